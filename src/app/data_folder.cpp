@@ -1,0 +1,28 @@
+// The data folder.
+#include "app/data_folder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+std::filesystem::path DefaultDataFolder() {
+  if (const char* dir = std::getenv("ZANDORIA_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::filesystem::path(xdg) / "zandoria";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "zandoria";
+}
+
+std::string PrepareDataFolder(const std::filesystem::path& dataDir, const std::filesystem::path& shareDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir / "files", ec);
+  if (ec) return "Impossibile creare la cartella " + dataDir.string() + ": " + ec.message();
+  for (const char* name : {"estrazioni.dat", "cabala.dat"}) {
+    const auto target = dataDir / name;
+    const auto source = shareDir / name;
+    if (std::filesystem::exists(target) || !std::filesystem::exists(source)) continue;
+    std::filesystem::copy_file(source, target, ec);
+    if (ec) return "Impossibile copiare " + source.string() + ": " + ec.message();
+  }
+  return {};
+}

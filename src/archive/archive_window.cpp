@@ -1,0 +1,10 @@
+// The hidden archive window.
+#include "archive/archive_window.h"
+
+#include "app/app.h"
+
+TFormestra::TFormestra(App& app) : ui::Form(app.ctx, "TFormestra", "Formestra"), app_(app) {
+  Caption = "TFormestra";
+  SetBounds(0, 0, 400, 300);
+  Position = ui::Position::ScreenCenter;
+}

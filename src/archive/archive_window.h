@@ -1,0 +1,14 @@
+// The hidden archive window.
+#pragma once
+
+#include "ui/ui.h"
+
+class App;
+
+class TFormestra : public ui::Form {
+ public:
+  explicit TFormestra(App& app);
+
+ private:
+  App& app_;
+};

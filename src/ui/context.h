@@ -1,0 +1,52 @@
+// What every form and control of one program instance shares: the services, the event dispatcher,
+// the list of forms and the application's own state (title, termination).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/services.h"
+
+namespace ui {
+
+class Form;
+
+class Context {
+ public:
+  explicit Context(Services& services) : services(services) {}
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  Services& services;
+  std::string title = "Zandoria";
+  std::vector<Form*> forms;  // every form, in creation order
+  Form* mainForm = nullptr;  // closing it ends the program
+
+  // An event from outside the program (the user, a timer, the front end) enters here: an error
+  // is shown in the error box and abandons the whole chain. Nested calls (an event handled
+  // inside a modal loop) each catch their own errors.
+  void Dispatch(const std::function<void()>& event);
+  // A change action started by a write from code: its error is shown here and the writer goes on.
+  void Notify(const std::function<void()>& handler);
+  void ShowError(const std::string& message);
+
+  // Ends the program once the current event has finished.
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  // Asks the front end to bring its widgets up to date now (a progress bar inside a long handler).
+  void Repaint() {
+    if (onRepaint) onRepaint();
+  }
+  int Depth() const { return depth_; }
+
+  std::function<void()> onRepaint;    // set by the front end
+  std::function<void()> afterEvent;   // set by the front end: runs after every dispatched event
+
+ private:
+  bool terminated_ = false;
+  int depth_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+// The base control.
+#include "ui/control.h"
+
+#include "ui/context.h"
+#include "ui/form.h"
+
+namespace ui {
+
+Control::Control(Control* parent, std::string name)
+    : Name(std::move(name)), Parent(parent), ctx_(parent->ctx_), form_(parent->form_) {
+  parent->children_.push_back(this);
+}
+
+Control::Control(Context& ctx, std::string name) : Name(std::move(name)), Parent(nullptr), ctx_(&ctx) {}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+void Control::UserClick() {
+  if (OnClick) OnClick();
+}
+
+void Control::UserDblClick() {
+  if (OnDblClick) OnDblClick();
+}
+
+Form& Control::OwnerForm() { return *form_; }
+
+void Control::NotifyChange(const std::function<void()>& handler) {
+  if (handler) ctx_->Notify(handler);
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// The base of every control and form: position, size, texts, colours, font, cursor, hint and children.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/color.h"
+#include "ui/font.h"
+
+namespace ui {
+
+class Context;
+class Form;
+class PopupMenu;
+
+enum class Cursor { Default, Arrow, HandPoint, HourGlass, IBeam, Cross, No };
+
+enum class Alignment { LeftJustify, RightJustify, Center };
+
+enum class Align { None, Top, Bottom, Left, Right, Client };
+
+class Control {
+ public:
+  Control(Control* parent, std::string name);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string Name;
+  Control* const Parent;
+
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  bool Enabled = true;
+  std::string Caption;  // labels, buttons, panels, group boxes, check boxes, forms
+  ui::Color Color = clBtnFace;
+  bool ParentColor = false;
+  ui::Font Font;
+  std::string Hint;
+  bool ShowHint = false;
+  ui::Cursor Cursor = ui::Cursor::Default;
+  ui::Align Align = ui::Align::None;
+  int Tag = 0;
+  ui::PopupMenu* PopupMenu = nullptr;
+
+  std::function<void()> OnClick;
+  std::function<void()> OnDblClick;
+
+  void SetBounds(int left, int top, int width, int height);
+
+  // A user's click on the control (front end or test, inside Context::Dispatch).
+  virtual void UserClick();
+  void UserDblClick();
+
+  const std::vector<Control*>& Children() const { return children_; }
+  Form& OwnerForm();
+  Context& Ctx() { return *ctx_; }
+
+ protected:
+  // Runs a change action for a write from code: errors are reported and the writer goes on.
+  void NotifyChange(const std::function<void()>& handler);
+
+ private:
+  friend class Form;
+  explicit Control(Context& ctx, std::string name);  // forms only
+  Context* ctx_;
+  Form* form_ = nullptr;
+  std::vector<Control*> children_;
+};
+
+}  // namespace ui

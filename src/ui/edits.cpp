@@ -1,0 +1,112 @@
+// Text-entry and list controls.
+#include "ui/edits.h"
+
+#include "ui/convert.h"
+
+namespace ui {
+
+Edit::Edit(Control* parent, std::string name) : Control(parent, std::move(name)) { Color = clWindow; }
+
+void Edit::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  NotifyChange(OnChange);
+}
+
+Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name)) {
+  Color = clWindow;
+  Lines.onChange = [this](Strings::Change change) {
+    if (change != Strings::Change::Clear) NotifyChange(OnChange);
+  };
+}
+
+void Memo::UserType(std::string_view text) {
+  if (Lines.Text() == text) return;
+  Lines.SetText(text);
+}
+
+ComboBox::ComboBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
+  Color = clWindow;
+  Items.onChange = [this](Strings::Change) {
+    if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
+  };
+}
+
+void ComboBox::SetText(const std::string& text) {
+  text_ = text;
+  itemIndex_ = Items.IndexOf(text);
+}
+
+void ComboBox::SetItemIndex(int index) {
+  if (index < 0 || index >= Items.Count()) {
+    itemIndex_ = -1;
+    if (Style == ComboStyle::DropDownList) text_.clear();
+    return;
+  }
+  itemIndex_ = index;
+  text_ = Items[index];
+}
+
+void ComboBox::UserType(const std::string& text) {
+  if (Style == ComboStyle::DropDownList || text == text_) return;
+  SetText(text);
+  if (OnChange) OnChange();
+}
+
+void ComboBox::UserSelect(int index) {
+  if (index < 0 || index >= Items.Count()) return;
+  SetItemIndex(index);
+  if (OnChange) OnChange();
+  if (OnClick) OnClick();
+}
+
+ListBox::ListBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
+  Color = clWindow;
+  Items.onChange = [this](Strings::Change) { ItemsChanged(); };
+}
+
+void ListBox::ItemsChanged() {
+  selected_.assign(static_cast<std::size_t>(Items.Count()), false);
+  if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
+}
+
+void ListBox::SetItemIndex(int index) {
+  itemIndex_ = (index >= 0 && index < Items.Count()) ? index : -1;
+  if (!MultiSelect) {
+    selected_.assign(static_cast<std::size_t>(Items.Count()), false);
+    if (itemIndex_ >= 0) selected_[static_cast<std::size_t>(itemIndex_)] = true;
+  }
+}
+
+bool ListBox::Selected(int index) const {
+  if (index < 0 || index >= static_cast<int>(selected_.size())) {
+    throw Error("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  return selected_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::SetSelected(int index, bool selected) {
+  if (index < 0 || index >= static_cast<int>(selected_.size())) {
+    throw Error("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  selected_[static_cast<std::size_t>(index)] = selected;
+}
+
+int ListBox::SelCount() const {
+  int n = 0;
+  for (bool s : selected_) n += s ? 1 : 0;
+  return n;
+}
+
+void ListBox::UserSelect(int index) {
+  if (index < 0 || index >= Items.Count()) return;
+  if (MultiSelect) {
+    itemIndex_ = index;
+    selected_[static_cast<std::size_t>(index)] = !selected_[static_cast<std::size_t>(index)];
+  } else {
+    SetItemIndex(index);
+  }
+  if (OnClick) OnClick();
+}
+
+}  // namespace ui

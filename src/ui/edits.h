@@ -1,0 +1,111 @@
+// Text-entry and list controls: edit, masked edit, memo, rich edit, combo box, list box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/strings.h"
+
+namespace ui {
+
+// A one-line edit. Its change action runs whenever its text really changes, whether the user
+// or code writes it; a write of the text it already holds runs nothing.
+class Edit : public Control {
+ public:
+  Edit(Control* parent, std::string name);
+
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  // The user's typing (one keystroke or a paste): same rule, the error goes to the dispatcher.
+  void UserType(const std::string& text) { SetText(text); }
+
+  int MaxLength = 0;  // 0: no limit
+  bool ReadOnly = false;
+  char PasswordChar = 0;
+  ui::Alignment Alignment = ui::Alignment::LeftJustify;
+  std::function<void()> OnChange;
+
+ private:
+  std::string text_;
+};
+
+class MaskEdit : public Edit {
+ public:
+  using Edit::Edit;
+  std::string EditMask;
+};
+
+// A multi-line edit. Its change action runs when code sets its text or changes, adds, inserts or
+// deletes lines, and not when code clears it.
+class Memo : public Control {
+ public:
+  Memo(Control* parent, std::string name);
+
+  Strings Lines;
+  std::string Text() const { return Lines.Text(); }
+  void SetText(std::string_view text) { Lines.SetText(text); }
+  // The user's editing: the whole text as it now stands.
+  void UserType(std::string_view text);
+
+  bool ReadOnly = false;
+  bool WordWrap = true;
+  bool ScrollBars = false;
+  ui::Alignment Alignment = ui::Alignment::LeftJustify;
+  int SelStart = 0;   // caret position in Text(), kept up to date by the front end
+  int SelLength = 0;
+  std::function<void()> OnChange;
+};
+
+class RichEdit : public Memo {
+ public:
+  using Memo::Memo;
+  bool PlainText = true;
+};
+
+enum class ComboStyle { DropDown, DropDownList };
+
+// A combo box. Writing its text or index from code runs nothing; the user's choosing or typing
+// runs its change action at every change.
+class ComboBox : public Control {
+ public:
+  ComboBox(Control* parent, std::string name);
+
+  Strings Items;
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+  void UserType(const std::string& text);
+  void UserSelect(int index);
+
+  ComboStyle Style = ComboStyle::DropDown;
+  int DropDownCount = 8;
+  std::function<void()> OnChange;
+
+ private:
+  std::string text_;
+  int itemIndex_ = -1;
+};
+
+// A list box; choosing an item runs its click action (user only).
+class ListBox : public Control {
+ public:
+  ListBox(Control* parent, std::string name);
+
+  Strings Items;
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+  bool MultiSelect = false;
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  int SelCount() const;
+  void UserSelect(int index);
+
+ private:
+  void ItemsChanged();
+  int itemIndex_ = -1;
+  std::vector<bool> selected_;
+};
+
+}  // namespace ui

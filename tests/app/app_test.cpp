@@ -1,0 +1,27 @@
+// The App creates every window of the program, in order, hidden, main window first.
+#include "app/app.h"
+
+#include <set>
+
+#include "support/app_fixture.h"
+#include "ui/form.h"
+
+namespace {
+
+class AppTest : public testsupport::AppFixture {};
+
+TEST_F(AppTest, CreatesEveryWindowInOrderMainFirst) {
+  const auto& forms = app->ctx.forms;
+  ASSERT_EQ(forms.size(), 58u);
+  EXPECT_EQ(forms.front()->ClassName, "TForm1");
+  EXPECT_EQ(forms.back()->ClassName, "TForm28");
+  EXPECT_EQ(app->ctx.mainForm, forms.front());
+  std::set<std::string> classes;
+  for (const ui::Form* f : forms) {
+    EXPECT_FALSE(f->Visible) << f->ClassName;
+    classes.insert(f->ClassName);
+  }
+  EXPECT_EQ(classes.size(), 58u);
+}
+
+}  // namespace
