@@ -7,4 +7,7 @@ TFormestra::TFormestra(App& app) : ui::Form(app.ctx, "TFormestra", "Formestra"),
   Caption = "TFormestra";
   SetBounds(0, 0, 400, 300);
   Position = ui::Position::ScreenCenter;
+  RichEdit1 = Make<ui::RichEdit>(this, "RichEdit1", 0, 0, 390, 270);
 }
+
+bool TFormestra::ParseArchive() { return false; }

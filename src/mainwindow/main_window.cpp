@@ -7,4 +7,7 @@ TForm1::TForm1(App& app) : ui::Form(app.ctx, "TForm1", "Form1"), app_(app) {
   Caption = "Zandoria";
   SetBounds(0, 0, 400, 300);
   Position = ui::Position::ScreenCenter;
+  BuildStatisticsPage();
 }
+
+void TForm1::ShowDraw() {}
