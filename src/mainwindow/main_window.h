@@ -12,6 +12,36 @@ class TForm1 : public ui::Form {
   // Shows draw ShownDraw in the viewer fields.
   void ShowDraw();
 
+  ui::PageControl* PageControl1;
+  ui::TabSheet* TabSheet1;  // "Estrazioni"
+  ui::TabSheet* TabSheet2;  // "Analisi e Statistiche"
+  ui::TabSheet* TabSheet3;  // "Ritardi e Frequenze"
+  ui::TabSheet* TabSheet4;  // "Software Lotto"
+
+  // The viewer: the shown draw, copied by every window that opens on it.
+  ui::Panel* Panel12;
+  ui::Edit* numer1;
+  ui::Edit* numer2;
+  ui::Edit* numer3;
+  ui::Edit* numer4;
+  ui::Edit* numer5;
+  ui::Edit* numer6;
+  ui::Edit* numer7;  // the Jolly
+  ui::Label* tot;
+  ui::Label* concorso;
+  ui::Label* annoconcorso;
+  ui::Label* giornoo;
+  ui::Label* gg;
+  ui::Label* mm;
+  ui::Label* aa;
+  ui::BitBtn* BitBtn1;  // "Indietro"
+  ui::BitBtn* BitBtn2;  // "Avanti"
+  ui::BitBtn* BitBtn3;  // "1° Estrazione"
+  ui::BitBtn* BitBtn4;  // "Ultima Estraz."
+  ui::Panel* Panel3;
+  ui::Edit* Edit7;               // search field
+  ui::SpeedButton* SpeedButton3;  // "Aggiorna"
+
  private:
   // The page "Ritardi e Frequenze": the statistics of the 90 numbers (main_window_statistics.cpp).
   void BuildStatisticsPage();
