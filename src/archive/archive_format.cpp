@@ -35,15 +35,34 @@ std::array<std::string_view, 13> CutFields(std::string_view line) {
   return out;
 }
 
+// The usual line, every field plain digits: a multi-byte character can't sit among the single
+// separator columns then, so bytes and characters line up and the digits are read in place.
+bool TryParseDigits(std::string_view line, std::array<int, 13>& v) {
+  if (line.size() < static_cast<std::size_t>(kDrawLineLength)) return false;
+  for (std::size_t f = 0; f < kFields.size(); ++f) {
+    const char* p = line.data() + kFields[f].column - 1;
+    int value = 0;
+    for (int i = 0; i < kFields[f].width; ++i) {
+      const unsigned digit = static_cast<unsigned>(p[i]) - '0';
+      if (digit > 9) return false;
+      value = value * 10 + static_cast<int>(digit);
+    }
+    v[f] = value;
+  }
+  return true;
+}
+
 // Fills `draw` from the line; answers the index of the first field that is not a whole number,
 // or -1 when every field converted.
 int TryParseDrawLine(std::string_view line, Draw& draw, std::string_view& badField) {
-  const auto fields = CutFields(line);
   std::array<int, 13> v{};
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    if (!ui::TryStrToInt(fields[f], v[f])) {
-      badField = fields[f];
-      return static_cast<int>(f);
+  if (!TryParseDigits(line, v)) {
+    const auto fields = CutFields(line);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (!ui::TryStrToInt(fields[f], v[f])) {
+        badField = fields[f];
+        return static_cast<int>(f);
+      }
     }
   }
   for (std::size_t i = 0; i < 6; ++i) draw.N[i] = v[i];
