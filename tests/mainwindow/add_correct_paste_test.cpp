@@ -311,6 +311,28 @@ TEST_F(EditingTest, CorrectionAnsweredNoOrWithEmptyCellsChangesNothing) {
   EXPECT_EQ(Lines(), original);
 }
 
+TEST_F(EditingTest, CorrectionRefusesAYearOfOneDigitAndAFailedSaveKeepsTheOldLine) {
+  Load(10);
+  User([&] { Main().Edit7->UserType("4"); });
+  Click(Main().BitBtn26);
+  Type(Correct().Edit9, "7");
+  Answer(ui::Answer::Yes);
+  Click(Correct().BitBtn1);
+  EXPECT_EQ(Correct().Edit9->Text(), "07");
+  EXPECT_EQ(Messages().back(),
+            "Attenzione: l'anno del concorso (\"07\") non è valido: scrivi le 4 cifre che lo compongono.");
+  EXPECT_EQ(Correct().ActiveControl, Correct().Edit9);
+  EXPECT_EQ(Lines(), original);
+
+  std::filesystem::create_directory(app->DataFile("estrazioni.dat.tmp"));
+  Type(Correct().Edit9, "2030");
+  Answer(ui::Answer::Yes);
+  Click(Correct().BitBtn1);
+  EXPECT_EQ(services.dialogs.messages.back().icon, ui::MsgIcon::Error);
+  EXPECT_EQ(Lines(), original);
+  EXPECT_EQ(FileLines(), original);
+}
+
 TEST_F(EditingTest, CorrectWindowStepsThroughTheDraws) {
   Load(10);
   User([&] { Main().Edit7->UserType("5"); });
