@@ -3,12 +3,11 @@
 
 #include "app/app.h"
 #include "archive/archive_window.h"
-#include "ui/text_file.h"
 
 bool ArchiveEditable(App& app) { return app.state.DrawCount() > 0 && app.Formestra->RichEdit1->Lines.Count() > 0; }
 
 bool SaveArchiveLines(App& app) {
-  const std::string error = ui::WriteTextLines(app.DataFile("estrazioni.dat"), app.Formestra->RichEdit1->Lines.Lines());
+  const std::string error = app.Formestra->SaveArchive();
   if (error.empty()) return true;
   app.ctx.ShowError(error);
   return false;
