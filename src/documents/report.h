@@ -1,4 +1,4 @@
-// The shared pieces of every printed report: rulers, the footer with the maker's site, and the print
+// What every printed report shares: rulers, the footer with the maker's site, and the print
 // through the print buffer.
 #pragma once
 
