@@ -8,6 +8,8 @@
 #include "app/web_addresses.h"
 #include "documents/print_buffer_window.h"
 #include "mainwindow/hint_window.h"
+#include "statistics/analysis_range.h"
+#include "statistics/busy_animation.h"
 
 namespace {
 
@@ -15,46 +17,6 @@ constexpr const char* kCaption = "Zandoria - Ritardi e Frequenze di 12 Numeri";
 constexpr const char* kExportHint =
     "Clicca sui numeri in rosso per selezionare da 1 a 20 numeri da esportare ai \"Sistemi in Sestine\", a \"Crea il "
     "Tuo Sistema Ridotto\" o a \"MemoranduM\"";
-
-// The animation beside "Cerca" runs while the search does, however the search ends.
-class BusyAnimation {
- public:
-  explicit BusyAnimation(ui::Animate& a) : a_(a) {
-    a_.Visible = true;
-    a_.Active = true;
-  }
-  ~BusyAnimation() {
-    a_.Active = false;
-    a_.Visible = false;
-  }
-  BusyAnimation(const BusyAnimation&) = delete;
-  BusyAnimation& operator=(const BusyAnimation&) = delete;
-
- private:
-  ui::Animate& a_;
-};
-
-struct DrawRange {
-  int from = 0;
-  int to = 0;
-};
-
-// "Prima Estrazione" is read as 1 and "Ultima Estrazione" as the draw count, both written back;
-// a start below 1 is read as 1 and an end beyond the draw count is cut to it, also written back.
-DrawRange ReadDrawRange(int drawCount, ui::ComboBox& start, ui::ComboBox& end) {
-  if (start.Text() == "Prima Estrazione") start.SetText("1");
-  if (end.Text() == "Ultima Estrazione") end.SetText(std::to_string(drawCount));
-  DrawRange r{ui::StrToInt(start.Text()), ui::StrToInt(end.Text())};
-  if (r.from < 1) {
-    r.from = 1;
-    start.SetText("1");
-  }
-  if (r.to > drawCount) {
-    r.to = drawCount;
-    end.SetText(std::to_string(drawCount));
-  }
-  return r;
-}
 
 void ShowExportHint(App& app, const std::string&) { app.Form48->ShowModal(); }
 
@@ -231,7 +193,7 @@ void TForm4::button1Click() {
     hitLists_[c]->SetText("");
   }
 
-  const DrawRange range = ReadDrawRange(app_.state.DrawCount(), *ComboBox6, *ComboBox7);
+  const AnalysisRange range = ReadAnalysisRange(app_.state.DrawCount(), *ComboBox6, *ComboBox7);
   std::vector<int> numbers;
   if (range.to >= range.from) {
     for (const ui::Edit* e : Entries()) {
