@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "documents/print_buffer_window.h"
+#include "mainwindow/message_box.h"
 #include "statistics/analysis_range.h"
 #include "statistics/busy_animation.h"
 #include "statistics/set_results_window.h"
@@ -203,9 +204,7 @@ void SetAnalysisWindow::BitBtn6Click() {
 
 void SetAnalysisWindow::ComboBox2Change() { BitBtn5->Caption = texts_.computeCaption + ComboBox2->Text(); }
 
-void SetAnalysisWindow::BitBtn7Click() {
-  app_.ctx.services.dialogs.Message(HelpText(), app_.ctx.title, ui::MsgIcon::None);
-}
+void SetAnalysisWindow::BitBtn7Click() { ShowMessage(app_, HelpText()); }
 
 void SetAnalysisWindow::HighlightSetNumbers() {
   const auto numbers = ViewerNumbers();

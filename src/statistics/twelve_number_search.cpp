@@ -8,6 +8,7 @@
 #include "app/web_addresses.h"
 #include "documents/print_buffer_window.h"
 #include "mainwindow/hint_window.h"
+#include "mainwindow/message_box.h"
 #include "statistics/analysis_range.h"
 #include "statistics/busy_animation.h"
 
@@ -17,8 +18,6 @@ constexpr const char* kCaption = "Zandoria - Ritardi e Frequenze di 12 Numeri";
 constexpr const char* kExportHint =
     "Clicca sui numeri in rosso per selezionare da 1 a 20 numeri da esportare ai \"Sistemi in Sestine\", a \"Crea il "
     "Tuo Sistema Ridotto\" o a \"MemoranduM\"";
-
-void ShowExportHint(App& app, const std::string&) { app.Form48->ShowModal(); }
 
 }  // namespace
 
@@ -182,7 +181,8 @@ int TForm4::CountEnteredNumbers() const {
 
 void TForm4::button1Click() {
   if (CountEnteredNumbers() < 3) {
-    app_.ctx.services.dialogs.Message("Attenzione, devi inserire almeno 3 numeri", app_.ctx.title, ui::MsgIcon::None);
+    ShowMessage(app_, "Attenzione, devi inserire almeno 3 numeri");
+    Edit9->SetFocus();
     return;
   }
   BusyAnimation busy(*Animate1);
@@ -227,13 +227,13 @@ void TForm4::ShowResults(const TwelveSearchResult& result) {
 }
 
 void TForm4::BitBtn5Click() {
-  app_.ctx.services.dialogs.Message(
+  ShowMessage(
+      app_,
       "Scrivi da 2 a 12 numeri e clicca 'Cerca', ti verranno mostrati tutti i risultati ottenuti. Il calcolo verrà "
       "effettuato nel range di estrazioni da te indicato nelle apposite finestre. Poi avrai modo di vedere in quali "
       "estrazioni sono sortiti i vari tre, quattro etc. scegliendo le estrazioni da visualizzare dalle apposite "
       "finestre a comparsa. Inoltre potrai selezionare e esportare i numeri inseriti nei sistemi o in MemoranduM e "
-      "avrai anche modo di stampare i risultati.",
-      app_.ctx.title, ui::MsgIcon::None);
+      "avrai anche modo di stampare i risultati.");
 }
 
 void TForm4::ResetTwelveColours() {
@@ -279,7 +279,7 @@ void TForm4::ClearSelection() {
 void TForm4::BitBtn13Click() {
   if (BitBtn13->Font.Color == ui::clBlue) {
     BitBtn13->Font.Color = ui::clRed;
-    if (app_.state.ShowHints == 1) ShowExportHint(app_, kExportHint);
+    ShowExportHint(app_, kExportHint);
     ResetTwelveColours();
     for (ui::Edit* e : Entries()) {
       e->Color = ui::clRed;
@@ -300,7 +300,7 @@ void TForm4::BitBtn13Click() {
 void TForm4::EntryClick(ui::Edit& entry) {
   if (entry.Color == ui::clRed) {
     if (entry.Text().empty()) {
-      app_.ctx.services.dialogs.Message("Nessun numero da selezionare", app_.ctx.title, ui::MsgIcon::None);
+      ShowMessage(app_, "Nessun numero da selezionare");
       return;
     }
     int* slot = nullptr;

@@ -34,6 +34,7 @@ TEST_F(TwelveWindowTest, FewerThanThreeNumbersAreRefusedAndNothingIsReset) {
   User([&] { w->Edit11->UserType(""); });
   Search();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Attenzione, devi inserire almeno 3 numeri"});
+  EXPECT_EQ(w->ActiveControl, w->Edit9);
   EXPECT_EQ(w->trea->Caption, "2");
   EXPECT_EQ(w->ComboBox1->Items.Count(), 2);
 }
@@ -75,6 +76,22 @@ TEST_F(TwelveWindowTest, SearchFillsEveryRowAndShowsTheLastDrawFoundMarked) {
   EXPECT_EQ(w->Edit9->Color, ui::clYellow);
   EXPECT_EQ(w->Edit12->Color, ui::clYellow);
   EXPECT_EQ(w->Edit13->Color, ui::clWindow);  // 62
+}
+
+TEST_F(TwelveWindowTest, OpeningFromTheMainWindowCopiesTheShownDrawWithoutMarking) {
+  Type({"5", "17", "33"});
+  Search();
+  User([&] { app->Form1->Edit7->UserType("4"); });
+  User([&] { app->Form1->BitBtn9->UserClick(); });
+  EXPECT_TRUE(w->Visible);
+  EXPECT_EQ(w->tot->Caption, "4");
+  EXPECT_EQ(w->numer6->Text(), "80");
+  EXPECT_EQ(w->numer7->Text(), "11");
+  EXPECT_EQ(w->concorso->Caption, "4");
+  EXPECT_EQ(w->numer1->Color, ui::clRed);  // the marks of draw 10 stay until the panel moves
+  EXPECT_EQ(w->numer2->Color, ui::clRed);
+  EXPECT_EQ(w->numer4->Color, ui::clWindow);
+  EXPECT_EQ(w->ActiveControl, w->Edit9);
 }
 
 TEST_F(TwelveWindowTest, PanelMovesReMarkAndTextsDecideTheMarks) {
