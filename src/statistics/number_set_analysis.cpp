@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "statistics/exchange_sort.h"
+
 namespace {
 
 std::vector<NumberSet> MakeDecades() {
@@ -27,14 +29,13 @@ std::vector<NumberSet> MakeFinalDigits() {
   return out;
 }
 
-// Exchange sort over the rows: `first(a, b)` tells whether row a must come before row b.
+// The program's exchange sort over the rows: `first(a, b)` tells whether row a must come before row b.
 template <class First>
-void ExchangeSort(std::vector<SetRow>& rows, First first) {
-  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-    for (std::size_t j = i + 1; j < rows.size(); ++j) {
-      if (first(rows[j], rows[i])) std::swap(rows[i], rows[j]);
-    }
-  }
+void SortRows(std::vector<SetRow>& rows, First first) {
+  auto at = [&rows](int k) -> SetRow& { return rows[static_cast<std::size_t>(k)]; };
+  ExchangeSort(
+      0, static_cast<int>(rows.size()) - 1, [&](int i, int j) { return first(at(j), at(i)); },
+      [&](int i, int j) { std::swap(at(i), at(j)); });
 }
 
 }  // namespace
@@ -97,18 +98,18 @@ SetRanking RankNumberSets(const DrawTable& table, const std::vector<NumberSet>& 
   auto delay = [](const SetRow& a, const SetRow& b) { return a.delay > b.delay; };
   auto frequency = [](const SetRow& a, const SetRow& b) { return a.frequency > b.frequency; };
   if (r.rows.empty()) return r;
-  ExchangeSort(r.rows, hits);
+  SortRows(r.rows, hits);
   r.maxHits = r.rows.front().hits;
-  ExchangeSort(r.rows, delay);
+  SortRows(r.rows, delay);
   r.maxDelay = r.rows.front().delay;
-  ExchangeSort(r.rows, frequency);
+  SortRows(r.rows, frequency);
   r.maxFrequency = r.rows.front().frequency;
   if (order == "sortite") {
-    ExchangeSort(r.rows, hits);
+    SortRows(r.rows, hits);
   } else if (order == "ritardi") {
-    ExchangeSort(r.rows, delay);
+    SortRows(r.rows, delay);
   } else if (order == "frequenze") {
-    ExchangeSort(r.rows, [](const SetRow& a, const SetRow& b) { return a.frequency < b.frequency; });
+    SortRows(r.rows, [](const SetRow& a, const SetRow& b) { return a.frequency < b.frequency; });
   }
   return r;
 }

@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
+#include "documents/report.h"
 #include "mainwindow/message_box.h"
-#include "statistics/analysis_range.h"
 #include "statistics/busy_animation.h"
+#include "statistics/draw_range.h"
 #include "statistics/set_results_window.h"
 
 namespace {
@@ -143,14 +142,14 @@ ui::BitBtn* SetAnalysisWindow::BuildExports(const std::string& sestineButtonName
   return sestineButton_;
 }
 
-SetAnalysisWindow::Range SetAnalysisWindow::ReadRange() {
+DrawRange SetAnalysisWindow::ReadRange() {
   NumberStats& stats = app_.state.stats;
   stats.RangeFrom = 0;
   stats.RangeTo = 0;
-  const AnalysisRange r = ReadAnalysisRange(app_.state.DrawCount(), *ComboBox7, *ComboBox8);
-  stats.RangeFrom = r.from;
-  stats.RangeTo = r.to;
-  return {r.from, r.to};
+  const DrawRange r = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());
+  stats.RangeFrom = r.From;
+  stats.RangeTo = r.To;
+  return r;
 }
 
 void SetAnalysisWindow::BitBtn5Click() {
@@ -159,9 +158,9 @@ void SetAnalysisWindow::BitBtn5Click() {
   ComboBox3->SetText("");
   if (const auto t = ThresholdOfText(ComboBox1->Text())) Threshold = *t;
   if (const NumberSet* s = FindNumberSet(*texts_.sets, ComboBox2->Text())) MarkedNumbers = s->numbers;
-  const Range range = ReadRange();
+  const DrawRange range = ReadRange();
 
-  const SetScan scan = ScanNumberSet(app_.state.table, MarkedNumbers, Threshold, range.from, range.to);
+  const SetScan scan = ScanNumberSet(app_.state.table, MarkedNumbers, Threshold, range.From, range.To);
   std::vector<std::string> items;
   for (int d : scan.draws) items.push_back(std::to_string(d));
   ComboBox3->Items.Assign(std::move(items));
@@ -172,8 +171,7 @@ void SetAnalysisWindow::BitBtn5Click() {
   }
   decina->Caption = ComboBox2->Text();
   volte->Caption = std::to_string(scan.hits);
-  const int length = range.to >= range.from ? range.to - range.from + 1 : 0;
-  const int frequency = SetFrequency(length, scan.hits);
+  const int frequency = SetFrequency(range.Length(), scan.hits);
   freq->Caption = std::to_string(frequency);
   prossima->Caption = std::to_string(NextExpected(frequency, scan.delay));
   if (volte->Caption != "0") ComboBox3->SetText("Estrazioni");
@@ -196,9 +194,9 @@ void SetAnalysisWindow::BitBtn5Click() {
 
 void SetAnalysisWindow::BitBtn6Click() {
   if (const auto t = ThresholdOfText(ComboBox4->Text())) Threshold = *t;
-  const Range range = ReadRange();
+  const DrawRange range = ReadRange();
   const SetRanking ranking =
-      RankNumberSets(app_.state.table, *texts_.sets, Threshold, range.from, range.to, ComboBox6->Text());
+      RankNumberSets(app_.state.table, *texts_.sets, Threshold, range.From, range.To, ComboBox6->Text());
   Results().Fill(ranking, ComboBox4->Text(), ComboBox6->Text(), ComboBox8->Text());
 }
 
@@ -217,24 +215,23 @@ void SetAnalysisWindow::HighlightSetNumbers() {
 }
 
 void SetAnalysisWindow::SpeedButton1Click() {
-  const std::string ruler(180, '-');
+  const std::string ruler = report::Ruler(report::kRulerWide);
   const std::string indent(24, ' ');
-  TForm21& p = *app_.Form21;
-  p.Clear();
-  p.Append(ruler);
-  p.Append(indent + "Il Ritardo " + risultato->Caption + texts_.reportInSet + decina->Caption);
-  p.Append(indent + "Calcolato dalla Estrazione Numero " + ComboBox7->Text() + " alla Estrazione Numero " +
-           ComboBox8->Text());
-  p.Append(ruler);
-  p.Append("");
-  p.Append(Label7->Caption + " " + risultato->Caption + " " + Label8->Caption + " " + decina->Caption + " " +
-           Label9->Caption + " " + Label4->Caption + " " + Label40->Caption + ". ");
-  p.Append(Label10->Caption + " " + volte->Caption + " " + risultato2->Caption + ". " + Label11->Caption + " " +
-           freq->Caption + ". ");
-  p.Append(Label13->Caption + " " + prossima->Caption + " " + Label15->Caption + ". ");
-  p.Append("");
-  p.Append("");
-  p.Append("");
-  p.Append(texts_.reportFooter + ReadWebAddresses(app_).MakerSiteUrl);
-  p.Print(Caption);
+  report::Print(app_, {
+                          ruler,
+                          indent + "Il Ritardo " + risultato->Caption + texts_.reportInSet + decina->Caption,
+                          indent + "Calcolato dalla Estrazione Numero " + ComboBox7->Text() +
+                              " alla Estrazione Numero " + ComboBox8->Text(),
+                          ruler,
+                          "",
+                          Label7->Caption + " " + risultato->Caption + " " + Label8->Caption + " " + decina->Caption +
+                              " " + Label9->Caption + " " + Label4->Caption + " " + Label40->Caption + ". ",
+                          Label10->Caption + " " + volte->Caption + " " + risultato2->Caption + ". " +
+                              Label11->Caption + " " + freq->Caption + ". ",
+                          Label13->Caption + " " + prossima->Caption + " " + Label15->Caption + ". ",
+                          "",
+                          "",
+                          "",
+                          report::Footer(app_, texts_.reportFooter),
+                      });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "statistics/draw_browser_panel.h"
+#include "statistics/draw_range.h"
 #include "statistics/number_set_analysis.h"
 #include "ui/ui.h"
 
@@ -108,10 +109,6 @@ class SetAnalysisWindow : public ui::Form, public DrawBrowserPanel {
   ui::Panel* exportPanel_ = nullptr;
 
  private:
-  struct Range {
-    int from;
-    int to;
-  };
   // Reads the range boxes and keeps the range as the program's last range statistic.
-  Range ReadRange();
+  DrawRange ReadRange();
 };

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "statistics/set_analysis_window.h"
+#include "statistics/window_parts.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ ui::Label* MakeLabel(ui::Form& f, ui::Control* parent, const std::string& name, 
   l->Font.Color = color;
   l->Font.Style = ui::fsBold;
   return l;
-}
-
-// A caption drawn twice: the coloured label, then a white copy one pixel right and down.
-std::pair<ui::Label*, ui::Label*> MakeShadowed(ui::Form& f, ui::Control* parent, const std::string& name,
-                                               const std::string& shadowName, int left, int top,
-                                               const std::string& caption, ui::Color color) {
-  ui::Label* coloured = MakeLabel(f, parent, name, left, top, caption, color);
-  ui::Label* white = MakeLabel(f, parent, shadowName, left + 1, top + 1, caption, ui::clWhite);
-  coloured->Transparent = true;
-  white->Transparent = true;
-  return {coloured, white};
 }
 
 std::string Numbered(const char* kind, int n) { return kind + std::to_string(n); }
@@ -43,13 +33,13 @@ SetResultsWindow::SetResultsWindow(App& app, const std::string& className, const
 
   auto* titlePanel = Make<ui::Panel>(this, "Panel1", 0, 0, 692, 60);
   titlePanel->Color = ui::clOlive;
-  std::tie(Title, TitleShadow) = MakeShadowed(*this, titlePanel, texts_.titleName, texts_.titleShadowName, 240, 6,
-                                              "Ritardi e Frequenze", ui::clNavy);
-  Title->Font.Size = 14;
-  TitleShadow->Font.Size = 14;
-  std::tie(Subtitle, SubtitleShadow) = MakeShadowed(*this, titlePanel, texts_.subtitleName, texts_.subtitleShadowName,
-                                                    150, 34, texts_.subtitleDesign, ui::clRed);
-  std::tie(Label26, Label27) = MakeShadowed(*this, this, "Label26", "Label27", 6, 66, "Esporta", ui::clRed);
+  std::tie(Title, TitleShadow) = MakeShadowedCaption(*this, titlePanel, texts_.titleName, texts_.titleShadowName,
+                                                     "Ritardi e Frequenze", 0, 4, 692, 14, ui::clNavy);
+  std::tie(Subtitle, SubtitleShadow) =
+      MakeShadowedCaption(*this, titlePanel, texts_.subtitleName, texts_.subtitleShadowName, texts_.subtitleDesign, 0,
+                          34, 692, 10, ui::clRed);
+  std::tie(Label26, Label27) =
+      MakeShadowedCaption(*this, this, "Label26", "Label27", "Esporta", 2, 66, 60, 8, ui::clRed);
 
   for (int r = 1; r <= texts_.rows; ++r) {
     const int y = 84 + (r - 1) * 30;
@@ -142,11 +132,12 @@ SetResultsWindow::SetResultsWindow(App& app, const std::string& className, const
   SpeedButton1->ShowHint = true;
   SpeedButton1->Glyph = "next";
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
-  std::tie(Label105, Label25) = MakeShadowed(*this, stepPanel, "Label105", "Label25", 80, 10, "Estrazione", ui::clRed);
-  std::tie(Label24, Label28) = MakeShadowed(*this, stepPanel, "Label24", "Label28", 88, 28, "Attuale", ui::clRed);
-  std::tie(Label114, Label113) = MakeShadowed(*this, stepPanel, "Label114", "Label113", 92, 52, "", ui::clBlue);
-  Label114->Font.Size = 14;
-  Label113->Font.Size = 14;
+  std::tie(Label105, Label25) =
+      MakeShadowedCaption(*this, stepPanel, "Label105", "Label25", "Estrazione", 56, 8, 116, 8, ui::clRed);
+  std::tie(Label24, Label28) =
+      MakeShadowedCaption(*this, stepPanel, "Label24", "Label28", "Attuale", 56, 24, 116, 8, ui::clRed);
+  std::tie(Label114, Label113) =
+      MakeShadowedCaption(*this, stepPanel, "Label114", "Label113", "", 56, 44, 116, 14, ui::clBlue);
 }
 
 void SetResultsWindow::Fill(const SetRanking& ranking, const std::string& threshold, const std::string& order,

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
+#include "documents/report.h"
 #include "mainwindow/hint_window.h"
 #include "mainwindow/message_box.h"
-#include "statistics/analysis_range.h"
 #include "statistics/busy_animation.h"
+#include "statistics/draw_range.h"
 
 namespace {
 
@@ -193,14 +192,14 @@ void TForm4::button1Click() {
     hitLists_[c]->SetText("");
   }
 
-  const AnalysisRange range = ReadAnalysisRange(app_.state.DrawCount(), *ComboBox6, *ComboBox7);
+  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   std::vector<int> numbers;
-  if (range.to >= range.from) {
+  if (!range.Empty()) {
     for (const ui::Edit* e : Entries()) {
       if (!e->Text().empty()) numbers.push_back(ui::StrToInt(e->Text()));
     }
   }
-  const TwelveSearchResult result = SearchTwelveNumbers(app_.state.table, numbers, range.from, range.to);
+  const TwelveSearchResult result = SearchTwelveNumbers(app_.state.table, numbers, range.From, range.To);
   ShowResults(result);
   BitBtn8->Enabled = true;
 
@@ -344,28 +343,28 @@ void TForm4::FormShow() {
 }
 
 void TForm4::BitBtn8Click() {
-  const std::string ruler(180, '-');
+  const std::string ruler = report::Ruler(report::kRulerWide);
   const std::string indent(46, ' ');
-  TForm21& p = *app_.Form21;
-  p.Clear();
-  p.Append(ruler);
-  p.Append(indent + kCaption);
-  p.Append(indent + "Calcolati dalla Estrazione Numero " + ComboBox6->Text() + " alla Estrazione Numero " +
-           ComboBox7->Text());
-  p.Append(ruler);
-  p.Append("");
-  p.Append("");
-  p.Append("Calcoli Eseguiti sui Numeri: ");
   std::string numbers = Edit9->Text();
   for (const ui::Edit* e : Entries()) {
     if (e != Edit9) numbers += " " + e->Text();
   }
-  p.Append(numbers);
-  p.Append("");
+  std::vector<std::string> lines = {
+      ruler,
+      indent + kCaption,
+      indent + "Calcolati dalla Estrazione Numero " + ComboBox6->Text() + " alla Estrazione Numero " +
+          ComboBox7->Text(),
+      ruler,
+      "",
+      "",
+      "Calcoli Eseguiti sui Numeri: ",
+      numbers,
+      "",
+  };
   struct Block {
     const char* title;
     const char* name;
-    int cls;
+    TwelveClass cls;
   };
   const Block blocks[] = {{"I Risultati dei Tre: ", "Tre", kTre},
                           {"I Risultati delle Quattro: ", "Quattro", kQuattro},
@@ -373,14 +372,14 @@ void TForm4::BitBtn8Click() {
                           {"I Risultati dei Cinque+1: ", "Cinque+1", kCinquePiuUno},
                           {"I Risultati dei Sei: ", "Sei", kSei}};
   for (const Block& b : blocks) {
-    p.Append(b.title);
-    p.Append("Sono usciti " + countLabels_[b.cls]->Caption + " " + b.name);
-    p.Append("Il ritardo attuale è " + delayLabels_[b.cls]->Caption + ", la frequenza è " +
-             freqLabels_[b.cls]->Caption);
-    p.Append("");
+    lines.push_back(b.title);
+    lines.push_back("Sono usciti " + countLabels_[b.cls]->Caption + " " + b.name);
+    lines.push_back("Il ritardo attuale è " + delayLabels_[b.cls]->Caption + ", la frequenza è " +
+                    freqLabels_[b.cls]->Caption);
+    lines.push_back("");
   }
-  p.Append("");
-  p.Append("");
-  p.Append("Ritardi e Frequenze di 12 Numeri calcolati con Zandoria - by " + ReadWebAddresses(app_).MakerSiteUrl);
-  p.Print(kCaption);
+  lines.push_back("");
+  lines.push_back("");
+  lines.push_back(report::Footer(app_, "Ritardi e Frequenze di 12 Numeri calcolati con Zandoria - by "));
+  report::Print(app_, lines);
 }
