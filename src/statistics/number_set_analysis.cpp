@@ -2,6 +2,7 @@
 #include "statistics/number_set_analysis.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "statistics/exchange_sort.h"
@@ -72,10 +73,16 @@ int CountInDraw(const Draw& draw, const std::vector<int>& numbers) {
 }
 
 SetScan ScanNumberSet(const DrawTable& table, const std::vector<int>& numbers, int threshold, int from, int to) {
+  std::array<bool, 91> member{};
+  for (int n : numbers) {
+    if (n >= 1 && n <= 90) member[static_cast<std::size_t>(n)] = true;
+  }
   SetScan scan;
   for (int d = from; d <= to; ++d) {
     ++scan.delay;
-    if (CountInDraw(table.At(d), numbers) >= threshold) {
+    int count = 0;
+    for (int n : table.At(d).N) count += n >= 1 && n <= 90 && member[static_cast<std::size_t>(n)] ? 1 : 0;
+    if (count >= threshold) {
       scan.draws.push_back(d);
       scan.delay = 0;
       ++scan.hits;
