@@ -39,7 +39,6 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   for (int i = 0; i < 12; ++i) {
     ui::Edit* e =
         Make<ui::Edit>(entriesPanel, "Edit" + std::to_string(i + 9), 10 + (i % 6) * 54, 28 + (i / 6) * 30, 40, 24);
-    e->MaxLength = 2;
     e->Font.Size = 10;
     e->Font.Style = ui::fsBold;
     e->Alignment = ui::Alignment::Center;
@@ -139,7 +138,7 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   ComboBox5 = hitLists_[kCinquePiuUno];
   ComboBox4 = hitLists_[kSei];
 
-  auto* exportPanel = Make<ui::Panel>(this, "Panel8", 8, 280, 209, 180);
+  auto* exportPanel = Make<ui::Panel>(this, "Panel8", 8, 280, 209, 168);
   auto* exportHeader = Make<ui::Label>(exportPanel, "Label70", 8, 6, 190, 13);
   exportHeader->Caption = "Esporta i Numeri";
   exportHeader->Font.Style = ui::fsBold;
@@ -158,7 +157,7 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   BitBtn17->Caption = "Esporta a MemoranduM";
   for (ui::BitBtn* b : {BitBtn6, BitBtn7, BitBtn17}) b->Enabled = false;
 
-  auto* printPanel = Make<ui::Panel>(this, "Panel9", 8, 468, 209, 60);
+  auto* printPanel = Make<ui::Panel>(this, "Panel9", 8, 454, 209, 60);
   auto* printHeader = Make<ui::Label>(printPanel, "Label71", 8, 6, 190, 13);
   printHeader->Caption = "Stampa";
   printHeader->Font.Style = ui::fsBold;
