@@ -8,7 +8,7 @@ namespace {
 
 ui::Label* AddText(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
                    const std::string& text, int size = 8, unsigned style = 0, ui::Color color = ui::clWhite) {
-  auto* label = form.Make<ui::Label>(parent, name, left, top, static_cast<int>(text.size()) * (size - 1), size * 2);
+  auto* label = form.Make<ui::Label>(parent, name, left, top, static_cast<int>(text.size()) * size * 3 / 4, size * 2);
   label->Caption = text;
   label->Font.Size = size;
   label->Font.Style = style;

@@ -7,7 +7,7 @@ namespace {
 
 ui::Label* Caption(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
                    const std::string& text) {
-  auto* label = form.Make<ui::Label>(parent, name, left, top, 60, 13);
+  auto* label = form.Make<ui::Label>(parent, name, left, top, static_cast<int>(text.size()) * 6 + 2, 13);
   label->Caption = text;
   return label;
 }

@@ -18,7 +18,7 @@ ui::Label* AddLabel(ui::Form& form, ui::Control* parent, const std::string& name
   label->Caption = caption;
   label->Font = font;
   // Autosized: a rough width so the front end has a sensible start.
-  label->Width = static_cast<int>(caption.size()) * (font.Size - 1);
+  label->Width = static_cast<int>(caption.size()) * font.Size * 3 / 4;
   label->Height = font.Size * 2;
   return label;
 }
@@ -60,7 +60,7 @@ void TForm1::BuildViewer() {
   Panel12 = Make<ui::Panel>(TabSheet1, "Panel12", 4, 4, 392, 150);
   Panel12->BevelOuter = ui::Bevel::Lowered;
   AddLabel(*this, Panel12, "LabelShownDraw", 8, 10, "Estrazione Visualizzata N:", MakeFont(9, ui::fsBold));
-  tot = AddLabel(*this, Panel12, "tot", 172, 8, "tot", MakeFont(12, ui::fsBold, ui::clNavy));
+  tot = AddLabel(*this, Panel12, "tot", 186, 8, "tot", MakeFont(12, ui::fsBold, ui::clNavy));
   SpeedButton1 = Make<ui::SpeedButton>(Panel12, "SpeedButton1", 318, 6, 28, 28);
   SpeedButton1->Glyph = "printer";
   SpeedButton1->Flat = true;
@@ -83,16 +83,16 @@ void TForm1::BuildViewer() {
 
   const ui::Font maroon = MakeFont(9, ui::fsBold, ui::clMaroon);
   AddLabel(*this, Panel12, "LabelContest", 8, 94, "Concorso n. ", MakeFont(9));
-  concorso = AddLabel(*this, Panel12, "concorso", 80, 94, "999", maroon);
-  AddLabel(*this, Panel12, "LabelContestSlash", 108, 94, "/", maroon);
-  annoconcorso = AddLabel(*this, Panel12, "annoconcorso", 116, 94, "2007", maroon);
-  AddLabel(*this, Panel12, "LabelOn", 166, 94, "Di", MakeFont(9));
-  giornoo = AddLabel(*this, Panel12, "giornoo", 184, 94, "_______", MakeFont(9, ui::fsBold));
-  gg = AddLabel(*this, Panel12, "gg", 262, 94, "___", MakeFont(9, ui::fsBold));
-  AddLabel(*this, Panel12, "LabelDateSlash1", 282, 94, "/", MakeFont(9, ui::fsBold));
-  mm = AddLabel(*this, Panel12, "mm", 290, 94, "___", MakeFont(9, ui::fsBold));
-  AddLabel(*this, Panel12, "LabelDateSlash2", 310, 94, "/", MakeFont(9, ui::fsBold));
-  aa = AddLabel(*this, Panel12, "aa", 318, 94, "___", MakeFont(9, ui::fsBold));
+  concorso = AddLabel(*this, Panel12, "concorso", 92, 94, "999", maroon);
+  AddLabel(*this, Panel12, "LabelContestSlash", 120, 94, "/", maroon);
+  annoconcorso = AddLabel(*this, Panel12, "annoconcorso", 128, 94, "2007", maroon);
+  AddLabel(*this, Panel12, "LabelOn", 172, 94, "Di", MakeFont(9));
+  giornoo = AddLabel(*this, Panel12, "giornoo", 190, 94, "_______", MakeFont(9, ui::fsBold));
+  gg = AddLabel(*this, Panel12, "gg", 268, 94, "___", MakeFont(9, ui::fsBold));
+  AddLabel(*this, Panel12, "LabelDateSlash1", 289, 94, "/", MakeFont(9, ui::fsBold));
+  mm = AddLabel(*this, Panel12, "mm", 296, 94, "___", MakeFont(9, ui::fsBold));
+  AddLabel(*this, Panel12, "LabelDateSlash2", 317, 94, "/", MakeFont(9, ui::fsBold));
+  aa = AddLabel(*this, Panel12, "aa", 324, 94, "___", MakeFont(9, ui::fsBold));
 
   BitBtn1 = Make<ui::BitBtn>(Panel12, "BitBtn1", 8, 116, 90, 28);
   BitBtn1->Caption = "Indietro";
@@ -111,8 +111,8 @@ void TForm1::BuildViewer() {
 void TForm1::BuildSearch() {
   Panel3 = Make<ui::Panel>(TabSheet1, "Panel3", 4, 158, 392, 70);
   AddLabel(*this, Panel3, "LabelSearch", 8, 12, "Cerca Estrazione N:", MakeFont(8, ui::fsBold));
-  Edit7 = Make<ui::Edit>(Panel3, "Edit7", 120, 8, 64, 21);
-  SpeedButton3 = Make<ui::SpeedButton>(Panel3, "SpeedButton3", 188, 7, 23, 23);
+  Edit7 = Make<ui::Edit>(Panel3, "Edit7", 126, 8, 64, 21);
+  SpeedButton3 = Make<ui::SpeedButton>(Panel3, "SpeedButton3", 194, 7, 23, 23);
   SpeedButton3->Glyph = "refresh";
   SpeedButton3->Flat = true;
   SpeedButton3->Hint = "Aggiorna";
@@ -121,12 +121,12 @@ void TForm1::BuildSearch() {
   BitBtn27 = AddHelpButton(*this, Panel3, "BitBtn27", 360, 6);
 
   AddLabel(*this, Panel3, "LabelStep", 8, 42, "Spostati di ", MakeFont(8, ui::fsBold));
-  Edit8 = Make<ui::Edit>(Panel3, "Edit8", 72, 38, 44, 21);
-  AddLabel(*this, Panel3, "LabelStepDraws", 120, 42, "Estrazioni", MakeFont(8, ui::fsBold));
-  BitBtn6 = Make<ui::BitBtn>(Panel3, "BitBtn6", 190, 36, 90, 26);
+  Edit8 = Make<ui::Edit>(Panel3, "Edit8", 84, 38, 44, 21);
+  AddLabel(*this, Panel3, "LabelStepDraws", 132, 42, "Estrazioni", MakeFont(8, ui::fsBold));
+  BitBtn6 = Make<ui::BitBtn>(Panel3, "BitBtn6", 196, 36, 88, 26);
   BitBtn6->Caption = "Indietro";
   BitBtn6->Glyph = "arrow_left";
-  BitBtn7 = Make<ui::BitBtn>(Panel3, "BitBtn7", 286, 36, 90, 26);
+  BitBtn7 = Make<ui::BitBtn>(Panel3, "BitBtn7", 290, 36, 88, 26);
   BitBtn7->Caption = "Avanti";
   BitBtn7->Glyph = "arrow_right";
 }
@@ -154,12 +154,13 @@ void TForm1::BuildLuckyNumbers() {
 void TForm1::BuildUpdateButtons() {
   PanelUpdate = Make<ui::Panel>(TabSheet1, "PanelUpdate", 4, 312, 392, 56);
   AddLabel(*this, PanelUpdate, "LabelUpdate", 8, 5, "Aggiorna l'Archivio delle Estrazioni", MakeFont(8, ui::fsBold));
-  BitBtn28 = AddHelpButton(*this, PanelUpdate, "BitBtn28", 362, 2);
-  BitBtn12 = Make<ui::BitBtn>(PanelUpdate, "BitBtn12", 6, 24, 124, 27);
+  BitBtn28 = AddHelpButton(*this, PanelUpdate, "BitBtn28", 364, 3);
+  BitBtn28->SetBounds(364, 3, 22, 22);
+  BitBtn12 = Make<ui::BitBtn>(PanelUpdate, "BitBtn12", 6, 27, 124, 25);
   BitBtn12->Caption = "Aggiungi Estrazione";
-  BitBtn26 = Make<ui::BitBtn>(PanelUpdate, "BitBtn26", 134, 24, 124, 27);
+  BitBtn26 = Make<ui::BitBtn>(PanelUpdate, "BitBtn26", 134, 27, 124, 25);
   BitBtn26->Caption = "Modifica Estrazione";
-  BitBtn73 = Make<ui::BitBtn>(PanelUpdate, "BitBtn73", 262, 24, 124, 27);
+  BitBtn73 = Make<ui::BitBtn>(PanelUpdate, "BitBtn73", 262, 27, 124, 25);
   BitBtn73->Caption = "Aggiornamento Rapido";
   BitBtn73->Font = MakeFont(8, ui::fsBold, ui::clMaroon);
 }
