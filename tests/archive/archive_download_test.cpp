@@ -27,8 +27,8 @@ constexpr const char* kFailedStatus = "Non sei\r\nConnesso";
 
 class DownloadTest : public ::testing::Test {
  protected:
+  // The path setting is left out: its default names the published archive.
   DownloadTest() {
-    scripted.settings.strings["ArchiveUrlPath"] = "/zandoria/estrazioni.dat";
     app->ctx.onRepaint = [this] { ++repaints; };
   }
 
