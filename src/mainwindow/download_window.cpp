@@ -63,14 +63,11 @@ void TForm17::BitBtn1Click() {
     ~Running() { flag = false; }
   } running{running_};
 
-  const std::filesystem::path temp = app_.DataFile("estrazioni3.dat");
-  struct RemoveTemp {
-    const std::filesystem::path& path;
-    ~RemoveTemp() {
-      std::error_code ec;
-      std::filesystem::remove(path, ec);
-    }
-  } removeTemp{temp};
+  // The downloaded copy goes on every way out, also when a step fails with an error.
+  struct RemoveCopy {
+    TForm17& form;
+    ~RemoveCopy() { form.RemoveDownloadedCopy(); }
+  } removeCopy{*this};
 
   DownloadFailed = 0;
   DownloadReceived = 0;
@@ -80,11 +77,13 @@ void TForm17::BitBtn1Click() {
   ui::HttpProgress progress;
   progress.onBegin = [this](std::int64_t expected) { IdHTTP1WorkBegin(expected); };
   progress.onWork = [this](std::int64_t count) { IdHTTP1Work(count); };
-  const ui::HttpResult result = app_.ctx.services.http.Get(ArchiveDownloadUrl(web.ArchiveHost, web.ArchiveUrlPath),
-                                                           temp.string(), IdHTTP1ReadTimeout, progress);
+  const ui::HttpResult result =
+      app_.ctx.services.http.Get(ArchiveDownloadUrl(web.ArchiveHost, web.ArchiveUrlPath),
+                                 app_.DataFile("estrazioni3.dat").string(), IdHTTP1ReadTimeout, progress);
   if (!result.ok) {
     SetStatus("Non sei\r\nConnesso");
     DownloadFailed = 1;
+    RemoveDownloadedCopy();
   } else {
     SetStatus("Terminato");
   }
@@ -93,6 +92,7 @@ void TForm17::BitBtn1Click() {
   if (DownloadFailed == 0 && DownloadReceived > ArchiveSizeBefore) {
     TakeDownloadedArchive();
   } else {
+    RemoveDownloadedCopy();
     app_.ctx.services.dialogs.Message("Aggiornamento non necessario o non ancora disponibile", app_.ctx.title,
                                       ui::MsgIcon::None);
   }
@@ -101,12 +101,18 @@ void TForm17::BitBtn1Click() {
 
 void TForm17::TakeDownloadedArchive() {
   const std::string error = ReplaceArchive(app_.DataFile("estrazioni.dat"), app_.DataFile("estrazioni3.dat"));
+  RemoveDownloadedCopy();
   if (!error.empty()) {
     app_.ctx.services.dialogs.Message(error, app_.ctx.title, ui::MsgIcon::Warning);
     return;
   }
   if (!app_.Formestra->ParseArchive()) return;
   app_.ctx.services.dialogs.Message("Aggiornamento Riuscito!", app_.ctx.title, ui::MsgIcon::None);
+}
+
+void TForm17::RemoveDownloadedCopy() {
+  std::error_code ec;
+  std::filesystem::remove(app_.DataFile("estrazioni3.dat"), ec);
 }
 
 void TForm17::IdHTTP1WorkBegin(std::int64_t expected) {

@@ -37,6 +37,8 @@ class TForm17 : public ui::Form {
   void SetStatus(const std::string& text);
   // Replaces the archive by the downloaded copy and parses it again; shows what came of it.
   void TakeDownloadedArchive();
+  // Deletes "estrazioni3.dat"; a failure to delete is not reported.
+  void RemoveDownloadedCopy();
 
   App& app_;
   bool running_ = false;

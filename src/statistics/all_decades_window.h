@@ -1,14 +1,14 @@
-// The all-decades results window.
+// The all-decades results window: the nine decades ranked, re-run from the decade analysis window.
 #pragma once
 
-#include "ui/ui.h"
+#include "statistics/set_results_window.h"
 
 class App;
 
-class TForm18 : public ui::Form {
+class TForm18 : public SetResultsWindow {
  public:
   explicit TForm18(App& app);
 
- private:
-  App& app_;
+ protected:
+  SetAnalysisWindow& Source() override;
 };

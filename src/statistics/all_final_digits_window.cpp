@@ -2,9 +2,14 @@
 #include "statistics/all_final_digits_window.h"
 
 #include "app/app.h"
+#include "statistics/final_digit_analysis_window.h"
 
-TForm19::TForm19(App& app) : ui::Form(app.ctx, "TForm19", "Form19"), app_(app) {
-  Caption = "TForm19";
-  SetBounds(0, 0, 400, 300);
-  Position = ui::Position::ScreenCenter;
+TForm19::TForm19(App& app)
+    : SetResultsWindow(app, "TForm19", "Form19",
+                       {10, "Label66", "Label67", "Label61", "Label62", "Controlla le Schede del Tuo Sistema",
+                        "Cadenza ", "Esporta i Numeri della Cadenza ", " di tutte le cadenze ordinate per ",
+                        " in tutte le cadenze ordinate per "}) {
+  Caption = "Ritardi e Frequenze di Tutte le Cadenze";
 }
+
+SetAnalysisWindow& TForm19::Source() { return *app_.Form6; }

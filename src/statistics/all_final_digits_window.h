@@ -1,14 +1,14 @@
-// The all-final-digits results window.
+// The all-final-digits results window: the ten final digits ranked, re-run from the final-digit analysis window.
 #pragma once
 
-#include "ui/ui.h"
+#include "statistics/set_results_window.h"
 
 class App;
 
-class TForm19 : public ui::Form {
+class TForm19 : public SetResultsWindow {
  public:
   explicit TForm19(App& app);
 
- private:
-  App& app_;
+ protected:
+  SetAnalysisWindow& Source() override;
 };

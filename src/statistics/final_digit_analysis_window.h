@@ -1,14 +1,19 @@
-// The final-digit analysis window.
+// The final-digit analysis window: how often at least k of the six numbers end in one digit.
 #pragma once
 
-#include "ui/ui.h"
+#include <string>
+
+#include "statistics/set_analysis_window.h"
 
 class App;
 
-class TForm6 : public ui::Form {
+class TForm6 : public SetAnalysisWindow {
  public:
   explicit TForm6(App& app);
 
- private:
-  App& app_;
+  ui::BitBtn* BitBtn8;  // export to the sestine systems
+
+ protected:
+  std::string HelpText() const override;
+  SetResultsWindow& Results() override;
 };

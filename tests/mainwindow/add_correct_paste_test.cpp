@@ -246,12 +246,12 @@ TEST_F(EditingTest, WithNoDrawsAddingAndCorrectingAreRefused) {
 
 TEST_F(EditingTest, AddWindowOpensOnTheLastDrawsWeekday) {
   Load(5);
-  User([&] { Main().Edit7->UserType("2"); });
+  User([&] { Main().Edit7->UserType("3"); });
+  ASSERT_EQ(Main().giornoo->Caption, "martedì");
   Click(Main().BitBtn12);
   EXPECT_EQ(Main().tot->Caption, "5");
-  const int code = app->state.table.At(5).WeekdayCode;
-  const char* abbrevs[] = {"", "Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
-  EXPECT_EQ(Add().ComboBox1->Text(), abbrevs[code]);
+  EXPECT_EQ(Main().giornoo->Caption, "sabato");
+  EXPECT_EQ(Add().ComboBox1->Text(), "Sa");
 }
 
 TEST_F(EditingTest, CorrectWindowIsFilledFromTheViewer) {
