@@ -1,6 +1,8 @@
 // The even/odd pattern search window.
 #pragma once
 
+#include <utility>
+
 #include "ui/ui.h"
 
 class App;
@@ -9,6 +11,72 @@ class TForm15 : public ui::Form {
  public:
   explicit TForm15(App& app);
 
+  // Draw panel.
+  ui::Panel* Panel12;
+  ui::Image* Image21;  // logo
+  ui::Label* Label6;   // "Estrazione Visualizzata N:"
+  ui::Edit *numer1, *numer2, *numer3, *numer4, *numer5, *numer6, *numer7;
+  ui::Label *tot, *concorso, *annoconcorso, *giornoo, *gg, *mm, *aa;
+  ui::Label* Label17;   // "Concorso n. "
+  ui::Label* Label37;   // "/"
+  ui::Label* Del;       // "Di"
+  ui::BitBtn* BitBtn1;  // "Indietro"
+  ui::BitBtn* BitBtn2;  // "Avanti"
+  ui::BitBtn* BitBtn3;  // "1° Estrazione"
+  ui::BitBtn* BitBtn4;  // "Ultima Estraz."
+  ui::Label* Label29;   // "Cerca Estrazione N:"
+  ui::Edit* Edit7;
+  ui::SpeedButton* SpeedButton3;  // "Aggiorna"
+  ui::Panel* Panel4;              // legend
+  ui::Shape* Shape1;
+  ui::Label* Label16;
+  ui::Shape* Shape2;
+  ui::Label* Label21;
+  ui::Image* Image16;
+
+  // Range and pattern.
+  ui::Panel* Panel3;
+  ui::Label* Label14;
+  ui::ComboBox* ComboBox1;  // first draw
+  ui::Label* Label18;
+  ui::ComboBox* ComboBox4;  // last draw
+  ui::Label* Label2;
+  ui::ComboBox* ComboBox2;   // pattern
+  ui::BitBtn* BitBtn5;       // "Calcola"
+  ui::SpeedButton* BitBtn7;  // help
+
+  // Results.
+  ui::Panel* Panel2;
+  ui::Label *Label5, *dalla, *Label20, *alla;
+  ui::Label *Label7, *decina;
+  ui::Label *Label22, *Label4, *Label9;
+  ui::Label *Label10, *volte, *Label12, *decina2;
+  ui::Label* Label8;
+  ui::ComboBox* ComboBox3;  // the draws found
+  ui::Label *Label11, *freq;
+  ui::Label *Label13, *prossima, *Label15;
+
+  // Summary of all seven patterns.
+  ui::Panel* Panel6;
+  ui::Label *Label35, *Label69, *Label1, *Label3;
+  ui::ComboBox* ComboBox10;  // sort key
+  ui::BitBtn* BitBtn6;       // "Vai"
+  ui::ProgressBar* ProgressBar1;
+
+  int PatternEvenCount = 0;    // the pattern of the last "Calcola"
+  int HighlightEvenCount = 0;  // the pattern of the last highlight
+
+  void BitBtn5Click();
+  void BitBtn6Click();
+  void BitBtn7Click();
+  void Image21Click();
+  void HighlightEvenOddPattern();
+  void ClearEvenOddHighlight();
+
  private:
+  // Reads the range boxes: the two words become numbers, a start below 1 is read as 1 and an end
+  // beyond the archive is cut to it, and what was read is written back into the boxes.
+  std::pair<int, int> ReadRange();
+
   App& app_;
 };
