@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/web_addresses.h"
 #include "statistics/even_odd_patterns.h"
 #include "statistics/even_odd_summary_window.h"
 
@@ -15,7 +14,7 @@ constexpr const char* kBoxHint = "In questo campo e' anche possibile scrivere un
 
 }  // namespace
 
-TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), app_(app) {
+TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowserPanel(app, *this), app_(app) {
   Caption = "Zandoria - Pari e Dispari";
   SetBounds(0, 0, 612, 464);
   Position = ui::Position::ScreenCenter;
@@ -33,44 +32,11 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), app_(app) {
     return l;
   };
 
-  Panel12 = Make<ui::Panel>(this, "Panel12", 8, 8, 209, 265);
-  Image21 = Make<ui::Image>(Panel12, "Image21", 4, 4, 201, 40);
-  Image21->Picture = "logo";
-  Image21->Cursor = ui::Cursor::HandPoint;
-  Label6 = label(Panel12, "Label6", 8, 50, "Estrazione Visualizzata N:");
-  tot = bold(label(Panel12, "tot", 140, 50, "tot"), ui::clRed);
-  ui::Edit** numbers[] = {&numer1, &numer2, &numer3, &numer4, &numer5, &numer6, &numer7};
-  for (int i = 0; i < 7; ++i) {
-    ui::Edit* e = Make<ui::Edit>(Panel12, "numer" + std::to_string(i + 1), 8 + i * 24 + (i == 6 ? 8 : 0), 68, 23, 24);
-    e->Font.Style = ui::fsBold;
-    e->Font.Size = 10;
-    e->Font.Color = ui::clBlack;
-    *numbers[i] = e;
-  }
-  Label17 = label(Panel12, "Label17", 8, 100, "Concorso n. ");
-  concorso = bold(label(Panel12, "concorso", 72, 100, ""), ui::clMaroon);
-  Label37 = label(Panel12, "Label37", 100, 100, "/");
-  annoconcorso = bold(label(Panel12, "annoconcorso", 108, 100, ""), ui::clMaroon);
-  Del = label(Panel12, "Del", 8, 118, "Di");
-  giornoo = label(Panel12, "giornoo", 24, 118, "");
-  gg = label(Panel12, "gg", 96, 118, "");
-  mm = label(Panel12, "mm", 116, 118, "");
-  aa = label(Panel12, "aa", 136, 118, "");
-  BitBtn1 = Make<ui::BitBtn>(Panel12, "BitBtn1", 8, 140, 95, 25);
-  BitBtn1->Caption = "Indietro";
-  BitBtn2 = Make<ui::BitBtn>(Panel12, "BitBtn2", 106, 140, 95, 25);
-  BitBtn2->Caption = "Avanti";
-  BitBtn3 = Make<ui::BitBtn>(Panel12, "BitBtn3", 8, 168, 95, 25);
-  BitBtn3->Caption = "1° Estrazione";
-  BitBtn4 = Make<ui::BitBtn>(Panel12, "BitBtn4", 106, 168, 95, 25);
-  BitBtn4->Caption = "Ultima Estraz.";
-  Label29 = label(Panel12, "Label29", 8, 208, "Cerca Estrazione N:");
-  Edit7 = Make<ui::Edit>(Panel12, "Edit7", 110, 204, 60, 21);
-  SpeedButton3 = Make<ui::SpeedButton>(Panel12, "SpeedButton3", 174, 203, 23, 22);
-  SpeedButton3->Hint = "Aggiorna";
-  SpeedButton3->ShowHint = true;
-  SpeedButton3->Flat = true;
-  SpeedButton3->Visible = false;
+  DrawBrowserPanel::Names names;
+  names.slash = "Label37";
+  names.searchCaption = "Label29";
+  BuildDrawBrowser(
+      this, 8, 8, [this] { HighlightEvenOddPattern(); }, names);
 
   Panel4 = Make<ui::Panel>(this, "Panel4", 8, 275, 209, 33);
   Shape1 = Make<ui::Shape>(Panel4, "Shape1", 8, 8, 16, 16);
@@ -127,6 +93,7 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), app_(app) {
   decina2 = bold(label(Panel2, "decina2", 272, 66, "xxxxx"), ui::clBlack);
   Label8 = label(Panel2, "Label8", 8, 90, "nelle seguenti estrazioni");
   ComboBox3 = Make<ui::ComboBox>(Panel2, "ComboBox3", 140, 86, 120, 21);
+  WatchHitList(ComboBox3);
   Label11 = label(Panel2, "Label11", 8, 114, "La Frequenza e' ");
   freq = bold(label(Panel2, "freq", 92, 114, "xxxxx"), ui::clBlue);
   Label13 = label(Panel2, "Label13", 8, 136, "Prossima sortita prevista tra ");
@@ -161,7 +128,6 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), app_(app) {
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
   BitBtn6->OnClick = [this] { BitBtn6Click(); };
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
-  Image21->OnClick = [this] { Image21Click(); };
 }
 
 std::pair<int, int> TForm15::ReadRange() {
@@ -265,5 +231,3 @@ void TForm15::BitBtn7Click() {
       "cui sono sortite le sestine da te indicate",
       app_.ctx.title, ui::MsgIcon::None);
 }
-
-void TForm15::Image21Click() { OpenMakerSite(app_); }

@@ -3,31 +3,17 @@
 
 #include <utility>
 
+#include "statistics/draw_browser_panel.h"
 #include "ui/ui.h"
 
 class App;
 
-class TForm15 : public ui::Form {
+class TForm15 : public ui::Form, public DrawBrowserPanel {
  public:
   explicit TForm15(App& app);
 
-  // Draw panel.
-  ui::Panel* Panel12;
-  ui::Image* Image21;  // logo
-  ui::Label* Label6;   // "Estrazione Visualizzata N:"
-  ui::Edit *numer1, *numer2, *numer3, *numer4, *numer5, *numer6, *numer7;
-  ui::Label *tot, *concorso, *annoconcorso, *giornoo, *gg, *mm, *aa;
-  ui::Label* Label17;   // "Concorso n. "
-  ui::Label* Label37;   // "/"
-  ui::Label* Del;       // "Di"
-  ui::BitBtn* BitBtn1;  // "Indietro"
-  ui::BitBtn* BitBtn2;  // "Avanti"
-  ui::BitBtn* BitBtn3;  // "1° Estrazione"
-  ui::BitBtn* BitBtn4;  // "Ultima Estraz."
-  ui::Label* Label29;   // "Cerca Estrazione N:"
-  ui::Edit* Edit7;
-  ui::SpeedButton* SpeedButton3;  // "Aggiorna"
-  ui::Panel* Panel4;              // legend
+  // Draw panel: the viewer fields, navigation and search come from DrawBrowserPanel.
+  ui::Panel* Panel4;  // legend
   ui::Shape* Shape1;
   ui::Label* Label16;
   ui::Shape* Shape2;
@@ -69,7 +55,6 @@ class TForm15 : public ui::Form {
   void BitBtn5Click();
   void BitBtn6Click();
   void BitBtn7Click();
-  void Image21Click();
   void HighlightEvenOddPattern();
   void ClearEvenOddHighlight();
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis_fixture.h"
 #include "app/web_addresses.h"
 #include "documents/print_buffer_window.h"
 #include "statistics/even_odd_summary_window.h"
@@ -129,11 +130,18 @@ TEST(PatternSummary, EachKeySortsItsWay) {
   EXPECT_EQ(ParseSummaryKey("Sortita Prevista"), SummaryKey::SortitaPrevista);
 }
 
-class EvenOddWindow : public testsupport::AppFixture {
+class EvenOddWindow : public analysistest::AnalysisFixture {
  protected:
   EvenOddWindow() {
     // Even counts of draws 1..10.
-    for (int e : {3, 3, 2, 6, 0, 3, 4, 1, 5, 3}) app->state.table.draws.push_back(DrawWithEvens(e));
+    std::vector<Draw> draws;
+    for (int e : {3, 3, 2, 6, 0, 3, 4, 1, 5, 3}) draws.push_back(DrawWithEvens(e));
+    Load(draws);
+  }
+  std::vector<ui::Color> Colours() {
+    std::vector<ui::Color> colours;
+    for (ui::Edit* e : w().ViewerNumbers()) colours.push_back(e->Color);
+    return colours;
   }
   TForm15& w() { return *app->Form15; }
   TForm15b& r() { return *app->Form15b; }
@@ -202,6 +210,30 @@ TEST_F(EvenOddWindow, TextThatIsNotANumberStopsAfterClearing) {
   EXPECT_EQ(w().alla->Caption, "10");
 }
 
+TEST_F(EvenOddWindow, MovingThePanelColoursADrawOfThePattern) {
+  const std::vector<ui::Color> neutral(7, ui::clWindow);
+  const std::vector<ui::Color> threeEven = {ui::clRed,    ui::clRed,    ui::clRed,   ui::clYellow,
+                                            ui::clYellow, ui::clYellow, ui::clWindow};
+  w().ComboBox2->SetText("3 Pari - 3 Dispari");
+  User([&] { w().BitBtn3->Click(); });  // draw 1: three even numbers
+  EXPECT_EQ(w().tot->Caption, "1");
+  EXPECT_EQ(Colours(), threeEven);
+  User([&] { w().BitBtn2->Click(); });  // draw 2, the same pattern
+  EXPECT_EQ(Colours(), threeEven);
+  User([&] { w().BitBtn2->Click(); });  // draw 3: two even numbers
+  EXPECT_EQ(w().tot->Caption, "3");
+  EXPECT_EQ(Colours(), neutral);
+
+  // "Calcola" leaves every number neutral; a draw picked from its list is shown and coloured.
+  User([&] { w().BitBtn1->Click(); });
+  User([&] { w().BitBtn5->Click(); });
+  EXPECT_EQ(Colours(), neutral);
+  User([&] { w().ComboBox3->UserSelect(2); });
+  EXPECT_EQ(w().tot->Caption, "6");
+  EXPECT_EQ(app->Form1->tot->Caption, "6");
+  EXPECT_EQ(Colours(), threeEven);
+}
+
 TEST_F(EvenOddWindow, HighlightColoursTheShownDrawWhenItFollowsThePattern) {
   const std::vector<std::string> shown = {"2", "15", "40", "33", "88", "7", "10"};
   std::vector<ui::Edit*> edits = {w().numer1, w().numer2, w().numer3, w().numer4, w().numer5, w().numer6, w().numer7};
@@ -241,6 +273,9 @@ TEST_F(EvenOddWindow, VaiRanksTheSevenPatternsAndShowsThem) {
   EXPECT_EQ(w().ComboBox1->Text(), "1");
   EXPECT_EQ(w().ComboBox4->Text(), "10");
   EXPECT_EQ(w().Edit7->Text(), "10");
+  EXPECT_EQ(app->Form1->Edit7->Text(), "10");
+  EXPECT_EQ(w().tot->Caption, "10");
+  EXPECT_EQ(Colours(), std::vector<ui::Color>(7, ui::clWindow));
   EXPECT_EQ(w().ComboBox2->Text(), "Solo Pari");
   EXPECT_EQ(w().decina->Caption, "5 Pari - 1 Dispari");
   EXPECT_EQ(w().ProgressBar1->Position, 0);
