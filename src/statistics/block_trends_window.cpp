@@ -44,11 +44,11 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
   shadowed(96, 4, "ANALISI BLOCCHI DI NUMERI", ui::clBlue, ui::clAqua, 18);
   shadowed(206, 34, "Zandoria", ui::clMaroon, ui::clWhite, 12);
 
-  Panel1 = Make<ui::Panel>(this, "Panel1", 8, 60, 491, 33);
-  text(Panel1, 8, 10, "Il calcolo verra' effettuato dalla estrazione");
+  Panel1 = Make<ui::Panel>(this, "Panel1", 8, 56, 491, 52);
+  text(Panel1, 8, 8, "Il calcolo verra' effettuato dalla estrazione");
   auto rangeBox = [&](ui::Control* parent, const std::string& name, int left, int top, std::vector<std::string> items,
                       const std::string& initial) {
-    ui::ComboBox* box = Make<ui::ComboBox>(parent, name, left, top, 100, 21);
+    ui::ComboBox* box = Make<ui::ComboBox>(parent, name, left, top, 110, 21);
     box->Items.Assign(std::move(items));
     box->SetText(initial);
     box->Hint = kBoxHint;
@@ -56,20 +56,20 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
     return box;
   };
   ComboBox1 =
-      rangeBox(Panel1, "ComboBox1", 222, 6,
+      rangeBox(Panel1, "ComboBox1", 236, 4,
                {"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"}, "Prima Estrazione");
-  text(Panel1, 328, 10, "alla estrazione");
-  ComboBox2 = rangeBox(Panel1, "ComboBox2", 400, 6,
+  text(Panel1, 158, 31, "alla estrazione");
+  ComboBox2 = rangeBox(Panel1, "ComboBox2", 236, 27,
                        {"500", "1000", "1500", "2000", "2500", "3000", "3500", "4000", "Ultima Estrazione"},
                        "Ultima Estrazione");
-  BitBtn7 = Make<ui::BitBtn>(this, "BitBtn7", 476, 36, 23, 22);
+  BitBtn7 = Make<ui::BitBtn>(Panel1, "BitBtn7", 460, 26, 23, 22);
   BitBtn7->Kind = ui::BitBtnKind::Help;
   BitBtn7->Hint = "Help";
   BitBtn7->ShowHint = true;
 
-  Shape1 = Make<ui::Shape>(this, "Shape1", 8, 100, 491, 306);
+  Shape1 = Make<ui::Shape>(this, "Shape1", 8, 112, 491, 284);
   Shape1->BrushColor = ui::clBtnFace;
-  text(this, 16, 106, "Calcola l'andamento dei numeri da 1 a 30 da 31 a 60 e da 61 a 90", ui::clBlack, true);
+  text(this, 16, 118, "Calcola l'andamento dei numeri da 1 a 30 da 31 a 60 e da 61 a 90", ui::clBlack, true);
 
   auto labels = [&](const char* from, const char* to, std::array<const char*, 4> counts,
                     std::array<const char*, 4> delays) {
@@ -86,46 +86,46 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
   fixedLabels_[1] = labels("parti2", "arriva2", {"treb", "quab", "cinb", "seib"}, {"r3b", "r4b", "r5b", "r6b"});
   fixedLabels_[2] = labels("parti3", "arriva3", {"trec", "quac", "cinc", "seic"}, {"r3c", "r4c", "r5c", "r6c"});
   userLabels_ = labels("parti4", "arriva4", {"tred", "quad", "cind", "seid"}, {"r3d", "r4d", "r5d", "r6d"});
-  BuildBlockSection(126, "I numeri da 1 a 30 dall'estrazione", fixedLabels_[0], true);
-  BuildBlockSection(218, "I numeri da 31 a 60 dall'estrazione", fixedLabels_[1], false);
+  BuildBlockSection(138, "I numeri da 1 a 30 dall'estrazione", fixedLabels_[0], true);
+  BuildBlockSection(224, "I numeri da 31 a 60 dall'estrazione", fixedLabels_[1], false);
   BuildBlockSection(310, "I numeri da 61 a 90 dall'estrazione", fixedLabels_[2], false);
 
-  BitBtn3 = Make<ui::BitBtn>(this, "BitBtn3", 392, 146, 97, 25);
-  BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 392, 238, 97, 25);
+  BitBtn3 = Make<ui::BitBtn>(this, "BitBtn3", 392, 158, 97, 25);
+  BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 392, 244, 97, 25);
   BitBtn6 = Make<ui::BitBtn>(this, "BitBtn6", 392, 330, 97, 25);
 
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 8, 412, 240, 27);
+  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 8, 402, 240, 27);
   BitBtn1->Caption = "Calcola I 3 Blocchi";
-  SpeedButton2 = Make<ui::SpeedButton>(this, "SpeedButton2", 259, 412, 240, 27);
+  SpeedButton2 = Make<ui::SpeedButton>(this, "SpeedButton2", 259, 402, 240, 27);
   SpeedButton2->Caption = "Stampa le Analisi dei 3 Blocchi";
 
-  text(this, 16, 452, "Calcola l'andamento dei numeri da", ui::clBlack, true);
-  ComboBox3 = rangeBox(this, "ComboBox3", 230, 448, {"1", "10", "20", "30", "40", "50", "60", "70", "80"}, "1");
+  text(this, 16, 440, "Calcola l'andamento dei numeri da", ui::clBlack, true);
+  ComboBox3 = rangeBox(this, "ComboBox3", 230, 436, {"1", "10", "20", "30", "40", "50", "60", "70", "80"}, "1");
   ComboBox3->Width = 60;
-  text(this, 298, 452, "a", ui::clBlack, true);
-  ComboBox4 = rangeBox(this, "ComboBox4", 314, 448, {"10", "20", "30", "40", "50", "60", "70", "80", "90"}, "90");
+  text(this, 298, 440, "a", ui::clBlack, true);
+  ComboBox4 = rangeBox(this, "ComboBox4", 314, 436, {"10", "20", "30", "40", "50", "60", "70", "80", "90"}, "90");
   ComboBox4->Width = 60;
 
-  Shape2 = Make<ui::Shape>(this, "Shape2", 8, 476, 491, 104);
+  Shape2 = Make<ui::Shape>(this, "Shape2", 8, 464, 491, 104);
   Shape2->BrushColor = ui::clBtnFace;
-  text(this, 16, 484, "I numeri da ");
-  dan = Make<ui::Label>(this, "dan", 74, 484, 0, 13);
-  text(this, 96, 484, "a");
-  an = Make<ui::Label>(this, "an", 106, 484, 0, 13);
+  text(this, 16, 472, "I numeri da ");
+  dan = Make<ui::Label>(this, "dan", 74, 472, 0, 13);
+  text(this, 96, 472, "a");
+  an = Make<ui::Label>(this, "an", 106, 472, 0, 13);
   for (ui::Label* bound : {dan, an}) {
     bound->Caption = "xx";
     bound->Font.Color = ui::clRed;
     bound->Font.Style = ui::fsBold;
   }
-  BuildBlockSection(484, "", userLabels_, false);
-  BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 392, 504, 97, 25);
-  Animate1 = Make<ui::Animate>(this, "Animate1", 470, 552, 16, 16);
+  BuildBlockSection(472, "", userLabels_, false);
+  BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 392, 492, 97, 25);
+  Animate1 = Make<ui::Animate>(this, "Animate1", 470, 544, 16, 16);
   Animate1->Clip = "FindFile";
   Animate1->Visible = false;
 
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 8, 588, 240, 27);
+  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 8, 576, 240, 27);
   BitBtn2->Caption = "Calcola Il Tuo Blocco";
-  SpeedButton1 = Make<ui::SpeedButton>(this, "SpeedButton1", 259, 588, 240, 27);
+  SpeedButton1 = Make<ui::SpeedButton>(this, "SpeedButton1", 259, 576, 240, 27);
   SpeedButton1->Caption = "Stampa le Analisi del Tuo Blocco";
   for (ui::SpeedButton* print : {SpeedButton1, SpeedButton2}) {
     print->Hint = "Stampa le Analisi";
