@@ -17,6 +17,7 @@ WebAddresses ReadWebAddresses(App& app) {
       Read(app, "MakerDownloadPage", "https://www.zandoria.example/download"),
       Read(app, "ArchiveHost", "www.zandoria.example"),
       Read(app, "ArchiveUrlPath", "/estrazioni.dat"),
+      Read(app, "MakerEmail", "info@zandoria.example"),
   };
 }
 
