@@ -10,6 +10,8 @@
 #include "analysis_fixture.h"
 #include "app/web_addresses.h"
 #include "documents/print_buffer_window.h"
+#include "mainwindow/main_window.h"
+#include "statistics/block_trends_window.h"
 #include "statistics/even_odd_summary_window.h"
 #include "statistics/even_odd_window.h"
 #include "support/app_fixture.h"
@@ -358,6 +360,40 @@ TEST_F(EvenOddWindow, ChiudiHidesAndKeepsTheText) {
   User([&] { r().BitBtn1->Click(); });
   EXPECT_FALSE(r().Visible);
   EXPECT_EQ(r().Memo1->Lines.Count(), 12);
+}
+
+// The main window's openers and navigation as they are, without a stand-in.
+class EvenOddWithMainWindow : public testsupport::AppFixture {
+ protected:
+  EvenOddWithMainWindow() {
+    for (int e : {3, 3, 2, 6, 0, 3, 4, 1, 5, 3}) app->state.table.draws.push_back(DrawWithEvens(e));
+  }
+};
+
+TEST_F(EvenOddWithMainWindow, OpenersShowTheWindowsAndHandOverTheDrawWithoutColouring) {
+  TForm1& main = *app->Form1;
+  TForm15& w = *app->Form15;
+  User([&] { main.Edit7->UserType("4"); });  // a "Solo Pari" draw
+  w.ComboBox2->SetText("Solo Pari");
+  User([&] { main.BitBtn16->Click(); });
+  EXPECT_TRUE(w.Visible);
+  EXPECT_EQ(w.tot->Caption, "4");
+  EXPECT_EQ(w.numer1->Text(), "2");
+  for (ui::Edit* e : w.ViewerNumbers()) EXPECT_EQ(e->Color, ui::clWindow);
+
+  User([&] { w.BitBtn2->Click(); });
+  EXPECT_EQ(main.tot->Caption, "5");
+  EXPECT_EQ(w.tot->Caption, "5");
+  w.ComboBox2->SetText("3 Pari - 3 Dispari");
+  User([&] { w.Edit7->UserType("6"); });
+  EXPECT_EQ(w.tot->Caption, "6");
+  EXPECT_EQ(w.numer1->Color, ui::clRed);
+  EXPECT_EQ(w.numer6->Color, ui::clYellow);
+  EXPECT_EQ(w.numer7->Color, ui::clWindow);
+
+  User([&] { main.BitBtn15->Click(); });
+  EXPECT_TRUE(app->Form10->Visible);
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace
