@@ -28,5 +28,25 @@ struct SharedState {
   int SilentBrowse = 0;   // 1: previous and next stay silent at the ends of the archive
   int ShowHints = 0;      // 1: the hint window comes before a selection for export
 
+  // The main window's range texts as the last delays / frequencies computation read them, given back
+  // to it when the delays / frequencies window closes; a range step sets the keep flag so that its
+  // computation leaves the saved texts alone (the computation clears it).
+  int DelaysKeepSaved = 0;
+  std::string DelaysSavedFrom;
+  std::string DelaysSavedTo;
+  int FreqKeepSaved = 0;
+  std::string FreqSavedFrom;
+  std::string FreqSavedTo;
+
+  // "zandi" while the decade statistics window shows a result of the main window's computation;
+  // emptied when that window closes.
+  std::string DecadeStatsTag;
+
+  // The bar chart: its source ("rit" delays window, "fre" frequencies window) and the common
+  // limits of its 90 bars.
+  std::string ChartMode;
+  int ChartBarMax = 0;
+  int ChartBarMin = 0;
+
   int DrawCount() const { return table.DrawCount(); }
 };

@@ -239,5 +239,24 @@ class TForm1 : public ui::Form {
   // Hands the shown draw to `target` and shows it.
   void OpenWithDraw(ui::Form& target);
 
+  // Statistics of the 90 numbers (main_window_statistics.cpp).
+ public:
+  ui::BitBtn* BitBtn5;          // "Ritardi dei 90 numeri"
+  ui::BitBtn* BitBtn8;          // "Frequenze dei 90 numeri"
+  ui::BitBtn* BitBtn14;         // "Calcola le Decine che Hanno Maggiore"
+  ui::ComboBox* ComboBox10;     // the decades' criterion: "ritardo", "sortita", "frequenza"
+  ui::ComboBox* ComboBox9;      // the decades' minimum count: "tre", "quattro", "cinque"
+  ui::CheckBox* CheckBoxJolly;  // "Includi Numero Jolly"
+  ui::ComboBox* ComboBox3;      // "Dalla Estrazione": first draw of the range
+  ui::ComboBox* ComboBox4;      // "alla Estrazione": last draw of the range
+  // Each fills its result window (Form2, Form3, Form30) and shows it unless SilentCompute is 1
+  // (the decades always show theirs).
+  void BitBtn5Click();
+  void BitBtn8Click();
+  void BitBtn14Click();
+  // The decades' minimum count of the last run; an unknown word in ComboBox9 keeps it.
+  int DecadeStatsThreshold = 0;
+
+ private:
   App& app_;
 };
