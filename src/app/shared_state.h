@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "archive/draw_table.h"
+#include "documents/document_files.h"
 
 // Results of the main window's delay and frequency buttons, positions 1..90 (0 unused).
 struct NumberStats {
@@ -47,6 +49,20 @@ struct SharedState {
   std::string ChartMode;
   int ChartBarMax = 0;
   int ChartBarMin = 0;
+
+  // The document the notepad saves or opens next, set by the owner window just before it presses
+  // the notepad's save or open command: 'A' *.TSR, 'B' *.MTD, 'D' *.SCH, 'E' *.CRU, 'F' *.MEM,
+  // 'G' *.SIS; 0 before the first.
+  char DocumentKind = 0;
+  // The owners' flags: 1 makes the notepad's next "Salva" of that document ask for a file name;
+  // the owner sets it when it computes or changes the document, the notepad's save and open clear it.
+  int ReducedDeveloped = 0;    // the reduced-system builder (A)
+  int CrosswordDeveloped = 0;  // the crossword (E)
+  int MemoChanged = 0;         // the memorandum (F)
+  int SestineDeveloped = 0;    // the sestine systems (G)
+  // What each owner window plugs into the notepad's typed save and open, by kind; every owner
+  // sets its own entry in its constructor.
+  std::map<char, DocumentOwner> DocumentOwners;
 
   int DrawCount() const { return table.DrawCount(); }
 };

@@ -58,6 +58,12 @@ void RichEdit::AppendRun(std::string_view text, const ui::Font& font) {
   runs_.push_back({std::string(text), font});
 }
 
+void Memo::UserMoveCaret(int selStart, int selLength) {
+  SelStart = selStart;
+  SelLength = selLength;
+  if (OnCaretMove) OnCaretMove();
+}
+
 ComboBox::ComboBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
   Items.onChange = [this](Strings::Change) {
