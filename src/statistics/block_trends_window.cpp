@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
+#include "documents/report.h"
 #include "statistics/block_trend_results_window.h"
+#include "statistics/draw_range.h"
 
 namespace {
 
@@ -201,23 +201,6 @@ void TForm10::BuildBlockSection(int top, const std::string& heading, BlockSectio
   }
 }
 
-std::pair<int, int> TForm10::ReadRange() {
-  const int count = app_.state.DrawCount();
-  if (ComboBox1->Text() == "Prima Estrazione") ComboBox1->SetText("1");
-  if (ComboBox2->Text() == "Ultima Estrazione") ComboBox2->SetText(ui::IntToStr(count));
-  int from = ui::StrToInt(ComboBox1->Text());
-  int to = ui::StrToInt(ComboBox2->Text());
-  if (from < 1) {
-    from = 1;
-    ComboBox1->SetText("1");
-  }
-  if (to > count) {
-    to = count;
-    ComboBox2->SetText(ui::IntToStr(count));
-  }
-  return {from, to};
-}
-
 void TForm10::ShowSection(const BlockSectionLabels& labels, const BlockTrend& trend) {
   for (int k = 0; k < kBlockClasses; ++k) SetCaption(labels.counts[k], trend.hits[k]);
   SetCaption(labels.from, trend.from);
@@ -226,7 +209,9 @@ void TForm10::ShowSection(const BlockSectionLabels& labels, const BlockTrend& tr
 }
 
 void TForm10::BitBtn1Click() {
-  const auto [from, to] = ReadRange();
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox2, app_.state.DrawCount());
+  const int from = range.From;
+  const int to = range.To;
   const DrawTable& table = app_.state.table;
   FixedBlocks = {ComputeBlockTrend(table, from, to, 1, 30), ComputeBlockTrend(table, from, to, 31, 60),
                  ComputeBlockTrend(table, from, to, 61, 90)};
@@ -246,14 +231,14 @@ void TForm10::BitBtn2Click() {
       animate->Visible = false;
     }
   } stop{Animate1};
-  const auto [from, to] = ReadRange();
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox2, app_.state.DrawCount());
   int low = 0;
   int high = 0;
-  if (to >= from) {
+  if (!range.Empty()) {
     low = ui::StrToInt(ComboBox3->Text());
     high = ui::StrToInt(ComboBox4->Text());
   }
-  UserBlock = ComputeBlockTrend(app_.state.table, from, to, low, high);
+  UserBlock = ComputeBlockTrend(app_.state.table, range.From, range.To, low, high);
   ShowSection(userLabels_, UserBlock);
   dan->Caption = ComboBox3->Text();
   an->Caption = ComboBox4->Text();
@@ -305,27 +290,27 @@ void TForm10::SpeedButton1Click() {
 // result labels show them, not what the boxes may have been changed to since.
 void TForm10::PrintReport(const std::string& titleTail, const std::string& from, const std::string& to,
                           const std::vector<std::pair<std::string, BlockSectionLabels>>& groups) {
-  TForm21& buffer = *app_.Form21;
-  const std::string ruler(180, '-');
+  const std::string ruler = report::Ruler(report::kRulerWide);
   const std::string indent(24, ' ');
-  buffer.Clear();
-  buffer.Append(ruler);
-  buffer.Append(indent + Caption + titleTail);
-  buffer.Append(indent + "Calcolati dalla Estrazione Numero " + from + " alla Estrazione Numero " + to);
-  buffer.Append(ruler);
-  buffer.Append("");
-  buffer.Append("");
+  std::vector<std::string> lines = {
+      ruler,
+      indent + Caption + titleTail,
+      indent + "Calcolati dalla Estrazione Numero " + from + " alla Estrazione Numero " + to,
+      ruler,
+      "",
+      ""};
   for (const auto& [heading, l] : groups) {
-    buffer.Append(heading);
-    buffer.Append(l.counts[0]->Caption + " Tre - " + l.counts[1]->Caption + " Quattro - " + l.counts[2]->Caption +
-                  " Cinque - " + l.counts[3]->Caption + " Sei");
-    buffer.Append("");
+    lines.push_back(heading);
+    lines.push_back(l.counts[0]->Caption + " Tre - " + l.counts[1]->Caption + " Quattro - " + l.counts[2]->Caption +
+                    " Cinque - " + l.counts[3]->Caption + " Sei");
+    lines.emplace_back();
     for (int k = 0; k < kBlockClasses; ++k) {
-      buffer.Append(std::string("Il ritardo dei ") + kClassNames[k] + " è di: " + l.delays[k]->Caption + " estrazioni");
+      lines.push_back(std::string("Il ritardo dei ") + kClassNames[k] + " è di: " + l.delays[k]->Caption +
+                      " estrazioni");
     }
-    buffer.Append("");
-    buffer.Append("");
+    lines.emplace_back();
+    lines.emplace_back();
   }
-  buffer.Append("Analisi Gruppi di Numeri calcolati con Zandoria - by " + ReadWebAddresses(app_).MakerSiteUrl);
-  buffer.Print(Caption);
+  lines.push_back(report::Footer(app_, "Analisi Gruppi di Numeri calcolati con Zandoria - by "));
+  report::Print(app_, lines);
 }

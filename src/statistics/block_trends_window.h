@@ -64,9 +64,6 @@ class TForm10 : public ui::Form {
   void SpeedButton2Click();
 
  private:
-  // Reads the range boxes: the two words become numbers, a start below 1 is read as 1 and an end
-  // beyond the archive is cut to it, and what was read is written back into the boxes.
-  std::pair<int, int> ReadRange();
   void BuildBlockSection(int top, const std::string& heading, BlockSectionLabels labels, bool quatrroTypo);
   void ShowSection(const BlockSectionLabels& labels, const BlockTrend& trend);
   // The printed report: the line after the caption, the range, and one group per block.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "statistics/exchange_sort.h"
+
 std::optional<int> EvenCountOfPattern(std::string_view text) {
   for (const EvenOddPattern& p : kEvenOddPatterns) {
     if (text == p.text) return p.evenCount;
@@ -57,9 +59,9 @@ void SortPatternSummary(std::vector<PatternSummaryRow>& rows, SummaryKey key) {
     }
     return false;
   };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (std::size_t j = i + 1; j < rows.size(); ++j) {
-      if (before(rows[i], rows[j])) std::swap(rows[i], rows[j]);
-    }
-  }
+  const int last = static_cast<int>(rows.size()) - 1;
+  ExchangeSort(
+      0, last,
+      [&](int i, int j) { return before(rows[static_cast<std::size_t>(i)], rows[static_cast<std::size_t>(j)]); },
+      [&](int i, int j) { std::swap(rows[static_cast<std::size_t>(i)], rows[static_cast<std::size_t>(j)]); });
 }

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "app/app.h"
-#include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
+#include "documents/report.h"
 #include "statistics/even_odd_window.h"
 
 namespace {
@@ -128,19 +127,14 @@ void TForm15b::BitBtn6Click() {
   TForm15& search = *app_.Form15;
   const std::string from = rangeFrom_.empty() ? search.ComboBox1->Text() : rangeFrom_;
   const std::string to = rangeTo_.empty() ? search.ComboBox4->Text() : rangeTo_;
-  TForm21& buffer = *app_.Form21;
-  const std::string ruler(180, '-');
-  buffer.Clear();
-  buffer.Append(ruler);
-  buffer.Append(std::string(28, ' ') + search.Caption);
-  buffer.Append(ruler);
-  buffer.Append("Dall'Estrazione Numero: " + from + " All'Estrazione Numero: " + to);
-  buffer.Append("");
-  buffer.Append("");
-  for (const std::string& line : Memo1->Lines.Lines()) buffer.Append(line);
-  for (int i = 0; i < 3; ++i) buffer.Append("");
-  buffer.Append("Zandoria: Ritardi e Frequenze su Pari e Dispari - " + ReadWebAddresses(app_).MakerSiteUrl);
-  buffer.Print(search.Caption);
+  const std::string ruler = report::Ruler(report::kRulerWide);
+  std::vector<std::string> lines = {ruler, std::string(28, ' ') + search.Caption,
+                                    ruler, "Dall'Estrazione Numero: " + from + " All'Estrazione Numero: " + to,
+                                    "",    ""};
+  for (const std::string& line : Memo1->Lines.Lines()) lines.push_back(line);
+  lines.insert(lines.end(), 3, "");
+  lines.push_back(report::Footer(app_, "Zandoria: Ritardi e Frequenze su Pari e Dispari - "));
+  report::Print(app_, lines);
 }
 
 void TForm15b::BitBtn1Click() { Close(); }

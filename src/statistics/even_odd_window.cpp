@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "statistics/draw_range.h"
 #include "statistics/even_odd_patterns.h"
 #include "statistics/even_odd_summary_window.h"
 
@@ -130,23 +131,6 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowser
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
 }
 
-std::pair<int, int> TForm15::ReadRange() {
-  const int count = app_.state.DrawCount();
-  if (ComboBox1->Text() == "Prima Estrazione") ComboBox1->SetText("1");
-  if (ComboBox4->Text() == "Ultima Estrazione") ComboBox4->SetText(ui::IntToStr(count));
-  int from = ui::StrToInt(ComboBox1->Text());
-  int to = ui::StrToInt(ComboBox4->Text());
-  if (from < 1) {
-    from = 1;
-    ComboBox1->SetText("1");
-  }
-  if (to > count) {
-    to = count;
-    ComboBox4->SetText(ui::IntToStr(count));
-  }
-  return {from, to};
-}
-
 void TForm15::ClearEvenOddHighlight() {
   for (ui::Edit* e : {numer1, numer2, numer3, numer4, numer5, numer6, numer7}) e->Color = ui::clWindow;
 }
@@ -166,8 +150,8 @@ void TForm15::BitBtn5Click() {
   ComboBox3->Items.Clear();
   ComboBox3->SetText("");
   if (auto even = EvenCountOfPattern(ComboBox2->Text())) PatternEvenCount = *even;
-  const auto [from, to] = ReadRange();
-  const EvenOddResult r = ComputeEvenOddPattern(app_.state.table, from, to, PatternEvenCount);
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox4, app_.state.DrawCount());
+  const EvenOddResult r = ComputeEvenOddPattern(app_.state.table, range.From, range.To, PatternEvenCount);
   for (int d : r.draws) ComboBox3->Items.Add(ui::IntToStr(d));
   Label4->Caption = ui::IntToStr(r.delay);
   decina->Caption = ComboBox2->Text();
@@ -181,7 +165,7 @@ void TForm15::BitBtn5Click() {
 }
 
 void TForm15::BitBtn6Click() {
-  const auto [from, to] = ReadRange();
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox4, app_.state.DrawCount());
   Edit7->SetText("1");
   Edit7->SetText(ComboBox4->Text());
 
@@ -215,7 +199,7 @@ void TForm15::BitBtn6Click() {
   const std::string keyText = ComboBox10->Text();
   if (auto key = ParseSummaryKey(keyText)) {
     SortPatternSummary(rows, *key);
-    results.ShowSummary(rows, *key, keyText, from, to);
+    results.ShowSummary(rows, *key, keyText, range.From, range.To);
   }
   for (ui::ProgressBar* bar : bars) bar->Position = 0;
   results.Caption = "Zandoria - Pari e Dispari - Ordinati per: " + keyText;

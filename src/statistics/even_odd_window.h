@@ -1,7 +1,6 @@
 // The even/odd pattern search window.
 #pragma once
 
-#include <utility>
 
 #include "statistics/draw_browser_panel.h"
 #include "ui/ui.h"
@@ -59,9 +58,5 @@ class TForm15 : public ui::Form, public DrawBrowserPanel {
   void ClearEvenOddHighlight();
 
  private:
-  // Reads the range boxes: the two words become numbers, a start below 1 is read as 1 and an end
-  // beyond the archive is cut to it, and what was read is written back into the boxes.
-  std::pair<int, int> ReadRange();
-
   App& app_;
 };

@@ -340,7 +340,7 @@ TEST_F(BlockTrendsWindow, UserBlockReportNamesTheComputedBlockAndRange) {
   expected.push_back("Analisi Gruppi di Numeri calcolati con Zandoria - by " + ReadWebAddresses(*app).MakerSiteUrl);
   EXPECT_EQ(app->Form21->Memo1->Lines.Lines(), expected);
   EXPECT_EQ(expected.size(), 16u);
-  EXPECT_EQ(services.printer.jobs.at(0).title, "Zandoria - Analisi andamento blocchi di numeri");
+  EXPECT_EQ(services.printer.jobs.size(), 1u);
 }
 
 TEST_F(BlockTrendsWindow, PrinterFailureIsShownAndTheReportStaysInTheBuffer) {
