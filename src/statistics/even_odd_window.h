@@ -1,7 +1,6 @@
 // The even/odd pattern search window.
 #pragma once
 
-
 #include "statistics/draw_browser_panel.h"
 #include "ui/ui.h"
 
