@@ -80,7 +80,7 @@ TForm15b::TForm15b(App& app) : ui::Form(app.ctx, "TForm15b", "Form15b"), app_(ap
   ProgressBar1 = Make<ui::ProgressBar>(Panel6, "ProgressBar1", 14, 52, 308, 8);
   BitBtn6 = Make<ui::BitBtn>(this, "BitBtn6", 508, 335, 118, 27);
   BitBtn6->Caption = "Stampa";
-  BitBtn6->Glyph = "stampa";
+  BitBtn6->Glyph = "printer";
   BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 508, 367, 118, 27);
   BitBtn1->Kind = ui::BitBtnKind::Abort;
   BitBtn1->Caption = "Chiudi";

@@ -315,6 +315,17 @@ TEST_F(EvenOddWindow, UnknownKeyComputesButNeitherFillsNorShows) {
   EXPECT_EQ(w().ComboBox2->Text(), "Solo Pari");
 }
 
+TEST_F(EvenOddWindow, VaiStopsOnARangeThatIsNotANumber) {
+  w().ComboBox1->SetText("Prima Estrazione");
+  w().ComboBox4->SetText("ultima");
+  User([&] { w().BitBtn6->Click(); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"'ultima' is not a valid integer value"});
+  EXPECT_FALSE(r().Visible);
+  EXPECT_EQ(r().Caption, "TForm15b");
+  EXPECT_EQ(searches, 0);
+  EXPECT_EQ(w().decina->Caption, "xxxxx");
+}
+
 TEST_F(EvenOddWindow, ResultsKeySelectorRunsAgainOnlyOnAWholeKey) {
   User([&] { w().BitBtn6->Click(); });
   User([&] { r().ComboBox10->UserType("Sortita"); });
