@@ -1,8 +1,6 @@
 // The block trend analysis window.
 #include "statistics/block_trends_window.h"
 
-#include <algorithm>
-
 #include "app/app.h"
 #include "documents/report.h"
 #include "statistics/block_trend_results_window.h"
@@ -162,6 +160,7 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
 
 // Places one block section from `top`: its first line (heading, draws), counts and delays. An
 // empty heading is the user's block, whose line begins with the bounds the constructor placed.
+// The first block's window has always spelt its Quattro delay caption "Quatrro"; users know it so.
 void TForm10::BuildBlockSection(int top, const std::string& heading, BlockSectionLabels l, bool quatrroTypo) {
   auto text = [this](int left, int t, const std::string& caption, ui::Color color = ui::clBlack) {
     ui::Label* label = Make<ui::Label>(this, "Label" + std::to_string(nextLabel_++), left, t, 0, 13);
@@ -193,11 +192,11 @@ void TForm10::BuildBlockSection(int top, const std::string& heading, BlockSectio
     value(l.counts[k], countLeft[k] + (k == 1 ? 48 : k == 2 ? 44 : 30), top + 20, kClassColors[k]);
   }
   for (int k = 0; k < kBlockClasses; ++k) {
-    const int left = k % 2 == 0 ? 16 : 196;
+    const int x = k % 2 == 0 ? 16 : 196;
     const int t = top + 40 + (k / 2) * 20;
     const std::string name = (k == 1 && quatrroTypo) ? "Quatrro" : kClassNames[k];
-    text(left, t, "Il ritardo dei " + name + " e':");
-    value(l.delays[k], left + 140, t, ui::clBlue);
+    text(x, t, "Il ritardo dei " + name + " e':");
+    value(l.delays[k], x + 140, t, ui::clBlue);
   }
 }
 
