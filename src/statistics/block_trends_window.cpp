@@ -160,7 +160,7 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
 
 // Places one block section from `top`: its first line (heading, draws), counts and delays. An
 // empty heading is the user's block, whose line begins with the bounds the constructor placed.
-// The first block's window has always spelt its Quattro delay caption "Quatrro"; users know it so.
+// The first block's Quattro delay caption keeps the window's own spelling, "Quatrro".
 void TForm10::BuildBlockSection(int top, const std::string& heading, BlockSectionLabels l, bool quatrroTypo) {
   auto text = [this](int left, int t, const std::string& caption, ui::Color color = ui::clBlack) {
     ui::Label* label = Make<ui::Label>(this, "Label" + std::to_string(nextLabel_++), left, t, 0, 13);
