@@ -25,6 +25,39 @@ void Memo::UserType(std::string_view text) {
   Lines.SetText(text);
 }
 
+RichEdit::RichEdit(Control* parent, std::string name) : Memo(parent, std::move(name)) {
+  Lines.onChange = [this, base = Lines.onChange](Strings::Change change) {
+    if (!appending_) {
+      runs_.clear();
+      lineOpen_ = false;
+    }
+    base(change);
+  };
+}
+
+void RichEdit::AppendRun(std::string_view text, const ui::Font& font) {
+  if (text.empty()) return;
+  appending_ = true;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (lineOpen_ && Lines.Count() > 0) {
+      if (!piece.empty()) Lines.Put(Lines.Count() - 1, Lines[Lines.Count() - 1] + std::string(piece));
+    } else if (!piece.empty() || end != std::string_view::npos) {
+      Lines.Add(std::string(piece));
+    }
+    if (end == std::string_view::npos) {
+      lineOpen_ = lineOpen_ || !piece.empty();
+      break;
+    }
+    lineOpen_ = false;
+    start = end + 1;
+  }
+  appending_ = false;
+  runs_.push_back({std::string(text), font});
+}
+
 void Memo::UserMoveCaret(int selStart, int selLength) {
   SelStart = selStart;
   SelLength = selLength;

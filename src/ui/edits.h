@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/font.h"
 #include "ui/strings.h"
 
 namespace ui {
@@ -61,10 +62,28 @@ class Memo : public Control {
   void UserMoveCaret(int selStart, int selLength);
 };
 
+// A piece of a rich edit's text in a font of its own; its text may hold line ends ("\n").
+struct TextRun {
+  std::string text;
+  ui::Font font;
+};
+
+// A memo whose text may be written piece by piece in fonts of their own. The pieces, joined, are
+// the text; any change of the lines other than AppendRun drops them and the text is shown in the
+// control's Font.
 class RichEdit : public Memo {
  public:
-  using Memo::Memo;
+  RichEdit(Control* parent, std::string name);
   bool PlainText = true;
+
+  const std::vector<TextRun>& Runs() const { return runs_; }
+  // Inserts `text` at the end of the text in `font`; a line end in it starts a new line.
+  void AppendRun(std::string_view text, const ui::Font& font);
+
+ private:
+  std::vector<TextRun> runs_;
+  bool lineOpen_ = false;  // the last line takes the next piece
+  bool appending_ = false;
 };
 
 enum class ComboStyle { DropDown, DropDownList };
