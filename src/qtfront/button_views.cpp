@@ -98,6 +98,13 @@ SpeedButtonView::SpeedButtonView(FrontEnd& front, ui::SpeedButton& button)
   });
 }
 
+ui::Color SpeedButtonView::BackgroundColor() const {
+  if (!button_.Flat || button_.Parent == nullptr) return ui::clBtnFace;
+  const ui::Control* parent = button_.Parent;
+  while (parent->ParentColor && parent->Parent != nullptr) parent = parent->Parent;
+  return parent->Color;
+}
+
 void SpeedButtonView::SyncOwn(bool all) {
   if (all || caption_ != button_.Caption || glyph_ != button_.Glyph) {
     caption_ = button_.Caption;

@@ -37,7 +37,9 @@ class SpeedButtonView : public ControlView {
 
  protected:
   void SyncOwn(bool all) override;
-  Fill Background() const override { return Fill::None; }
+  Fill Background() const override { return Fill::Button; }
+  // A flat button shows its parent's colour, pressed or not; a raised one the button face.
+  ui::Color BackgroundColor() const override;
 
  private:
   ui::SpeedButton& button_;

@@ -135,7 +135,7 @@ void ControlView::SyncCommon(bool all) {
     widget_->setFont(ToQFont(control_.Font));
     SizeChanged();
   }
-  const ui::Color background = EffectiveColor();
+  const ui::Color background = BackgroundColor();
   if (all || pushed_.background != background || pushed_.text != control_.Font.Color) {
     pushed_.background = background;
     pushed_.text = control_.Font.Color;

@@ -63,6 +63,8 @@ class ControlView {
   void SizeChanged() { sizeDirty_ = true; }
   // The colour the control shows: its own, or its parent's while it takes its parent's colour.
   ui::Color EffectiveColor() const;
+  // The colour given to the background role; by default the effective colour.
+  virtual ui::Color BackgroundColor() const { return EffectiveColor(); }
 
   FrontEnd& front_;
   ui::Control& control_;

@@ -43,8 +43,8 @@ std::unique_ptr<ui::Http> MakeHttp() {
 }  // namespace
 
 void ConfigureApplication() {
+  // Only the name: a display name would be appended to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zandoria"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Zandoria"));
   // One look everywhere: the windows are laid out to the pixel, and Fusion keeps its controls compact.
   QApplication::setStyle(QStringLiteral("Fusion"));
   // Windows hide and show as the program says; only the end of the main window ends the program.

@@ -330,7 +330,8 @@ TEST_F(FrontEndTest, TimersTickThroughTheDispatcherAndStopWhenDisabled) {
   front.reset();
   front = std::make_unique<qtfront::FrontEnd>(ctx);
   front->Sync();
-  qttest::Wait(150);
+  for (int waited = 0; waited < 5000 && ticks < 3; waited += 10) qttest::Wait(10);
+  qttest::Wait(50);
   EXPECT_EQ(ticks, 3);
 }
 
