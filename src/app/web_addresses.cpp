@@ -16,7 +16,8 @@ WebAddresses ReadWebAddresses(App& app) {
       Read(app, "MakerSoftwarePage", "https://www.zandoria.example/software"),
       Read(app, "MakerDownloadPage", "https://www.zandoria.example/download"),
       Read(app, "ArchiveHost", "www.zandoria.example"),
-      Read(app, "ArchiveUrlPath", "/estrazioni.dat"),
+      Read(app, "ArchiveUrlPath", "/zandoria/estrazioni.dat"),
+      Read(app, "MakerEmail", "info@zandoria.example"),
   };
 }
 

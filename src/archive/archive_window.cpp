@@ -1,7 +1,11 @@
 // The hidden archive window.
 #include "archive/archive_window.h"
 
+#include <utility>
+
 #include "app/app.h"
+#include "archive/archive_file.h"
+#include "mainwindow/main_window.h"
 
 TFormestra::TFormestra(App& app) : ui::Form(app.ctx, "TFormestra", "Formestra"), app_(app) {
   Caption = "TFormestra";
@@ -10,4 +14,27 @@ TFormestra::TFormestra(App& app) : ui::Form(app.ctx, "TFormestra", "Formestra"),
   RichEdit1 = Make<ui::RichEdit>(this, "RichEdit1", 0, 0, 390, 270);
 }
 
-bool TFormestra::ParseArchive() { return false; }
+bool TFormestra::ParseArchive() {
+  ArchiveFile file = ReadArchiveFile(app_.DataFile("estrazioni.dat"));
+  if (!file.lines) {
+    app_.ctx.ShowError(file.error);
+    return false;
+  }
+  // RichEdit1 takes the lines as the file stands even when a line is bad: the add and correct
+  // windows save it whole, and so write back every line of the file, not an older or empty copy.
+  RichEdit1->Lines.Assign(std::move(*file.lines));
+  if (!file.ok()) {
+    app_.ctx.ShowError(file.error);
+    return false;
+  }
+  SharedState& state = app_.state;
+  state.table = std::move(file.parse.table);
+  state.DrawPos = state.DrawCount();
+  state.ShownDraw = state.DrawCount();
+  app_.Form1->ShowDraw();
+  return true;
+}
+
+std::string TFormestra::SaveArchive() {
+  return ::SaveArchive(app_.DataFile("estrazioni.dat"), RichEdit1->Lines.Lines());
+}

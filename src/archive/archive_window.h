@@ -1,6 +1,8 @@
 // The hidden archive window.
 #pragma once
 
+#include <string>
+
 #include "ui/ui.h"
 
 class App;
@@ -15,6 +17,10 @@ class TFormestra : public ui::Form {
   // draw on the main window. Answers false when the load or the parse failed (the error was shown
   // and the table left as it was), so the caller skips its remaining steps.
   bool ParseArchive();
+
+  // Writes RichEdit1's lines whole over "estrazioni.dat" (temporary file and rename: a failed
+  // write leaves the old file whole). Answers an empty text, or the error for the user to see.
+  std::string SaveArchive();
 
  private:
   App& app_;

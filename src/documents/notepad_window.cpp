@@ -1,10 +1,298 @@
-// The notepad window.
+// The notepad window and the typed save and open of documents.
 #include "documents/notepad_window.h"
 
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
 #include "app/app.h"
+#include "app/web_addresses.h"
+#include "documents/notepad_text.h"
+#include "documents/print_buffer_window.h"
+#include "ui/text_file.h"
+
+namespace {
+
+bool OneOf(char kind, std::string_view kinds) { return kind != 0 && kinds.find(kind) != std::string_view::npos; }
+
+// The maker's address as the banner shows it: without its scheme, in capitals.
+std::string BannerAddress(const std::string& url) {
+  std::string_view rest = url;
+  const auto scheme = rest.find("://");
+  if (scheme != std::string_view::npos) rest.remove_prefix(scheme + 3);
+  return ui::UpperCase(rest);
+}
+
+}  // namespace
 
 TMainForm::TMainForm(App& app) : ui::Form(app.ctx, "TMainForm", "MainForm"), app_(app) {
   Caption = "Blocco Notes";
-  SetBounds(0, 0, 400, 300);
+  SetBounds(0, 0, 418, 309);
   Position = ui::Position::ScreenCenter;
+
+  ToolBar1 = Make<ui::Panel>(this, "ToolBar1", 0, 0, 410, 42);
+  ToolBar1->Align = ui::Align::Top;
+  ToolBar1->BevelOuter = ui::Bevel::None;
+  ToolBar1->BorderSingle = true;
+  auto toolButton = [this](const char* name, int index, const char* caption, const char* glyph) {
+    auto* button = Make<ui::SpeedButton>(ToolBar1, name, 2 + 43 * index, 2, 43, 36);
+    button->Caption = caption;
+    button->Glyph = glyph;
+    button->Flat = true;
+    return button;
+  };
+  BtnUscita = toolButton("BtnUscita", 0, "Uscita", "notepad_exit");
+  BtnSalva = toolButton("BtnSalva", 1, "Salva", "notepad_save");
+  BtnSalva->Enabled = false;
+  BtnFont = toolButton("BtnFont", 2, "Font", "notepad_font");
+  ToolButton3 = toolButton("ToolButton3", 3, "Stampa", "notepad_print");
+
+  Memo1 = Make<ui::Memo>(this, "Memo1", 0, 42, 410, 198);
+  Memo1->Align = ui::Align::Client;
+  Memo1->ScrollBars = true;
+  Memo1->WordWrap = true;
+  Memo2 = Make<ui::Memo>(this, "Memo2", 0, 42, 410, 198);
+  Memo2->Align = ui::Align::Client;
+  Memo2->Alignment = ui::Alignment::Center;
+  Memo2->Font.Color = ui::clBlue;
+  Memo2->Font.Size = 16;  // 21 pixels high
+  Memo2->Lines.Assign({"", "", "", BannerAddress(ReadWebAddresses(app).MakerSiteUrl), "salva il tuo sistema"});
+
+  StatusBar1 = Make<ui::StatusBar>(this, "StatusBar1", 0, 240, 410, 19);
+  StatusBar1->Align = ui::Align::Bottom;
+  StatusBar1->Panels = {{"Ri: 0    Col: 0", 80}, {"Modificato", 65}, {"File:", 265}};
+
+  MainMenu = MakeMenu<ui::MainMenu>("MainMenu");
+  Menu = MainMenu;
+  File1 = MainMenu->Add("File1", "&File");
+  Nuovo1 = File1->Add("Nuovo1", "&Nuovo");
+  Apri1 = File1->Add("Apri1", "&Apri...");
+  Salva1 = File1->Add("Salva1", "&Salva");
+  Salva1->ShortCut = "F2";
+  Salvaconnome1 = File1->Add("Salvaconnome1", "Salva con n&ome...");
+  N1 = File1->Add("N1", "-");
+  Esci1 = File1->Add("Esci1", "&Esci");
+
+  PopupMenu1 = MakeMenu<ui::PopupMenu>("PopupMenu1");
+  Copia1 = PopupMenu1->Add("Copia1", "&Copia");
+  Copia1->Enabled = false;
+  Incolla1 = PopupMenu1->Add("Incolla1", "&Incolla");
+  Incolla1->Enabled = false;
+  PopupMenu = PopupMenu1;
+  Memo1->PopupMenu = PopupMenu1;
+
+  OpenDialog1.title = "Apri un file di testo";
+  SaveDialog1.title = "Salva il file di testo";
+  SaveDialog1.overwritePrompt = true;
+  FontDialog1 = ui::Font{"MS Sans Serif", 8};
+
+  Memo1->OnChange = [this] { Memo1Change(); };
+  Memo1->OnCaretMove = [this] { Memo1CaretMove(); };
+  Nuovo1->OnClick = [this] { Nuovo1Click(); };
+  Apri1->OnClick = [this] { Apri1Click(); };
+  Salva1->OnClick = [this] { Salva1Click(); };
+  Salvaconnome1->OnClick = [this] { Salvaconnome1Click(); };
+  Esci1->OnClick = [this] { Esci1Click(); };
+  BtnUscita->OnClick = [this] { BtnUscitaClick(); };
+  BtnSalva->OnClick = [this] { BtnSalvaClick(); };
+  BtnFont->OnClick = [this] { BtnFontClick(); };
+  ToolButton3->OnClick = [this] { ToolButton3Click(); };
+  PopupMenu1->OnPopup = [this] { PopupMenu1Popup(); };
+  Copia1->OnClick = [this] { Copia1Click(); };
+  Incolla1->OnClick = [this] { Incolla1Click(); };
+
+  Memo1->Lines.Clear();
+  DocTitle = Caption;
+  SetModified(false);
+  SetFileName("");
 }
+
+void TMainForm::SetModified(bool value) {
+  DocModified = value;
+  Salva1->Enabled = value;
+  BtnSalva->Enabled = value;
+  StatusBar1->Panels[1].Text = value ? "Modificato" : "";
+}
+
+void TMainForm::SetFileName(const std::string& path) {
+  DocFileName = path;
+  DocHasName = !path.empty();
+  DocDisplayName = DocumentDisplayName(path);
+  Caption = DocTitle + " - " + DocDisplayName;
+  StatusBar1->Panels[2].Text = "File: " + path;
+}
+
+void TMainForm::UpdateCaretPos() {
+  const CaretPlace place = CaretLineColumn(Memo1->Text(), Memo1->SelStart);
+  StatusBar1->Panels[0].Text = "Ri: " + std::to_string(place.line + 1) + "   Col: " + std::to_string(place.column + 1);
+}
+
+std::string TMainForm::KindFileName(char kind) const {
+  const auto it = kindFiles_.find(kind);
+  return it == kindFiles_.end() ? std::string() : it->second;
+}
+
+void TMainForm::SetKindFile(char kind, const std::string& path) {
+  std::erase_if(kindFiles_, [&](const auto& entry) { return entry.second == path; });
+  kindFiles_[kind] = path;
+}
+
+std::string TMainForm::DocumentFolder() {
+  const std::filesystem::path folder = app_.DataFile("files");
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::filesystem::create_directory(folder, ec);
+    if (ec) throw ui::Error("Impossibile creare la cartella " + folder.string() + ": " + ec.message());
+  }
+  return folder.string();
+}
+
+DocumentOwner TMainForm::OwnerOf(char kind) const {
+  const auto it = app_.state.DocumentOwners.find(kind);
+  return it == app_.state.DocumentOwners.end() ? DocumentOwner{} : it->second;
+}
+
+int* TMainForm::OwnerFlag(char kind) {
+  switch (kind) {
+    case 'A':
+      return &app_.state.ReducedDeveloped;
+    case 'E':
+      return &app_.state.CrosswordDeveloped;
+    case 'F':
+      return &app_.state.MemoChanged;
+    case 'G':
+      return &app_.state.SestineDeveloped;
+    default:
+      return nullptr;
+  }
+}
+
+bool TMainForm::SaveDocument(bool askName) {
+  const char kind = app_.state.DocumentKind;
+  const DocumentKindInfo* info = FindDocumentKind(kind);
+  if (info == nullptr || info->savedCaption == nullptr) return false;
+  const std::string folder = DocumentFolder();
+  SaveDialog1.filter = info->filter;
+  SaveDialog1.initialDir = folder;
+  SaveDialog1.defaultExt = info->extension;
+  const DocumentOwner owner = OwnerOf(kind);
+
+  // Only a file of this kind is ever replaced without asking.
+  std::string path = KindFileName(kind);
+  if (askName || path.empty()) {
+    SaveDialog1.fileName = path;
+    const auto chosen = app_.ctx.services.files.Save(SaveDialog1);
+    if (!chosen) {
+      if (owner.saveCancelled) owner.saveCancelled();
+      return false;
+    }
+    path = *chosen;
+  }
+  SetFileName(path);
+  const std::string error = ui::WriteTextLines(path, Memo1->Lines.Lines());
+  if (!error.empty()) throw ui::Error(error);
+  SetKindFile(kind, path);
+  SetModified(false);
+  if (int* flag = OwnerFlag(kind)) *flag = 0;
+  if (owner.window != nullptr) owner.window->Caption = info->savedCaption + DocDisplayName;
+  if (owner.saved) owner.saved(DocDisplayName);
+  return true;
+}
+
+bool TMainForm::OpenDocument() {
+  const std::string folder = DocumentFolder();
+  const char kind = app_.state.DocumentKind;
+  const DocumentKindInfo* info = FindDocumentKind(kind);
+  if (info == nullptr) return false;
+  OpenDialog1.filter = info->filter;
+  OpenDialog1.initialDir = folder;
+  const auto chosen = app_.ctx.services.files.Open(OpenDialog1);
+  if (!chosen) return false;
+  const std::string path = *chosen;
+  SetFileName(path);
+  auto read = ui::ReadTextLines(path);
+  if (!read) throw ui::Error("Impossibile aprire il file " + path);
+  Memo1->Lines.Assign(*read);
+  const DocumentLines lines(std::move(*read));
+
+  if (!HeaderMatches(*info, lines)) {
+    app_.ctx.services.dialogs.Message("Attenzione: il file che stai cercando di aprire non è valido", app_.ctx.title,
+                                      ui::MsgIcon::None);
+    SetModified(false);
+    return false;
+  }
+  SetModified(false);
+  const DocumentOwner owner = OwnerOf(kind);
+  // The whole document is checked before anything of the owner changes.
+  if (owner.check) owner.check(lines);
+  if (kind == 'B') {
+    // The custom-method window reads and checks the method from the print buffer.
+    app_.Form21->Clear();
+    app_.Form21->Memo1->Lines.Assign(lines.All());
+  }
+  if (owner.write) owner.write(lines, DocDisplayName);
+  if (owner.window != nullptr && info->openedCaption != nullptr) {
+    owner.window->Caption = info->openedCaption + DocDisplayName;
+  }
+  if (int* flag = OwnerFlag(kind)) *flag = 0;
+  SetKindFile(kind, path);
+  Close();
+  return true;
+}
+
+void TMainForm::Memo1Change() { SetModified(true); }
+
+void TMainForm::Memo1CaretMove() { UpdateCaretPos(); }
+
+void TMainForm::Nuovo1Click() {
+  SetFileName("");
+  // The text no longer belongs to the kind's file, so its next save asks for a name.
+  kindFiles_.erase(app_.state.DocumentKind);
+}
+
+void TMainForm::Apri1Click() { OpenDocument(); }
+
+void TMainForm::Salva1Click() { SaveDocument(false); }
+
+void TMainForm::Salvaconnome1Click() {
+  SaveDocument(true);
+  if (OneOf(app_.state.DocumentKind, "ABEF")) Hide();
+}
+
+void TMainForm::BtnSalvaClick() {
+  const char kind = app_.state.DocumentKind;
+  if (const int* flag = OwnerFlag(kind)) SaveDocument(*flag == 1);
+  if (OneOf(kind, "ABEFG")) Hide();
+}
+
+void TMainForm::Esci1Click() { Close(); }
+
+void TMainForm::BtnUscitaClick() { Close(); }
+
+void TMainForm::PopupMenu1Popup() {
+  Incolla1->Enabled = !app_.ctx.services.clipboard.Text().empty();
+  Copia1->Enabled = Memo1->SelLength > 0;
+}
+
+void TMainForm::Copia1Click() {
+  const std::string text = SelectedText(Memo1->Text(), Memo1->SelStart, Memo1->SelLength);
+  if (!text.empty()) app_.ctx.services.clipboard.SetText(text);
+}
+
+void TMainForm::Incolla1Click() {
+  const std::string clip = app_.ctx.services.clipboard.Text();
+  if (clip.empty()) return;
+  const PastedText pasted = PasteText(Memo1->Text(), Memo1->SelStart, Memo1->SelLength, clip);
+  Memo1->SetText(pasted.text);
+  Memo1->SelStart = pasted.caret;
+  Memo1->SelLength = 0;
+}
+
+void TMainForm::BtnFontClick() {
+  const auto chosen = app_.ctx.services.files.ChooseFont(FontDialog1);
+  if (!chosen) return;
+  FontDialog1 = *chosen;
+  Memo1->Font = *chosen;
+}
+
+void TMainForm::ToolButton3Click() { PrintTextLines(app_, app_.ctx.title, Memo1->Lines.Lines()); }

@@ -2,9 +2,78 @@
 #include "mainwindow/about_box.h"
 
 #include "app/app.h"
+#include "app/web_addresses.h"
+
+namespace {
+
+ui::Label* AddText(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
+                   const std::string& text, int size = 8, unsigned style = 0, ui::Color color = ui::clWhite) {
+  auto* label = form.Make<ui::Label>(parent, name, left, top, static_cast<int>(text.size()) * size * 3 / 4, size * 2);
+  label->Caption = text;
+  label->Font.Size = size;
+  label->Font.Style = style;
+  label->Font.Color = color;
+  return label;
+}
+
+}  // namespace
 
 TForm25::TForm25(App& app) : ui::Form(app.ctx, "TForm25", "Form25"), app_(app) {
   Caption = "Informazioni su Zandoria";
-  SetBounds(0, 0, 400, 300);
+  SetBounds(0, 0, 420, 400);
   Position = ui::Position::ScreenCenter;
+  BorderStyle = ui::BorderStyle::Dialog;
+  Color = ui::clNavy;
+
+  Image6 = Make<ui::Image>(this, "Image6", 12, 12, 64, 64);
+  Image6->Picture = "logo_zandoria_small";
+  Image6->Stretch = true;
+  Image6->Cursor = ui::Cursor::HandPoint;
+  AddText(*this, this, "LabelName", 88, 14, "Zandoria 1.0", 16, ui::fsBold, ui::clYellow);
+  AddText(*this, this, "LabelMaker", 88, 46, "realizzato da Brivento");
+  AddText(*this, this, "LabelYear", 88, 62, "Pubblicato nel 2007");
+
+  AddText(*this, this, "LabelRequirements", 12, 92, "Requisiti necessari:", 8, ui::fsBold);
+  AddText(*this, this, "LabelCpu", 12, 108, "- Processore pentium");
+  AddText(*this, this, "LabelRam", 12, 122, "- Ram 32 Mb minimo");
+  AddText(*this, this, "LabelSystem", 12, 136, "- Windows *");
+
+  AddText(*this, this, "LabelTerms1", 12, 160, "Zandoria è un programma gratuito: puoi distribuirlo");
+  AddText(*this, this, "LabelTerms2", 12, 174, "liberamente purché senza modifiche e senza scopo di lucro.");
+
+  Panel4 = Make<ui::Panel>(this, "Panel4", 12, 198, 388, 64);
+  Panel4->Color = ui::clWhite;
+  Panel4->Cursor = ui::Cursor::HandPoint;
+  Image21 = Make<ui::Image>(Panel4, "Image21", 6, 6, 52, 52);
+  Image21->Picture = "logo_zandoria_small";
+  Image21->Stretch = true;
+  AddText(*this, Panel4, "LabelDisclaimer1", 66, 16, "L'autore declina ogni responsabilità diretta ", 8, 0,
+          ui::clBlack);
+  AddText(*this, Panel4, "LabelDisclaimer2", 66, 32, "e indiretta derivante dall'uso del presente programma", 8, 0,
+          ui::clBlack);
+
+  Label2 = AddText(*this, this, "Label2", 12, 274, "", 9, ui::fsBold | ui::fsUnderline, ui::clAqua);
+  Label2->Cursor = ui::Cursor::HandPoint;
+  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 12, 304, 388, 30);
+  BitBtn2->Caption = "Vai alla Pagina Download del Sito Ufficiale";
+  BitBtn2->Glyph = "download";
+
+  OnShow = [this] { FormShow(); };
+  Image6->OnClick = [this] { Image6Click(); };
+  Panel4->OnClick = [this] { Panel4Click(); };
+  Label2->OnClick = [this] { Label2Click(); };
+  BitBtn2->OnClick = [this] { BitBtn2Click(); };
 }
+
+void TForm25::FormShow() {
+  Label2->Caption = ReadWebAddresses(app_).MakerSiteUrl;
+  Label2->Width = static_cast<int>(Label2->Caption.size()) * 8;
+}
+
+void TForm25::Image6Click() { OpenMakerSite(app_); }
+
+void TForm25::Panel4Click() { OpenMakerSite(app_); }
+
+void TForm25::Label2Click() { OpenMakerSite(app_); }
+
+void TForm25::BitBtn2Click() { app_.ctx.services.browser.Open(ReadWebAddresses(app_).MakerDownloadPage); }

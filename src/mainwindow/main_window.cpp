@@ -1,14 +1,24 @@
 // The main window: draw viewer, navigation, statistics of the 90 numbers and the openers of every window.
+// This file holds its construction, start-up and the program-wide menu commands.
 #include "mainwindow/main_window.h"
 
 #include "app/app.h"
+#include "app/web_addresses.h"
+#include "archive/archive_window.h"
+#include "mainwindow/about_box.h"
+#include "mainwindow/help_window.h"
+#include "mainwindow/lucky_numbers.h"
+#include "mainwindow/startup_settings.h"
+#include "mainwindow/terms_window.h"
 
 TForm1::TForm1(App& app) : ui::Form(app.ctx, "TForm1", "Form1"), app_(app) {
   Caption = "Zandoria";
-  SetBounds(0, 0, 400, 300);
-  Position = ui::Position::ScreenCenter;
   SetBounds(0, 0, 800, 600);
+  Position = ui::Position::ScreenCenter;
+  BorderStyle = ui::BorderStyle::Single;
+  MaximizeBox = false;
   PageControl1 = Make<ui::PageControl>(this, "PageControl1", 0, 0, 792, 573);
+  PageControl1->Align = ui::Align::Client;
   TabSheet1 = Make<ui::TabSheet>(PageControl1, "TabSheet1", 4, 24, 784, 545);
   TabSheet1->Caption = "Estrazioni";
   TabSheet2 = Make<ui::TabSheet>(PageControl1, "TabSheet2", 4, 24, 784, 545);
@@ -18,41 +28,61 @@ TForm1::TForm1(App& app) : ui::Form(app.ctx, "TForm1", "Form1"), app_(app) {
   TabSheet4 = Make<ui::TabSheet>(PageControl1, "TabSheet4", 4, 24, 784, 545);
   TabSheet4->Caption = "Software Lotto";
 
-  Panel12 = Make<ui::Panel>(TabSheet1, "Panel12", 8, 8, 460, 150);
-  ui::Edit** numbers[] = {&numer1, &numer2, &numer3, &numer4, &numer5, &numer6, &numer7};
-  for (int i = 0; i < 7; ++i) {
-    *numbers[i] = Make<ui::Edit>(Panel12, "numer" + std::to_string(i + 1), 10 + i * 50 + (i == 6 ? 20 : 0), 40, 40, 24);
-    (*numbers[i])->SetText("22");
-  }
-  tot = Make<ui::Label>(Panel12, "tot", 200, 10, 40, 16);
-  tot->Caption = "tot";
-  concorso = Make<ui::Label>(Panel12, "concorso", 80, 80, 30, 16);
-  concorso->Caption = "999";
-  annoconcorso = Make<ui::Label>(Panel12, "annoconcorso", 120, 80, 40, 16);
-  annoconcorso->Caption = "2007";
-  giornoo = Make<ui::Label>(Panel12, "giornoo", 200, 80, 70, 16);
-  giornoo->Caption = "_______";
-  gg = Make<ui::Label>(Panel12, "gg", 280, 80, 20, 16);
-  gg->Caption = "___";
-  mm = Make<ui::Label>(Panel12, "mm", 305, 80, 20, 16);
-  mm->Caption = "___";
-  aa = Make<ui::Label>(Panel12, "aa", 330, 80, 40, 16);
-  aa->Caption = "___";
-  BitBtn1 = Make<ui::BitBtn>(Panel12, "BitBtn1", 10, 110, 90, 25);
-  BitBtn1->Caption = "Indietro";
-  BitBtn2 = Make<ui::BitBtn>(Panel12, "BitBtn2", 110, 110, 90, 25);
-  BitBtn2->Caption = "Avanti";
-  BitBtn3 = Make<ui::BitBtn>(Panel12, "BitBtn3", 210, 110, 90, 25);
-  BitBtn3->Caption = "1° Estrazione";
-  BitBtn4 = Make<ui::BitBtn>(Panel12, "BitBtn4", 310, 110, 90, 25);
-  BitBtn4->Caption = "Ultima Estraz.";
-  Panel3 = Make<ui::Panel>(TabSheet1, "Panel3", 8, 170, 460, 80);
-  Edit7 = Make<ui::Edit>(Panel3, "Edit7", 130, 10, 60, 21);
-  SpeedButton3 = Make<ui::SpeedButton>(Panel3, "SpeedButton3", 195, 10, 23, 22);
-  SpeedButton3->Hint = "Aggiorna";
-  SpeedButton3->Visible = false;
+  BuildViewer();
+  BuildSearch();
+  BuildLuckyNumbers();
+  BuildUpdateButtons();
+  BuildDrawsPageOpeners();
+  BuildAnalysisPage();
+  BuildStatisticsPageOpeners();
+  BuildSoftwarePage();
+  BuildMenu();
+  WireHandlers();
 
   BuildStatisticsPage();
 }
 
-void TForm1::ShowDraw() {}
+void TForm1::FormShow() {
+  ReadStartSettings();
+  if (!app_.Formestra->ParseArchive()) return;
+  DrawLuckyNumbers();
+}
+
+// Without access to the settings nothing is shown and ShowHints keeps its value.
+void TForm1::ReadStartSettings() {
+  ui::Settings& settings = app_.ctx.services.settings;
+  if (!settings.Available()) return;
+
+  const auto terms = settings.ReadInt(kTermsSetting);
+  if (!terms) settings.WriteInt(kTermsSetting, kSettingShow);
+  // Shown without waiting: the start-up goes on while the window stays on top.
+  if (!terms || *terms == kSettingShow) app_.Form36->Show();
+
+  const auto hints = settings.ReadInt(kHintSetting);
+  if (!hints) settings.WriteInt(kHintSetting, kSettingShow);
+  app_.state.ShowHints = hints && *hints == kSettingDismissed ? 0 : 1;
+}
+
+void TForm1::DrawLuckyNumbers() {
+  ui::Clock& clock = app_.ctx.services.clock;
+  clock.Randomize();
+  std::array<int, 6> drawn{};
+  for (int& v : drawn) v = clock.Random(90);
+  LuckyNumbers = ArrangeLuckyNumbers(drawn);
+  for (std::size_t k = 0; k < 6; ++k) {
+    fortuna[k]->Caption = ui::IntToStr(LuckyNumbers[k]);
+    fortunab[k]->Caption = ui::IntToStr(LuckyNumbers[k]);
+  }
+}
+
+void TForm1::Chiudi1Click() { app_.ctx.Terminate(); }
+
+void TForm1::Regolamento1Click() { app_.Form36->Show(); }
+
+void TForm1::Aiuto1Click() { app_.Form29->Show(); }
+
+void TForm1::ChiSiamo1Click() { app_.Form25->ShowModal(); }
+
+void TForm1::Image1Click() { OpenMakerSite(app_); }
+
+void TForm1::Image24Click() { app_.ctx.services.browser.Open(ReadWebAddresses(app_).MakerSoftwarePage); }

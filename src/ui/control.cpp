@@ -20,6 +20,10 @@ void Control::SetBounds(int left, int top, int width, int height) {
   Height = height;
 }
 
+void Control::SetFocus() {
+  if (form_ != nullptr) form_->ActiveControl = this;
+}
+
 void Control::UserClick() {
   if (OnClick) OnClick();
 }

@@ -51,6 +51,8 @@ class Control {
   std::function<void()> OnDblClick;
 
   void SetBounds(int left, int top, int width, int height);
+  // Gives this control the keyboard focus within its form (the form's ActiveControl).
+  void SetFocus();
 
   // A user's click on the control (front end or test, inside Context::Dispatch).
   virtual void UserClick();

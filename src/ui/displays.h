@@ -66,9 +66,13 @@ class Gauge : public Control {
   bool ShowText = true;
 };
 
+enum class ProgressOrientation { Horizontal, Vertical };
+
 class ProgressBar : public Control {
  public:
   ProgressBar(Control* parent, std::string name) : Control(parent, std::move(name)) {}
+  ProgressOrientation Orientation = ProgressOrientation::Horizontal;  // Vertical fills upwards
+  bool Smooth = false;                                                // one continuous bar instead of blocks
   int Min = 0;
   int Max = 100;
   int Position = 0;

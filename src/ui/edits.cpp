@@ -25,6 +25,12 @@ void Memo::UserType(std::string_view text) {
   Lines.SetText(text);
 }
 
+void Memo::UserMoveCaret(int selStart, int selLength) {
+  SelStart = selStart;
+  SelLength = selLength;
+  if (OnCaretMove) OnCaretMove();
+}
+
 ComboBox::ComboBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
   Items.onChange = [this](Strings::Change) {

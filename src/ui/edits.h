@@ -55,6 +55,10 @@ class Memo : public Control {
   int SelStart = 0;   // caret position in Text(), kept up to date by the front end
   int SelLength = 0;
   std::function<void()> OnChange;
+  // The user placed the caret or changed the selection (a click in the text, a key): the front end
+  // calls UserMoveCaret with the new selection, which then runs this.
+  std::function<void()> OnCaretMove;
+  void UserMoveCaret(int selStart, int selLength);
 };
 
 class RichEdit : public Memo {

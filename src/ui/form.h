@@ -32,6 +32,7 @@ class Form : public Control {
   bool MinimizeBox = true;
   bool MaximizeBox = true;
   MainMenu* Menu = nullptr;
+  Control* ActiveControl = nullptr;  // the control with the keyboard focus
   int ModalResult = mrNone;
 
   // Visible (inherited) is written only through Show, Hide, Close and ShowModal.

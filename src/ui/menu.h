@@ -55,6 +55,12 @@ class MainMenu : public Menu {
 class PopupMenu : public Menu {
  public:
   using Menu::Menu;
+  // Runs just before the menu opens, so its items can be enabled for the moment.
+  std::function<void()> OnPopup;
+  // The user asked for the menu (a right click): the front end calls this, then shows the items.
+  void UserPopup() {
+    if (OnPopup) OnPopup();
+  }
 };
 
 }  // namespace ui

@@ -34,6 +34,7 @@ struct FileDialogOptions {
   std::string title;
   std::string initialDir;
   std::string fileName;       // proposed name
+  // The patterns match file names without regard to case ("*.mem" offers PROVA.MEM too).
   std::string filter;         // "Description|*.EXT|Description|*.*", as the program writes it
   int filterIndex = 1;        // 1-based
   std::string defaultExt;     // without the dot

@@ -1,0 +1,50 @@
+// A tiny HTTP/1.0 server on 127.0.0.1 for tests: one thread, one canned answer for every request,
+// stopped by its destructor or, at the latest, when its lifetime runs out.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+class HttpTestServer {
+ public:
+  struct Answer {
+    int status = 200;
+    std::string body;
+    bool silent = false;  // accept the connection, read the request and never answer
+    // Announce the whole body but send only its first `cutAfter` bytes, then close.
+    std::size_t cutAfter = std::string::npos;
+  };
+
+  explicit HttpTestServer(Answer answer, std::chrono::milliseconds lifetime = std::chrono::seconds(20));
+  ~HttpTestServer();
+  HttpTestServer(const HttpTestServer&) = delete;
+  HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+  int port() const { return port_; }
+  // "127.0.0.1:<port>", as the host setting of the download takes it.
+  std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
+  // The request lines received so far ("GET /path HTTP/1.1").
+  std::vector<std::string> Requests() const;
+
+ private:
+  void Run();
+  void Serve(int client);
+  bool Stopping() const;
+
+  Answer answer_;
+  std::chrono::steady_clock::time_point deadline_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::vector<std::string> requests_;
+  std::thread thread_;
+};
+
+}  // namespace testsupport
