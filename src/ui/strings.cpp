@@ -38,6 +38,7 @@ const std::string& Strings::operator[](int index) const {
 }
 
 void Strings::Changed(Change change) {
+  ++revision_;
   if (onChange) onChange(change);
 }
 

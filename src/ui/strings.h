@@ -1,6 +1,7 @@
 // A list of text lines (a memo's lines, a list's items) that tells its owner when code changes it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,10 +33,13 @@ class Strings {
   void SetText(std::string_view text);
 
   std::function<void(Change)> onChange;  // set by the owning control
+  // Counts changes, so a viewer can tell in one comparison that the lines are as it last saw them.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
   void Changed(Change change);
   std::vector<std::string> lines_;
+  std::uint64_t revision_ = 0;
 };
 
 std::vector<std::string> SplitLines(std::string_view text);

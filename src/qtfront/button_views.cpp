@@ -1,0 +1,172 @@
+// Buttons and check boxes.
+#include "qtfront/button_views.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+#include "qtfront/front_end.h"
+#include "qtfront/painted_widgets.h"
+#include "qtfront/qt_style.h"
+
+namespace qtfront {
+
+namespace {
+
+QIcon KindIcon(ui::BitBtnKind kind) {
+  QStyle* style = QApplication::style();
+  switch (kind) {
+    case ui::BitBtnKind::Ok:
+      return style->standardIcon(QStyle::SP_DialogOkButton);
+    case ui::BitBtnKind::Cancel:
+      return style->standardIcon(QStyle::SP_DialogCancelButton);
+    case ui::BitBtnKind::Help:
+      return style->standardIcon(QStyle::SP_DialogHelpButton);
+    case ui::BitBtnKind::Yes:
+      return style->standardIcon(QStyle::SP_DialogYesButton);
+    case ui::BitBtnKind::No:
+      return style->standardIcon(QStyle::SP_DialogNoButton);
+    case ui::BitBtnKind::Close:
+      return style->standardIcon(QStyle::SP_DialogCloseButton);
+    case ui::BitBtnKind::Abort:
+      return style->standardIcon(QStyle::SP_DialogAbortButton);
+    case ui::BitBtnKind::Retry:
+      return style->standardIcon(QStyle::SP_DialogRetryButton);
+    case ui::BitBtnKind::Ignore:
+      return style->standardIcon(QStyle::SP_DialogIgnoreButton);
+    case ui::BitBtnKind::All:
+      return style->standardIcon(QStyle::SP_DialogYesToAllButton);
+    case ui::BitBtnKind::Custom:
+      break;
+  }
+  return {};
+}
+
+// A glyph names a picture the program has no file for: a small placeholder stands in.
+QIcon GlyphPlaceholder() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  PaintPicturePlaceholder(painter, pixmap.rect(), QString());
+  return QIcon(pixmap);
+}
+
+// Check boxes and radio buttons show their parent through them unless given a colour of their own.
+bool OwnColour(const ui::Control& control) { return !control.ParentColor && control.Color != ui::clBtnFace; }
+
+}  // namespace
+
+ButtonView::ButtonView(FrontEnd& front, ui::Button& button)
+    : ControlView(front, button), button_(button), pushButton_(new QPushButton) {
+  SetWidget(pushButton_);
+  pushButton_->setAutoDefault(true);  // Enter on a focused button presses it
+  QObject::connect(pushButton_, &QPushButton::clicked, pushButton_, [this] {
+    if (front_.Pushing()) return;
+    front_.UserEvent([this] { button_.UserClick(); });
+  });
+}
+
+void ButtonView::SyncOwn(bool all) {
+  if (all || caption_ != button_.Caption) {
+    caption_ = button_.Caption;
+    pushButton_->setText(Q(caption_));
+  }
+  if (all || default_ != button_.Default) {
+    default_ = button_.Default;
+    pushButton_->setDefault(default_);
+  }
+  if (auto* bitBtn = dynamic_cast<ui::BitBtn*>(&button_); bitBtn != nullptr && (all || kind_ != bitBtn->Kind)) {
+    kind_ = bitBtn->Kind;
+    pushButton_->setIcon(KindIcon(kind_));
+  }
+}
+
+SpeedButtonView::SpeedButtonView(FrontEnd& front, ui::SpeedButton& button)
+    : ControlView(front, button), button_(button), toolButton_(new QToolButton) {
+  SetWidget(toolButton_);
+  toolButton_->setCheckable(true);
+  toolButton_->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
+  QObject::connect(toolButton_, &QToolButton::clicked, toolButton_, [this] {
+    if (front_.Pushing()) return;
+    front_.UserEvent([this] { button_.UserClick(); });
+  });
+}
+
+ui::Color SpeedButtonView::BackgroundColor() const {
+  if (!button_.Flat || button_.Parent == nullptr) return ui::clBtnFace;
+  const ui::Control* parent = button_.Parent;
+  while (parent->ParentColor && parent->Parent != nullptr) parent = parent->Parent;
+  return parent->Color;
+}
+
+void SpeedButtonView::SyncOwn(bool all) {
+  if (all || caption_ != button_.Caption || glyph_ != button_.Glyph) {
+    caption_ = button_.Caption;
+    glyph_ = button_.Glyph;
+    toolButton_->setText(Q(caption_));
+    const bool glyphOnly = caption_.empty() && !glyph_.empty();
+    toolButton_->setIcon(glyphOnly ? GlyphPlaceholder() : QIcon());
+    toolButton_->setToolButtonStyle(glyphOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+  }
+  if (all || flat_ != button_.Flat) {
+    flat_ = button_.Flat;
+    toolButton_->setAutoRaise(flat_);
+  }
+  if (toolButton_->isChecked() != button_.Down()) {
+    const QSignalBlocker block(toolButton_);
+    toolButton_->setChecked(button_.Down());
+  }
+}
+
+CheckBoxView::CheckBoxView(FrontEnd& front, ui::CheckBox& box)
+    : ControlView(front, box), box_(box), checkBox_(new QCheckBox) {
+  SetWidget(checkBox_);
+  QObject::connect(checkBox_, &QCheckBox::clicked, checkBox_, [this] {
+    if (front_.Pushing()) return;
+    front_.UserEvent([this] { box_.UserClick(); });
+  });
+}
+
+ControlView::Fill CheckBoxView::Background() const { return OwnColour(box_) ? Fill::Window : Fill::None; }
+
+void CheckBoxView::SyncOwn(bool all) {
+  if (all || caption_ != box_.Caption) {
+    caption_ = box_.Caption;
+    checkBox_->setText(Q(caption_));
+  }
+  if (checkBox_->isChecked() != box_.Checked()) {
+    const QSignalBlocker block(checkBox_);
+    checkBox_->setChecked(box_.Checked());
+  }
+}
+
+RadioButtonView::RadioButtonView(FrontEnd& front, ui::RadioButton& button)
+    : ControlView(front, button), button_(button), radio_(new QRadioButton) {
+  SetWidget(radio_);
+  radio_->setAutoExclusive(false);  // the model unchecks the siblings
+  QObject::connect(radio_, &QRadioButton::clicked, radio_, [this] {
+    if (front_.Pushing()) return;
+    front_.UserEvent([this] { button_.UserClick(); });
+  });
+}
+
+ControlView::Fill RadioButtonView::Background() const { return OwnColour(button_) ? Fill::Window : Fill::None; }
+
+void RadioButtonView::SyncOwn(bool all) {
+  if (all || caption_ != button_.Caption) {
+    caption_ = button_.Caption;
+    radio_->setText(Q(caption_));
+  }
+  if (radio_->isChecked() != button_.Checked()) {
+    const QSignalBlocker block(radio_);
+    radio_->setChecked(button_.Checked());
+  }
+}
+
+}  // namespace qtfront

@@ -1,0 +1,80 @@
+// Mirrors of buttons and check boxes: the user's click goes to the model, which decides the state.
+#pragma once
+
+#include <string>
+
+#include "qtfront/control_view.h"
+#include "ui/buttons.h"
+
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace qtfront {
+
+// Button and BitBtn.
+class ButtonView : public ControlView {
+ public:
+  ButtonView(FrontEnd& front, ui::Button& button);
+
+ protected:
+  void SyncOwn(bool all) override;
+  Fill Background() const override { return Fill::None; }
+
+ private:
+  ui::Button& button_;
+  QPushButton* pushButton_;
+  std::string caption_;
+  bool default_ = false;
+  ui::BitBtnKind kind_ = ui::BitBtnKind::Custom;
+};
+
+class SpeedButtonView : public ControlView {
+ public:
+  SpeedButtonView(FrontEnd& front, ui::SpeedButton& button);
+  bool Graphic() const override { return true; }
+
+ protected:
+  void SyncOwn(bool all) override;
+  Fill Background() const override { return Fill::Button; }
+  // A flat button shows its parent's colour, pressed or not; a raised one the button face.
+  ui::Color BackgroundColor() const override;
+
+ private:
+  ui::SpeedButton& button_;
+  QToolButton* toolButton_;
+  std::string caption_;
+  std::string glyph_;
+  bool flat_ = false;
+};
+
+class CheckBoxView : public ControlView {
+ public:
+  CheckBoxView(FrontEnd& front, ui::CheckBox& box);
+
+ protected:
+  void SyncOwn(bool all) override;
+  Fill Background() const override;
+
+ private:
+  ui::CheckBox& box_;
+  QCheckBox* checkBox_;
+  std::string caption_;
+};
+
+class RadioButtonView : public ControlView {
+ public:
+  RadioButtonView(FrontEnd& front, ui::RadioButton& button);
+
+ protected:
+  void SyncOwn(bool all) override;
+  Fill Background() const override;
+
+ private:
+  ui::RadioButton& button_;
+  QRadioButton* radio_;
+  std::string caption_;
+};
+
+}  // namespace qtfront

@@ -1,0 +1,240 @@
+// The common part of every control's mirror.
+#include "qtfront/control_view.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "qtfront/event_hook.h"
+#include "qtfront/front_end.h"
+#include "qtfront/menu_mirror.h"
+#include "qtfront/qt_style.h"
+#include "qtfront/view_factory.h"
+#include "ui/menu.h"
+
+namespace qtfront {
+
+ControlView::ControlView(FrontEnd& front, ui::Control& control) : front_(front), control_(control) {
+  front_.Register(control_, this);
+}
+
+ControlView::~ControlView() = default;
+
+void ControlView::SetWidget(QWidget* widget) {
+  widget_ = widget;
+  widget_->setObjectName(Q(control_.Name));
+  QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_, [this](const QPoint&) {
+    ui::PopupMenu* popup = control_.PopupMenu;
+    if (popup == nullptr || front_.Pushing()) return;
+    QMenu menu(widget_);
+    MenuMirror mirror(front_, popup->Items, &menu);
+    menu.exec(QCursor::pos());
+  });
+}
+
+void ControlView::RelayClicks() {
+  // A double click is a click and then a double click; the release that ends it is no click.
+  auto swallowRelease = std::make_shared<bool>(false);
+  new EventHook(widget_, [this, swallowRelease](QEvent* event) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        if (*swallowRelease) {
+          *swallowRelease = false;
+        } else if (widget_->rect().contains(mouse->position().toPoint())) {
+          front_.UserEvent([this] { control_.UserClick(); });
+        }
+        return true;
+      }
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        *swallowRelease = true;
+        front_.UserEvent([this] { control_.UserDblClick(); });
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
+void ControlView::Adopt(ControlView& child) {
+  QWidget* widget = child.Widget();
+  if (widget == nullptr || ChildHost() == nullptr) return;
+  widget->setParent(ChildHost());
+  // Drawn controls stay beneath the windowed ones, each kind in creation order.
+  if (child.Graphic()) {
+    if (lowestWindowed_ != nullptr) widget->stackUnder(lowestWindowed_);
+  } else if (lowestWindowed_ == nullptr) {
+    lowestWindowed_ = widget;
+  }
+}
+
+void ControlView::BuildChildren() {
+  const auto& kids = control_.Children();
+  const std::size_t built = children_.size();
+  for (std::size_t i = built; i < kids.size(); ++i) {
+    auto view = MakeView(front_, *kids[i]);
+    Adopt(*view);
+    children_.push_back(std::move(view));
+  }
+  for (std::size_t i = built; i < children_.size(); ++i) children_[i]->BuildChildren();
+}
+
+ui::Color ControlView::EffectiveColor() const {
+  const ui::Control* control = &control_;
+  while (control->ParentColor && control->Parent != nullptr) control = control->Parent;
+  return control->Color;
+}
+
+void ControlView::ApplyPalette(ui::Color background, ui::Color text) {
+  const QPalette defaults = QApplication::palette();
+  QPalette palette = defaults;
+  const QColor back = ToQColor(background);
+  const QColor fore = ToQColor(text);
+  const Fill fill = Background();
+  // Every role is set, so nothing leaks in from the parent's palette.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const bool disabled = group == QPalette::Disabled;
+    palette.setColor(group, QPalette::Window, fill == Fill::Window ? back : defaults.color(group, QPalette::Window));
+    palette.setColor(group, QPalette::Base, fill == Fill::Base ? back : defaults.color(group, QPalette::Base));
+    palette.setColor(group, QPalette::Button, fill == Fill::Button ? back : defaults.color(group, QPalette::Button));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(group, role, disabled ? defaults.color(group, role) : fore);
+    }
+  }
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(fill == Fill::Window);
+}
+
+void ControlView::SyncCommon(bool all) {
+  if (all || pushed_.enabled != control_.Enabled) {
+    pushed_.enabled = control_.Enabled;
+    widget_->setEnabled(control_.Enabled);
+  }
+  const std::string& tip = control_.ShowHint ? control_.Hint : std::string();
+  if (all || pushed_.tip != tip) {
+    pushed_.tip = tip;
+    widget_->setToolTip(Q(tip));
+  }
+  if (all || pushed_.cursor != control_.Cursor) {
+    pushed_.cursor = control_.Cursor;
+    if (control_.Cursor == ui::Cursor::Default) {
+      widget_->unsetCursor();
+    } else {
+      widget_->setCursor(ToCursorShape(control_.Cursor));
+    }
+  }
+  if (all || !(pushed_.font == control_.Font)) {
+    pushed_.font = control_.Font;
+    widget_->setFont(ToQFont(control_.Font));
+    SizeChanged();
+  }
+  const ui::Color background = BackgroundColor();
+  if (all || pushed_.background != background || pushed_.text != control_.Font.Color) {
+    pushed_.background = background;
+    pushed_.text = control_.Font.Color;
+    ApplyPalette(background, control_.Font.Color);
+  }
+  const bool popup = control_.PopupMenu != nullptr;
+  if (all || pushed_.popup != popup) {
+    pushed_.popup = popup;
+    widget_->setContextMenuPolicy(popup ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+  }
+}
+
+void ControlView::SyncOwn(bool) {}
+
+void ControlView::SyncPlacement(bool all) {
+  if (control_.Align == ui::Align::None) {
+    const QRect design(control_.Left, control_.Top, std::max(0, control_.Width), std::max(0, control_.Height));
+    if (all || sizeDirty_ || design != pushed_.design) {
+      pushed_.design = design;
+      widget_->setGeometry(QRect(design.topLeft(), AdjustSize(design.size())));
+    }
+  }
+  sizeDirty_ = false;
+  if (all || !pushed_.visible) {
+    pushed_.visible = true;
+    widget_->setVisible(true);
+  }
+}
+
+void ControlView::SyncTree() {
+  if (widget_ == nullptr) return;
+  if (!ShownInModel()) {
+    if (fresh_ || pushed_.visible) {
+      pushed_.visible = false;
+      widget_->setVisible(false);
+    }
+    return;
+  }
+  const bool all = fresh_;
+  fresh_ = false;
+  BuildChildren();
+  SyncCommon(all);
+  SyncOwn(all);
+  bool aligned = false;
+  for (auto& child : children_) {
+    child->SyncTree();
+    aligned = aligned || child->Model().Align != ui::Align::None;
+  }
+  if (aligned) {
+    if (!hasAligned_ && ChildHost() != nullptr) {
+      hasAligned_ = true;
+      new EventHook(ChildHost(), [this](QEvent* event) {
+        if (event->type() == QEvent::Resize) LayoutAligned();
+        return false;
+      });
+    }
+    LayoutAligned();
+  }
+  SyncPlacement(all);
+}
+
+void ControlView::LayoutAligned() {
+  QWidget* host = ChildHost();
+  if (host == nullptr) return;
+  QRect free = AlignArea();
+  const auto place = [](QWidget* widget, const QRect& rect) {
+    if (widget->geometry() != rect) widget->setGeometry(rect);
+  };
+  for (ui::Align side : {ui::Align::Top, ui::Align::Bottom, ui::Align::Left, ui::Align::Right, ui::Align::Client}) {
+    for (auto& child : children_) {
+      const ui::Control& c = child->Model();
+      if (c.Align != side || !c.Visible || child->Widget() == nullptr) continue;
+      switch (side) {
+        case ui::Align::Top:
+          place(child->Widget(), QRect(free.left(), free.top(), free.width(), c.Height));
+          free.setTop(free.top() + c.Height);
+          break;
+        case ui::Align::Bottom:
+          place(child->Widget(), QRect(free.left(), free.bottom() + 1 - c.Height, free.width(), c.Height));
+          free.setBottom(free.bottom() - c.Height);
+          break;
+        case ui::Align::Left:
+          place(child->Widget(), QRect(free.left(), free.top(), c.Width, free.height()));
+          free.setLeft(free.left() + c.Width);
+          break;
+        case ui::Align::Right:
+          place(child->Widget(), QRect(free.right() + 1 - c.Width, free.top(), c.Width, free.height()));
+          free.setRight(free.right() - c.Width);
+          break;
+        case ui::Align::Client:
+          place(child->Widget(), free);
+          break;
+        case ui::Align::None:
+          break;
+      }
+    }
+  }
+}
+
+QRect ControlView::AlignArea() const { return ChildHost()->rect(); }
+
+}  // namespace qtfront

@@ -1,0 +1,96 @@
+// The base of every control's mirror: one model control, the widget that shows it, and what was last
+// pushed to that widget, so a sync writes only what changed.
+#pragma once
+
+#include <QPalette>
+#include <QRect>
+#include <QSize>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+class QWidget;
+
+namespace qtfront {
+
+class FrontEnd;
+
+class ControlView {
+ public:
+  ControlView(FrontEnd& front, ui::Control& control);
+  virtual ~ControlView();
+  ControlView(const ControlView&) = delete;
+  ControlView& operator=(const ControlView&) = delete;
+
+  ui::Control& Model() const { return control_; }
+  // Null for controls that show nothing (timers).
+  QWidget* Widget() const { return widget_; }
+  // Where the widgets of the children go.
+  virtual QWidget* ChildHost() const { return widget_; }
+  // Drawn on its parent beneath every windowed control, as the program's platform stacks them.
+  virtual bool Graphic() const { return false; }
+
+  // Creates the views of the controls inside this one, all the way down.
+  void BuildChildren();
+  // Brings the widget and those inside it up to date; a hidden control only learns that it is hidden.
+  void SyncTree();
+  // The next sync writes everything again (after a user action the model may have refused).
+  void Invalidate() { fresh_ = true; }
+  // Places the aligned children in the host's current size.
+  void LayoutAligned();
+
+ protected:
+  enum class Fill { None, Window, Base, Button };
+
+  void SetWidget(QWidget* widget);
+  // Clicks and double clicks on the widget itself become the control's (labels, panels, pictures).
+  void RelayClicks();
+  // The kind's own state; `all` on the first push. Runs after the common state, before the children.
+  virtual void SyncOwn(bool all);
+  // Geometry and visibility; runs after the children so a size can depend on the content.
+  virtual void SyncPlacement(bool all);
+  virtual bool ShownInModel() const { return control_.Visible; }
+  // Which palette role takes the control's colour; None leaves the widget transparent.
+  virtual Fill Background() const { return Fill::Window; }
+  // The size the widget takes for the designed size (labels that size themselves to their text).
+  virtual QSize AdjustSize(QSize designed) const { return designed; }
+  // The part of the host that aligned children fill (inside a panel's bevels).
+  virtual QRect AlignArea() const;
+  virtual void Adopt(ControlView& child);
+  // Marks the size for a new computation at this sync (the text or font changed).
+  void SizeChanged() { sizeDirty_ = true; }
+  // The colour the control shows: its own, or its parent's while it takes its parent's colour.
+  ui::Color EffectiveColor() const;
+  // The colour given to the background role; by default the effective colour.
+  virtual ui::Color BackgroundColor() const { return EffectiveColor(); }
+
+  FrontEnd& front_;
+  ui::Control& control_;
+
+ private:
+  void SyncCommon(bool all);
+  void ApplyPalette(ui::Color background, ui::Color text);
+
+  QWidget* widget_ = nullptr;
+  std::vector<std::unique_ptr<ControlView>> children_;
+  QWidget* lowestWindowed_ = nullptr;
+  bool hasAligned_ = false;
+  bool fresh_ = true;
+  bool sizeDirty_ = false;
+
+  struct Pushed {
+    QRect design;
+    bool visible = false;
+    bool enabled = true;
+    std::string tip;
+    ui::Cursor cursor = ui::Cursor::Default;
+    ui::Font font;
+    ui::Color background = 0;
+    ui::Color text = 0;
+    bool popup = false;
+  } pushed_;
+};
+
+}  // namespace qtfront

@@ -1,0 +1,200 @@
+// Labels, shapes, pictures, status bars, gauges, progress bars, up-downs, calendars, animations, charts.
+#include "qtfront/display_views.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "qtfront/front_end.h"
+#include "qtfront/painted_widgets.h"
+#include "qtfront/qt_style.h"
+#include "ui/context.h"
+
+namespace qtfront {
+
+LabelView::LabelView(FrontEnd& front, ui::Label& label)
+    : ControlView(front, label), label_(label), qlabel_(new QLabel) {
+  SetWidget(qlabel_);
+  qlabel_->setTextFormat(Qt::PlainText);
+  RelayClicks();
+}
+
+void LabelView::SyncOwn(bool all) {
+  if (all || caption_ != label_.Caption) {
+    caption_ = label_.Caption;
+    qlabel_->setText(WithoutMnemonics(Q(caption_)));
+    SizeChanged();
+  }
+  if (all || alignment_ != label_.Alignment) {
+    alignment_ = label_.Alignment;
+    qlabel_->setAlignment(ToHorizontalAlignment(alignment_) | Qt::AlignTop);
+  }
+  if (all || wordWrap_ != label_.WordWrap || autoSize_ != label_.AutoSize) {
+    wordWrap_ = label_.WordWrap;
+    autoSize_ = label_.AutoSize;
+    qlabel_->setWordWrap(wordWrap_);
+    SizeChanged();
+  }
+}
+
+QSize LabelView::AdjustSize(QSize designed) const {
+  if (!label_.AutoSize) return designed;
+  // A label that sizes itself keeps its left edge and takes the size of its text.
+  if (label_.WordWrap)
+    return QSize(designed.width(), std::max(designed.height(), qlabel_->heightForWidth(designed.width())));
+  return qlabel_->sizeHint();
+}
+
+ShapeView::ShapeView(FrontEnd& front, ui::Shape& shape)
+    : ControlView(front, shape), shape_(shape), shapeWidget_(new ShapeWidget) {
+  SetWidget(shapeWidget_);
+  RelayClicks();
+}
+
+void ShapeView::SyncOwn(bool) {
+  shapeWidget_->SetLook(shape_.Kind, ToQColor(shape_.BrushColor), ToQColor(shape_.PenColor), shape_.PenWidth);
+}
+
+ImageView::ImageView(FrontEnd& front, ui::Image& image)
+    : ControlView(front, image), image_(image), picture_(new PictureWidget) {
+  SetWidget(picture_);
+  RelayClicks();
+}
+
+void ImageView::SyncOwn(bool) { picture_->SetTitle(image_.Picture.empty() ? QString() : Q(front_.ctx.title)); }
+
+StatusBarView::StatusBarView(FrontEnd& front, ui::StatusBar& bar)
+    : ControlView(front, bar), bar_(bar), statusBar_(new StatusBarWidget) {
+  SetWidget(statusBar_);
+  RelayClicks();
+}
+
+void StatusBarView::SyncOwn(bool all) {
+  bool same =
+      !all && simple_ == bar_.SimplePanel && simpleText_ == bar_.SimpleText && panels_.size() == bar_.Panels.size();
+  for (std::size_t i = 0; same && i < panels_.size(); ++i) {
+    same = panels_[i].first == bar_.Panels[i].Text && panels_[i].second == bar_.Panels[i].Width;
+  }
+  if (same) return;
+  simple_ = bar_.SimplePanel;
+  simpleText_ = bar_.SimpleText;
+  panels_.clear();
+  std::vector<StatusBarWidget::Panel> panels;
+  for (const ui::StatusPanel& panel : bar_.Panels) {
+    panels_.emplace_back(panel.Text, panel.Width);
+    panels.push_back({Q(panel.Text), panel.Width});
+  }
+  statusBar_->SetPanels(std::move(panels), simple_, Q(simpleText_));
+}
+
+GaugeView::GaugeView(FrontEnd& front, ui::Gauge& gauge)
+    : ControlView(front, gauge), gauge_(gauge), gaugeWidget_(new GaugeWidget) {
+  SetWidget(gaugeWidget_);
+  RelayClicks();
+}
+
+void GaugeView::SyncOwn(bool) {
+  gaugeWidget_->SetState(gauge_.MinValue, gauge_.MaxValue, gauge_.Progress, ToQColor(gauge_.ForeColor),
+                         ToQColor(gauge_.BackColor), gauge_.ShowText);
+}
+
+ProgressBarView::ProgressBarView(FrontEnd& front, ui::ProgressBar& bar)
+    : ControlView(front, bar), bar_(bar), progress_(new QProgressBar) {
+  SetWidget(progress_);
+  progress_->setTextVisible(false);
+}
+
+void ProgressBarView::SyncOwn(bool all) {
+  if (all || progress_->minimum() != bar_.Min || progress_->maximum() != bar_.Max) {
+    progress_->setRange(bar_.Min, std::max(bar_.Min, bar_.Max));
+  }
+  if (all || progress_->value() != bar_.Position)
+    progress_->setValue(std::clamp(bar_.Position, bar_.Min, std::max(bar_.Min, bar_.Max)));
+}
+
+UpDownView::UpDownView(FrontEnd& front, ui::UpDown& upDown) : ControlView(front, upDown) {
+  auto* widget = new UpDownWidget;
+  SetWidget(widget);
+  widget->onArrow = [this, &upDown](bool up) {
+    if (front_.Pushing()) return;
+    front_.UserEvent([&upDown, up] { upDown.UserArrow(up ? ui::UpDownButton::Up : ui::UpDownButton::Down); });
+  };
+}
+
+CalendarView::CalendarView(FrontEnd& front, ui::Calendar& calendar)
+    : ControlView(front, calendar), calendar_(calendar), qcalendar_(new QCalendarWidget) {
+  SetWidget(qcalendar_);
+  qcalendar_->setGridVisible(true);
+  qcalendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // The designed size holds, however small: the calendar's own layout may not widen it.
+  if (qcalendar_->layout() != nullptr) qcalendar_->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+  qcalendar_->setMinimumSize(0, 0);
+  QObject::connect(qcalendar_, &QCalendarWidget::selectionChanged, qcalendar_, [this] {
+    if (front_.Pushing()) return;
+    const QDate date = qcalendar_->selectedDate();
+    year_ = date.year();
+    month_ = date.month();
+    day_ = date.day();
+    front_.UserEvent([this, date] { calendar_.UserSelect(date.year(), date.month(), date.day()); });
+  });
+}
+
+void CalendarView::SyncOwn(bool all) {
+  if (!all && year_ == calendar_.Year && month_ == calendar_.Month && day_ == calendar_.Day) return;
+  year_ = calendar_.Year;
+  month_ = calendar_.Month;
+  day_ = calendar_.Day;
+  const QDate date(year_, month_, day_);
+  if (!date.isValid()) return;
+  const QSignalBlocker block(qcalendar_);
+  qcalendar_->setSelectedDate(date);
+  qcalendar_->setCurrentPage(year_, month_);
+}
+
+AnimateView::AnimateView(FrontEnd& front, ui::Animate& animate)
+    : ControlView(front, animate), animate_(animate), animateWidget_(new AnimateWidget) {
+  SetWidget(animateWidget_);
+  RelayClicks();
+}
+
+void AnimateView::SyncOwn(bool) { animateWidget_->SetActive(animate_.Active); }
+
+ChartView::ChartView(FrontEnd& front, ui::Chart& chart)
+    : ControlView(front, chart), chart_(chart), chartWidget_(new ChartWidget) {
+  SetWidget(chartWidget_);
+  RelayClicks();
+}
+
+void ChartView::SyncOwn(bool all) {
+  bool same = !all && title_ == chart_.Title && autoAxis_ == chart_.AutoAxis && axisMin_ == chart_.AxisMin &&
+              axisMax_ == chart_.AxisMax && legend_ == chart_.ShowLegend && text_ == chart_.Font.Color &&
+              bars_.size() == chart_.Bars.size();
+  for (std::size_t i = 0; same && i < bars_.size(); ++i) {
+    const ui::ChartBar& a = bars_[i];
+    const ui::ChartBar& b = chart_.Bars[i];
+    same = a.label == b.label && a.value == b.value && a.color == b.color;
+  }
+  if (same) return;
+  title_ = chart_.Title;
+  bars_ = chart_.Bars;
+  autoAxis_ = chart_.AutoAxis;
+  axisMin_ = chart_.AxisMin;
+  axisMax_ = chart_.AxisMax;
+  legend_ = chart_.ShowLegend;
+  text_ = chart_.Font.Color;
+  ChartData data;
+  data.title = Q(title_);
+  data.autoAxis = autoAxis_;
+  data.axisMin = axisMin_;
+  data.axisMax = axisMax_;
+  data.legend = legend_;
+  data.text = ToQColor(text_);
+  data.bars.reserve(bars_.size());
+  for (const ui::ChartBar& bar : bars_) data.bars.push_back({Q(bar.label), bar.value, ToQColor(bar.color)});
+  chartWidget_->SetChart(std::move(data));
+}
+
+}  // namespace qtfront

@@ -1,0 +1,248 @@
+// Forms as top-level windows.
+#include "qtfront/form_view.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "qtfront/front_end.h"
+#include "qtfront/menu_mirror.h"
+#include "qtfront/qt_style.h"
+
+namespace qtfront {
+
+// The window: its close box and keys go to the form; the model decides whether it closes.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(FormView& view) : QWidget(nullptr, Qt::Window), view_(view) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    view_.UserClose();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!view_.UserKey(event->key())) QWidget::keyPressEvent(event);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    view_.LayoutWindow();
+    view_.WindowGeometryChanged();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    view_.WindowGeometryChanged();
+  }
+
+ private:
+  FormView& view_;
+};
+
+namespace {
+
+bool Fixed(const ui::Form& form) { return form.BorderStyle != ui::BorderStyle::Sizeable; }
+
+Qt::WindowFlags FlagsOf(const ui::Form& form) {
+  Qt::WindowFlags flags = form.BorderStyle == ui::BorderStyle::ToolWindow ? Qt::Tool : Qt::Window;
+  if (form.BorderStyle == ui::BorderStyle::None) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form.CloseBox) flags |= Qt::WindowCloseButtonHint;
+    if (form.BorderStyle == ui::BorderStyle::Sizeable || form.BorderStyle == ui::BorderStyle::Single) {
+      if (form.MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+      if (form.MaximizeBox && !Fixed(form)) flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (form.FormStyle == ui::FormStyle::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+bool ShownOnScreen(const ui::Control& control) {
+  for (const ui::Control* c = &control; c != nullptr; c = c->Parent) {
+    if (!c->Visible) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+FormView::FormView(FrontEnd& front, ui::Form& form) : ControlView(front, form), form_(form) {}
+
+FormView::~FormView() {
+  // The widgets go first, while every view their signals may reach still exists.
+  delete window_;
+  window_ = nullptr;
+}
+
+QWidget* FormView::Window() const { return window_; }
+
+void FormView::EnsureBuilt() {
+  if (window_ != nullptr) return;
+  window_ = new FormWindow(*this);
+  window_->setObjectName(Q(form_.ClassName));
+  SetWidget(new QWidget(window_));
+  RelayClicks();
+  BuildChildren();
+}
+
+void FormView::SyncPlacement(bool) {}
+
+int FormView::MenuHeight() const { return menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0; }
+
+void FormView::LayoutWindow() {
+  if (window_ == nullptr || Widget() == nullptr) return;
+  const int menuHeight = MenuHeight();
+  if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, window_->width(), menuHeight);
+  Widget()->setGeometry(0, menuHeight, window_->width(), std::max(0, window_->height() - menuHeight));
+}
+
+void FormView::SyncMenu() {
+  if (form_.Menu == menuModel_) {
+    if (menu_ != nullptr) menu_->Sync();
+    return;
+  }
+  menu_.reset();
+  if (menuBar_ != nullptr) menuBar_->deleteLater();
+  menuBar_ = nullptr;
+  menuModel_ = form_.Menu;
+  if (menuModel_ != nullptr) {
+    menuBar_ = new QMenuBar(window_);
+    menuBar_->setNativeMenuBar(false);  // the menu belongs to its window, as on the program's platform
+    menu_ = std::make_unique<MenuMirror>(front_, menuModel_->Items, menuBar_);
+    menuBar_->show();
+  }
+  size_ = QSize();
+  LayoutWindow();
+}
+
+void FormView::SyncContent() {
+  EnsureBuilt();
+  SyncTree();
+  SyncMenu();
+  if (!windowShown_) Widget()->resize(std::max(1, form_.Width), std::max(1, form_.Height));
+}
+
+void FormView::Sync() {
+  if (!form_.Visible) {
+    if (windowShown_) {
+      windowShown_ = false;
+      window_->hide();
+      if (!modal_) window_->setWindowModality(Qt::NonModal);
+    }
+    return;
+  }
+  EnsureBuilt();
+  SyncTree();
+  SyncMenu();
+  SyncWindow();
+}
+
+void FormView::SyncWindow() {
+  const bool first = flags_ < 0;
+  if (first || caption_ != form_.Caption) {
+    caption_ = form_.Caption;
+    window_->setWindowTitle(Q(caption_));
+  }
+  const int flags = static_cast<int>(FlagsOf(form_));
+  if (flags != flags_) {
+    flags_ = flags;
+    window_->setWindowFlags(Qt::WindowFlags(flags));  // this hides a shown window
+    windowShown_ = false;
+    size_ = QSize();
+  }
+  const QRect model(form_.Left, form_.Top, std::max(1, form_.Width), std::max(1, form_.Height));
+  const QSize size(model.width(), model.height() + MenuHeight());
+  if (size != size_) {
+    size_ = size;
+    if (Fixed(form_)) {
+      window_->setFixedSize(size);
+    } else {
+      window_->setMinimumSize(0, 0);
+      window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      window_->resize(size);
+    }
+    LayoutWindow();
+  }
+  if (!placed_) {
+    placed_ = true;
+    QPoint at = model.topLeft();
+    if (form_.Position != ui::Position::Designed) {
+      QRect area = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                               : QRect(0, 0, 1024, 768);
+      if (form_.Position == ui::Position::MainFormCenter) {
+        FormView* main = front_.MainFormView();
+        if (main != nullptr && main != this && main->windowShown_) area = main->window_->frameGeometry();
+      }
+      at = QPoint(area.x() + std::max(0, (area.width() - size.width()) / 2),
+                  area.y() + std::max(0, (area.height() - size.height()) / 2));
+    }
+    window_->move(at);
+  } else if (model.topLeft() != geometry_.topLeft()) {
+    window_->move(model.topLeft());
+  }
+  geometry_ = model;
+  if (!windowShown_) {
+    const Qt::WindowModality modality = modal_ ? Qt::ApplicationModal : Qt::NonModal;
+    if (window_->windowModality() != modality) window_->setWindowModality(modality);
+    windowShown_ = true;
+    window_->show();
+  }
+  if (serial_ != form_.ShowSerial()) {
+    serial_ = form_.ShowSerial();
+    window_->raise();
+    window_->activateWindow();
+  }
+}
+
+void FormView::SetModal(bool modal) {
+  modal_ = modal;
+  if (window_ == nullptr) return;
+  if (modal && windowShown_) {
+    // Modality is set on a hidden window: the next sync shows it again, modal.
+    windowShown_ = false;
+    window_->hide();
+  } else if (!modal && !windowShown_) {
+    window_->setWindowModality(Qt::NonModal);
+  }
+}
+
+void FormView::UserClose() {
+  front_.UserEvent([this] { form_.UserClose(); });
+}
+
+ui::Button* FormView::FindButton(bool isDefault) const {
+  for (ui::Control* control : form_.AllControls()) {
+    auto* button = dynamic_cast<ui::Button*>(control);
+    if (button == nullptr || !button->Enabled || !ShownOnScreen(*button)) continue;
+    if (isDefault ? button->Default : button->Cancel) return button;
+  }
+  return nullptr;
+}
+
+bool FormView::UserKey(int key) {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!enter && key != Qt::Key_Escape) return false;
+  ui::Button* button = FindButton(enter);
+  if (button == nullptr) return false;
+  front_.UserEvent([button] { button->UserClick(); });
+  return true;
+}
+
+void FormView::WindowGeometryChanged() {
+  if (front_.Pushing() || !windowShown_ || window_ == nullptr || Widget() == nullptr) return;
+  // The user moved or resized the window: the model learns it, and nothing is pushed back.
+  const QRect frame = window_->frameGeometry();
+  form_.Left = frame.x();
+  form_.Top = frame.y();
+  form_.Width = Widget()->width();
+  form_.Height = Widget()->height();
+  geometry_ = QRect(form_.Left, form_.Top, std::max(1, form_.Width), std::max(1, form_.Height));
+  size_ = window_->size();
+}
+
+}  // namespace qtfront

@@ -1,0 +1,66 @@
+// A form as a top-level window: its menu bar above the area that holds its controls; shown, hidden,
+// raised and made modal as the model says.
+#pragma once
+
+#include <QRect>
+#include <memory>
+#include <string>
+
+#include "qtfront/control_view.h"
+#include "ui/form.h"
+
+class QMenuBar;
+
+namespace qtfront {
+
+class FormWindow;
+class MenuMirror;
+
+class FormView : public ControlView {
+ public:
+  FormView(FrontEnd& front, ui::Form& form);
+  ~FormView() override;
+
+  ui::Form& Form() const { return form_; }
+  // Creates the window and the widgets of every control (on first show or first use).
+  void EnsureBuilt();
+  QWidget* Window() const;
+  // Shows or hides the window as the form's Visible says; a shown window gets its controls pushed.
+  void Sync();
+  // Pushes the controls even while the window is hidden (to print its image).
+  void SyncContent();
+  // Shown application-modal from the next sync on, until the window hides.
+  void SetModal(bool modal);
+
+  // What the window reports.
+  void UserClose();
+  bool UserKey(int key);
+  void WindowGeometryChanged();
+  void LayoutWindow();
+
+ protected:
+  bool ShownInModel() const override { return true; }
+  void SyncPlacement(bool all) override;
+
+ private:
+  void SyncWindow();
+  void SyncMenu();
+  int MenuHeight() const;
+  ui::Button* FindButton(bool isDefault) const;
+
+  ui::Form& form_;
+  FormWindow* window_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::unique_ptr<MenuMirror> menu_;
+  ui::MainMenu* menuModel_ = nullptr;
+  bool windowShown_ = false;
+  bool placed_ = false;
+  bool modal_ = false;
+  int serial_ = 0;
+  std::string caption_;
+  int flags_ = -1;
+  QRect geometry_;  // the model's Left, Top, Width, Height as last pushed or reported
+  QSize size_;      // the window's size as last pushed
+};
+
+}  // namespace qtfront

@@ -1,0 +1,152 @@
+// The front end: sync after events, modal runs, user input through the dispatcher.
+#include "qtfront/front_end.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "qtfront/form_view.h"
+#include "qtfront/timer_view.h"
+#include "ui/context.h"
+#include "ui/displays.h"
+#include "ui/form.h"
+
+namespace qtfront {
+
+class FrontEnd::PushScope {
+ public:
+  explicit PushScope(FrontEnd& front) : front_(front) { ++front_.pushing_; }
+  ~PushScope() { --front_.pushing_; }
+  PushScope(const PushScope&) = delete;
+  PushScope& operator=(const PushScope&) = delete;
+
+ private:
+  FrontEnd& front_;
+};
+
+FrontEnd::FrontEnd(ui::Context& context) : ctx(context) {
+  onTerminated = [] { QCoreApplication::exit(0); };
+  for (ui::Form* form : ctx.forms) forms_.push_back(std::make_unique<FormView>(*this, *form));
+  // Timers tick whether or not their window was ever shown.
+  for (ui::Form* form : ctx.forms) {
+    for (ui::Control* control : form->AllControls()) {
+      if (auto* timer = dynamic_cast<ui::Timer*>(control)) EnsureTimer(*timer);
+    }
+  }
+  ctx.afterEvent = [this] { AfterEvent(); };
+  ctx.onRepaint = [this] { Repaint(); };
+}
+
+FrontEnd::~FrontEnd() {
+  tearingDown_ = true;
+  ctx.afterEvent = nullptr;
+  ctx.onRepaint = nullptr;
+  forms_.clear();
+  timers_.clear();
+  views_.clear();
+}
+
+ControlView* FrontEnd::FindView(const ui::Control& control) const {
+  auto it = views_.find(&control);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+void FrontEnd::EnsureTimer(ui::Timer& timer) {
+  if (timers_.find(&timer) == timers_.end()) timers_.emplace(&timer, std::make_unique<TimerView>(*this, timer));
+}
+
+FormView& FrontEnd::ViewOf(ui::Form& form) {
+  while (forms_.size() < ctx.forms.size())
+    forms_.push_back(std::make_unique<FormView>(*this, *ctx.forms[forms_.size()]));
+  for (auto& view : forms_) {
+    if (&view->Form() == &form) return *view;
+  }
+  // A form of another context: keep it too, so its window lives as long as the front end.
+  forms_.push_back(std::make_unique<FormView>(*this, form));
+  return *forms_.back();
+}
+
+FormView* FrontEnd::MainFormView() { return ctx.mainForm != nullptr ? &ViewOf(*ctx.mainForm) : nullptr; }
+
+QWidget* FrontEnd::WindowOf(ui::Form& form) {
+  FormView& view = ViewOf(form);
+  view.EnsureBuilt();
+  return view.Window();
+}
+
+QWidget* FrontEnd::ContentOf(ui::Form& form) {
+  FormView& view = ViewOf(form);
+  view.EnsureBuilt();
+  return view.Widget();
+}
+
+QWidget* FrontEnd::WidgetOf(ui::Control& control) {
+  ViewOf(control.OwnerForm()).EnsureBuilt();
+  ControlView* view = FindView(control);
+  return view != nullptr ? view->Widget() : nullptr;
+}
+
+void FrontEnd::Sync() {
+  if (tearingDown_) return;
+  const PushScope pushing(*this);
+  ++syncCount_;
+  while (forms_.size() < ctx.forms.size())
+    forms_.push_back(std::make_unique<FormView>(*this, *ctx.forms[forms_.size()]));
+  for (auto& form : forms_) form->Sync();
+  for (auto& [timer, view] : timers_) view->Sync();
+}
+
+void FrontEnd::SyncForPrint(ui::Form& form) {
+  if (tearingDown_) return;
+  const PushScope pushing(*this);
+  ViewOf(form).SyncContent();
+}
+
+void FrontEnd::Repaint() {
+  if (tearingDown_) return;
+  Sync();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int FrontEnd::IdleDepth() const { return modal_.empty() ? 0 : modal_.back().depth; }
+
+bool FrontEnd::Busy() const { return tearingDown_ || pushing_ > 0 || ctx.Depth() != IdleDepth(); }
+
+bool FrontEnd::UserEvent(const std::function<void()>& action) {
+  // A handler is running (its message box or repaint lets Qt deliver events): the program's
+  // handlers never interleave, so the action is dropped.
+  if (Busy()) return false;
+  ctx.Dispatch(action);
+  return true;
+}
+
+void FrontEnd::AfterEvent() {
+  // An event dispatched inside a running handler leaves the sync to the outer one.
+  if (tearingDown_ || ctx.Depth() != IdleDepth()) return;
+  Sync();
+  EndModalRunsThatAreDone();
+  if (ctx.Terminated() && !terminationReported_) {
+    terminationReported_ = true;
+    for (ModalRun& run : modal_) run.loop->exit();
+    if (onTerminated) onTerminated();
+  }
+}
+
+void FrontEnd::EndModalRunsThatAreDone() {
+  if (modal_.empty()) return;
+  const ModalRun& run = modal_.back();
+  if (!run.form->Visible || run.form->ModalResult != 0) run.loop->exit();
+}
+
+void FrontEnd::RunModal(ui::Form& form) {
+  FormView& view = ViewOf(form);
+  view.EnsureBuilt();
+  view.SetModal(true);
+  QEventLoop loop;
+  modal_.push_back({&form, &loop, ctx.Depth()});
+  Sync();
+  if (form.Visible && form.ModalResult == 0 && !ctx.Terminated()) loop.exec();
+  modal_.pop_back();
+  view.SetModal(false);
+}
+
+}  // namespace qtfront

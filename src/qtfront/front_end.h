@@ -1,0 +1,92 @@
+// The Qt front end of one program instance: a real window for every form, brought up to date after
+// every event from outside, and the way user input and timers enter the model.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QEventLoop;
+class QWidget;
+
+namespace ui {
+class Context;
+class Control;
+class Form;
+class Timer;
+}  // namespace ui
+
+namespace qtfront {
+
+class ControlView;
+class FormView;
+class TimerView;
+
+class FrontEnd {
+ public:
+  // Takes over the context's after-event and repaint hooks; windows are built when first shown.
+  explicit FrontEnd(ui::Context& ctx);
+  ~FrontEnd();
+  FrontEnd(const FrontEnd&) = delete;
+  FrontEnd& operator=(const FrontEnd&) = delete;
+
+  ui::Context& ctx;
+  // Runs once the program has been told to end, after the event that ended it; by default it
+  // leaves the application's event loops.
+  std::function<void()> onTerminated;
+
+  // Brings every window, widget and timer up to date with the model.
+  void Sync();
+  // Sync, then lets the windows paint without letting the user act (a handler shows progress).
+  void Repaint();
+  // Shows the form application-modal and runs events until its modal result is set or it is hidden.
+  void RunModal(ui::Form& form);
+  // A user's action (or a timer's tick) enters the model through the dispatcher. While a handler
+  // runs (a message box or a repaint inside it) the action is dropped and the answer is false.
+  bool UserEvent(const std::function<void()>& action);
+  // True while the front end writes to widgets: widget signals then are not the user's.
+  bool Pushing() const { return pushing_ > 0; }
+  // True while user input can't enter the model (a handler runs, or the widgets are being written).
+  bool Busy() const;
+  // Pushes a form's controls even while it is hidden (to print its image).
+  void SyncForPrint(ui::Form& form);
+
+  // The top-level window of a form, and the area holding its controls; built on first use.
+  QWidget* WindowOf(ui::Form& form);
+  QWidget* ContentOf(ui::Form& form);
+  // The widget showing a control (its form is built on first use); null for controls without one.
+  QWidget* WidgetOf(ui::Control& control);
+  // How many times the widgets were brought up to date.
+  int SyncCount() const { return syncCount_; }
+
+  // For the views.
+  void Register(const ui::Control& control, ControlView* view) { views_[&control] = view; }
+  ControlView* FindView(const ui::Control& control) const;
+  void EnsureTimer(ui::Timer& timer);
+  FormView* MainFormView();
+
+ private:
+  struct ModalRun {
+    ui::Form* form;
+    QEventLoop* loop;
+    int depth;
+  };
+  class PushScope;
+
+  FormView& ViewOf(ui::Form& form);
+  int IdleDepth() const;
+  void AfterEvent();
+  void EndModalRunsThatAreDone();
+
+  std::vector<std::unique_ptr<FormView>> forms_;  // parallel to ctx.forms
+  std::unordered_map<const ui::Timer*, std::unique_ptr<TimerView>> timers_;
+  std::unordered_map<const ui::Control*, ControlView*> views_;
+  std::vector<ModalRun> modal_;
+  int pushing_ = 0;
+  int syncCount_ = 0;
+  bool tearingDown_ = false;
+  bool terminationReported_ = false;
+};
+
+}  // namespace qtfront

@@ -1,0 +1,25 @@
+// Message boxes, Yes/No questions and modal runs of forms, with Qt's dialogs.
+#pragma once
+
+#include "ui/services.h"
+
+namespace qtfront {
+
+class FrontEnd;
+
+class QtDialogs : public ui::Dialogs {
+ public:
+  // The front end whose windows the boxes belong to; without one a form can't run modally.
+  void Attach(FrontEnd* front) { front_ = front; }
+
+  // Before a box opens, the windows are brought up to date, so the user sees what the handler did.
+  void Message(const std::string& text, const std::string& caption, ui::MsgIcon icon) override;
+  // Closing the box or pressing Escape answers Closed.
+  ui::Answer Question(const std::string& text, const std::string& caption) override;
+  void RunModal(ui::Form& form) override;
+
+ private:
+  FrontEnd* front_ = nullptr;
+};
+
+}  // namespace qtfront

@@ -1,0 +1,70 @@
+// File and font dialogs.
+#include "qtfront/qt_file_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+
+#include "qtfront/front_end.h"
+#include "qtfront/qt_style.h"
+
+namespace qtfront {
+
+QStringList QtNameFilters(const std::string& filter) {
+  const QStringList parts = Q(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString description = parts[i].trimmed();
+    QString patterns = parts[i + 1].trimmed();
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    // A description that already shows its patterns ("Testo (*.txt)") is kept as it is.
+    if (description.contains(QLatin1Char('(') + patterns + QLatin1Char(')'))) {
+      out.append(description);
+    } else {
+      out.append(description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+  }
+  return out;
+}
+
+void ConfigureFileDialog(QFileDialog& dialog, const ui::FileDialogOptions& options, bool save) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!options.title.empty()) dialog.setWindowTitle(Q(options.title));
+  if (!options.initialDir.empty()) dialog.setDirectory(Q(options.initialDir));
+  const QStringList filters = QtNameFilters(options.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = options.filterIndex >= 1 && options.filterIndex <= filters.size() ? options.filterIndex - 1 : 0;
+    dialog.selectNameFilter(filters[index]);
+  }
+  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(Q(options.defaultExt));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+  if (!options.fileName.empty()) dialog.selectFile(Q(options.fileName));
+}
+
+std::optional<std::string> QtFileDialogs::Run(const ui::FileDialogOptions& options, bool save) {
+  if (front_ != nullptr) front_->Sync();
+  QFileDialog dialog(QApplication::activeWindow());
+  ConfigureFileDialog(dialog, options, save);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return S(dialog.selectedFiles().constFirst());
+}
+
+std::optional<std::string> QtFileDialogs::Open(const ui::FileDialogOptions& options) { return Run(options, false); }
+
+std::optional<std::string> QtFileDialogs::Save(const ui::FileDialogOptions& options) { return Run(options, true); }
+
+std::optional<ui::Font> QtFileDialogs::ChooseFont(const ui::Font& current) {
+  if (front_ != nullptr) front_->Sync();
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, ToQFont(current), QApplication::activeWindow());
+  if (!ok) return std::nullopt;
+  ui::Font font = FromQFont(chosen, current.Color);
+  // A family that merely stands in for the program's font keeps the program's name.
+  if (Q(font.Name) == FontFamilyFor(current.Name)) font.Name = current.Name;
+  return font;
+}
+
+}  // namespace qtfront

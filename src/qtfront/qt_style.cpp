@@ -1,0 +1,149 @@
+// Texts, colours, fonts, cursors and alignments for Qt.
+#include "qtfront/qt_style.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <array>
+#include <utility>
+
+namespace qtfront {
+
+QColor ToQColor(ui::Color color) {
+  if (!ui::IsSystemColor(color)) return QColor(ui::RedOf(color), ui::GreenOf(color), ui::BlueOf(color));
+  const QPalette palette = QApplication::palette();
+  switch (color & 0xFF) {
+    case 0:   // scroll bar
+    case 15:  // button face
+      return palette.color(QPalette::Button);
+    case 1:   // desktop
+    case 12:  // application work space
+    case 16:  // button shadow
+      return palette.color(QPalette::Dark);
+    case 2:   // active caption
+    case 13:  // highlight
+      return palette.color(QPalette::Highlight);
+    case 3:  // inactive caption
+      return palette.color(QPalette::Mid);
+    case 5:  // window
+      return palette.color(QPalette::Base);
+    case 6:   // window frame
+    case 21:  // dark 3-D shadow
+      return palette.color(QPalette::Shadow);
+    case 7:   // menu text
+    case 19:  // inactive caption text
+      return palette.color(QPalette::WindowText);
+    case 8:  // window text
+      return palette.color(QPalette::Text);
+    case 9:   // caption text
+    case 14:  // highlight text
+      return palette.color(QPalette::HighlightedText);
+    case 17:  // grey text
+      return palette.color(QPalette::Disabled, QPalette::Text);
+    case 18:  // button text
+      return palette.color(QPalette::ButtonText);
+    case 20:  // button highlight
+      return palette.color(QPalette::Light);
+    case 22:  // 3-D light
+      return palette.color(QPalette::Midlight);
+    case 23:  // tooltip text
+      return palette.color(QPalette::ToolTipText);
+    case 24:  // tooltip background
+      return palette.color(QPalette::ToolTipBase);
+    default:  // menu, borders and the rest
+      return palette.color(QPalette::Window);
+  }
+}
+
+QString FontFamilyFor(const std::string& name) {
+  static constexpr std::array<std::pair<const char*, const char*>, 15> kSubstitutes = {{
+      {"ms sans serif", "DejaVu Sans"},
+      {"microsoft sans serif", "DejaVu Sans"},
+      {"ms shell dlg", "DejaVu Sans"},
+      {"ms shell dlg 2", "DejaVu Sans"},
+      {"arial", "DejaVu Sans"},
+      {"tahoma", "DejaVu Sans"},
+      {"verdana", "DejaVu Sans"},
+      {"segoe ui", "DejaVu Sans"},
+      {"system", "DejaVu Sans"},
+      {"courier new", "DejaVu Sans Mono"},
+      {"courier", "DejaVu Sans Mono"},
+      {"lucida console", "DejaVu Sans Mono"},
+      {"fixedsys", "DejaVu Sans Mono"},
+      {"times new roman", "DejaVu Serif"},
+      {"times", "DejaVu Serif"},
+  }};
+  const QString family = Q(name).trimmed();
+  const QString lower = family.toLower();
+  for (const auto& [windowsName, linuxName] : kSubstitutes) {
+    if (lower == QLatin1String(windowsName)) return QString::fromLatin1(linuxName);
+  }
+  if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return family;
+  return QStringLiteral("DejaVu Sans");
+}
+
+QFont ToQFont(const ui::Font& font) {
+  QFont out(FontFamilyFor(font.Name));
+  out.setPointSize(font.Size > 0 ? font.Size : (font.Size < 0 ? -font.Size : 8));
+  out.setBold((font.Style & ui::fsBold) != 0);
+  out.setItalic((font.Style & ui::fsItalic) != 0);
+  out.setUnderline((font.Style & ui::fsUnderline) != 0);
+  out.setStrikeOut((font.Style & ui::fsStrikeOut) != 0);
+  return out;
+}
+
+ui::Font FromQFont(const QFont& font, ui::Color color) {
+  ui::Font out;
+  out.Name = S(font.family());
+  out.Size = font.pointSize() > 0 ? font.pointSize() : (font.pixelSize() > 0 ? font.pixelSize() * 72 / 96 : 8);
+  out.Color = color;
+  out.Style = (font.bold() ? ui::fsBold : 0u) | (font.italic() ? ui::fsItalic : 0u) |
+              (font.underline() ? ui::fsUnderline : 0u) | (font.strikeOut() ? ui::fsStrikeOut : 0u);
+  return out;
+}
+
+Qt::CursorShape ToCursorShape(ui::Cursor cursor) {
+  switch (cursor) {
+    case ui::Cursor::HandPoint:
+      return Qt::PointingHandCursor;
+    case ui::Cursor::HourGlass:
+      return Qt::WaitCursor;
+    case ui::Cursor::IBeam:
+      return Qt::IBeamCursor;
+    case ui::Cursor::Cross:
+      return Qt::CrossCursor;
+    case ui::Cursor::No:
+      return Qt::ForbiddenCursor;
+    case ui::Cursor::Default:
+    case ui::Cursor::Arrow:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+Qt::Alignment ToHorizontalAlignment(ui::Alignment alignment) {
+  switch (alignment) {
+    case ui::Alignment::RightJustify:
+      return Qt::AlignRight;
+    case ui::Alignment::Center:
+      return Qt::AlignHCenter;
+    case ui::Alignment::LeftJustify:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+QString WithoutMnemonics(const QString& caption) {
+  if (!caption.contains(QLatin1Char('&'))) return caption;
+  QString out;
+  out.reserve(caption.size());
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+      ++i;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
+}  // namespace qtfront

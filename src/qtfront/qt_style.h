@@ -1,0 +1,36 @@
+// How the model's texts, colours, fonts, cursors and alignments become Qt's.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "ui/color.h"
+#include "ui/control.h"
+#include "ui/font.h"
+
+namespace qtfront {
+
+// The model keeps text as UTF-8.
+inline QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+inline std::string S(const QString& text) { return text.toStdString(); }
+
+// An exact colour as it is; a system colour resolved through the application's palette.
+QColor ToQColor(ui::Color color);
+
+// The Linux family that stands in for a font name of the program ("MS Sans Serif" -> "DejaVu Sans");
+// a family installed here keeps its name.
+QString FontFamilyFor(const std::string& name);
+QFont ToQFont(const ui::Font& font);
+// A font chosen in a font dialog, with the colour it keeps from before.
+ui::Font FromQFont(const QFont& font, ui::Color color);
+
+Qt::CursorShape ToCursorShape(ui::Cursor cursor);
+Qt::Alignment ToHorizontalAlignment(ui::Alignment alignment);
+
+// A caption as a label shows it: "&&" stands for "&", a single "&" marks a mnemonic and is not shown.
+QString WithoutMnemonics(const QString& caption);
+
+}  // namespace qtfront

@@ -1,0 +1,84 @@
+// The program's start: application, data folder, services, windows, event loop.
+#include "qtfront/run.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/app.h"
+#include "app/data_folder.h"
+#include "qtfront/front_end.h"
+#include "qtfront/qt_services.h"
+#include "qtfront/qt_style.h"
+#ifdef ZANDORIA_HAVE_CURL_HTTP
+#include "net/curl_http.h"
+#else
+#include "qtfront/unavailable_http.h"
+#endif
+
+namespace qtfront {
+
+namespace {
+
+// The folder of the files the program ships (demo archive, dream book): ZANDORIA_SHARE_DIR when set,
+// else the one the build names.
+std::filesystem::path ShareDir() {
+  if (const char* dir = std::getenv("ZANDORIA_SHARE_DIR"); dir != nullptr && *dir != '\0') return dir;
+  return ZANDORIA_DEFAULT_SHARE_DIR;
+}
+
+std::unique_ptr<ui::Http> MakeHttp() {
+#ifdef ZANDORIA_HAVE_CURL_HTTP
+  return std::make_unique<net::CurlHttp>();
+#else
+  return std::make_unique<UnavailableHttp>();
+#endif
+}
+
+}  // namespace
+
+void ConfigureApplication() {
+  // Only the name: a display name would be appended to every window's caption.
+  QApplication::setApplicationName(QStringLiteral("Zandoria"));
+  // One look everywhere: the windows are laid out to the pixel, and Fusion keeps its controls compact.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  // Windows hide and show as the program says; only the end of the main window ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int RunZandoria(int argc, char** argv) {
+  QApplication application(argc, argv);
+  ConfigureApplication();
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  QTranslator translator;
+  if (translator.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&translator);
+  }
+
+  const std::filesystem::path dataDir = DefaultDataFolder();
+  if (const std::string error = PrepareDataFolder(dataDir, ShareDir()); !error.empty()) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zandoria"), Q(error));
+    return 1;
+  }
+
+  QtServices services(MakeHttp());
+  App app(services.services, dataDir);
+  FrontEnd front(app.ctx);
+  services.Attach(&front);
+  struct Detach {
+    QtServices& services;
+    ~Detach() { services.Attach(nullptr); }
+  } detach{services};
+
+  app.Start();
+  if (app.ctx.Terminated()) return 0;
+  return QApplication::exec();
+}
+
+}  // namespace qtfront

@@ -1,0 +1,483 @@
+// The front end renders forms as real windows, brings them up to date after each event, and sends
+// the user's input to the model through the dispatcher.
+#include "qtfront/front_end.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "qt_test_support.h"
+#include "qtfront/qt_dialogs.h"
+
+namespace {
+
+using qttest::FormFixture;
+
+class FrontEndTest : public FormFixture {};
+
+TEST_F(FrontEndTest, ShowsTheFormAsAWindowAtItsPlaceAndSize) {
+  form.Caption = "Prova";
+  form.Position = ui::Position::Designed;
+  ShowForm();
+  QWidget* window = front->WindowOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Prova"));
+  EXPECT_EQ(front->ContentOf(form)->size(), QSize(420, 300));
+  EXPECT_EQ(window->pos(), QPoint(100, 80));
+
+  User([this] { form.Hide(); });
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FrontEndTest, ButtonClickReachesTheModelThroughTheDispatcher) {
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  button->Caption = "&Vai";
+  int depthInHandler = -1;
+  button->OnClick = [&] { depthInHandler = ctx.Depth(); };
+  ShowForm();
+  auto* widget = WidgetOf<QPushButton>(*button);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->text(), QStringLiteral("&Vai"));
+  EXPECT_EQ(widget->geometry(), QRect(10, 10, 80, 25));
+  widget->click();
+  EXPECT_EQ(depthInHandler, 1);
+}
+
+TEST_F(FrontEndTest, ChangesMadeByAHandlerReachTheWidgetOnlyWhenItReturns) {
+  auto* label = form.Make<ui::Label>(&form, "Label1", 10, 50, 100, 16);
+  label->Caption = "vecchio";
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  QString seenDuringHandler;
+  button->OnClick = [&] {
+    label->Caption = "nuovo";
+    seenDuringHandler = WidgetOf<QLabel>(*label)->text();
+  };
+  ShowForm();
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(seenDuringHandler, QStringLiteral("vecchio"));
+  EXPECT_EQ(WidgetOf<QLabel>(*label)->text(), QStringLiteral("nuovo"));
+}
+
+TEST_F(FrontEndTest, AHandlerWritingThousandsOfCaptionsCostsOneSync) {
+  auto* label = form.Make<ui::Label>(&form, "Label1", 10, 50, 100, 16);
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  button->OnClick = [&] {
+    for (int i = 1; i <= 10000; ++i) label->Caption = std::to_string(i);
+  };
+  ShowForm();
+  const int before = front->SyncCount();
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(front->SyncCount(), before + 1);
+  EXPECT_EQ(WidgetOf<QLabel>(*label)->text(), QStringLiteral("10000"));
+}
+
+TEST_F(FrontEndTest, TypingIntoAnEditRunsItsChangeAction) {
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 80, 21);
+  std::vector<std::string> seen;
+  edit->OnChange = [&] { seen.push_back(edit->Text()); };
+  ShowForm();
+  auto* widget = WidgetOf<QLineEdit>(*edit);
+  ASSERT_NE(widget, nullptr);
+  qttest::Type(widget, QStringLiteral("42"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"4", "42"}));
+  EXPECT_EQ(edit->Text(), "42");
+
+  // A write from code reaches the widget and is not taken for typing.
+  User([&] { edit->SetText("7"); });
+  EXPECT_EQ(widget->text(), QStringLiteral("7"));
+  EXPECT_EQ(seen.back(), "7");
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(FrontEndTest, AnErrorInAHandlerIsShownThroughTheMessageService) {
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  auto* label = form.Make<ui::Label>(&form, "Label1", 10, 50, 100, 16);
+  button->OnClick = [&] {
+    label->Caption = "prima";
+    ui::StrToInt("x");
+    label->Caption = "dopo";
+  };
+  ShowForm();
+  WidgetOf<QPushButton>(*button)->click();
+  ASSERT_EQ(services.dialogs.messages.size(), 1u);
+  EXPECT_EQ(services.dialogs.messages[0].text, "'x' is not a valid integer value");
+  EXPECT_EQ(services.dialogs.messages[0].caption, "Zandoria");
+  EXPECT_EQ(services.dialogs.messages[0].icon, ui::MsgIcon::Error);
+  EXPECT_EQ(WidgetOf<QLabel>(*label)->text(), QStringLiteral("prima"));
+}
+
+TEST_F(FrontEndTest, TheModelDecidesACheckBoxState) {
+  auto* free = form.Make<ui::CheckBox>(&form, "CheckBox1", 10, 10, 120, 17);
+  auto* locked = form.Make<ui::CheckBox>(&form, "CheckBox2", 10, 30, 120, 17);
+  int clicks = 0;
+  free->OnClick = [&] { ++clicks; };
+  locked->OnClick = [&] { locked->SetChecked(false); };  // a handler that refuses the tick
+  ShowForm();
+  auto* freeWidget = WidgetOf<QCheckBox>(*free);
+  auto* lockedWidget = WidgetOf<QCheckBox>(*locked);
+  freeWidget->click();
+  EXPECT_TRUE(free->Checked());
+  EXPECT_TRUE(freeWidget->isChecked());
+  EXPECT_EQ(clicks, 1);
+  lockedWidget->click();
+  EXPECT_FALSE(locked->Checked());
+  EXPECT_FALSE(lockedWidget->isChecked());
+
+  // Set from code: the widget follows, and the click action ran as the model's rule says.
+  User([&] { free->SetChecked(false); });
+  EXPECT_FALSE(freeWidget->isChecked());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(FrontEndTest, RadioButtonsAndSpeedButtonGroupsFollowTheModel) {
+  auto* panel = form.Make<ui::Panel>(&form, "Panel1", 0, 0, 300, 100);
+  auto* radio1 = form.Make<ui::RadioButton>(panel, "RadioButton1", 10, 10, 100, 17);
+  auto* radio2 = form.Make<ui::RadioButton>(panel, "RadioButton2", 10, 30, 100, 17);
+  auto* speed1 = form.Make<ui::SpeedButton>(panel, "SpeedButton1", 150, 10, 23, 22);
+  auto* speed2 = form.Make<ui::SpeedButton>(panel, "SpeedButton2", 180, 10, 23, 22);
+  speed1->GroupIndex = speed2->GroupIndex = 1;
+  radio1->SetChecked(true);
+  ShowForm();
+  WidgetOf<QAbstractButton>(*radio2)->click();
+  EXPECT_TRUE(radio2->Checked());
+  EXPECT_FALSE(WidgetOf<QAbstractButton>(*radio1)->isChecked());
+  EXPECT_TRUE(WidgetOf<QAbstractButton>(*radio2)->isChecked());
+
+  WidgetOf<QToolButton>(*speed1)->click();
+  WidgetOf<QToolButton>(*speed2)->click();
+  EXPECT_FALSE(WidgetOf<QToolButton>(*speed1)->isChecked());
+  EXPECT_TRUE(WidgetOf<QToolButton>(*speed2)->isChecked());
+  // A grouped button that is down stays down when clicked again.
+  WidgetOf<QToolButton>(*speed2)->click();
+  EXPECT_TRUE(speed2->Down());
+  EXPECT_TRUE(WidgetOf<QToolButton>(*speed2)->isChecked());
+}
+
+TEST_F(FrontEndTest, ComboBoxTypingAndChoosingGoToTheModel) {
+  auto* combo = form.Make<ui::ComboBox>(&form, "ComboBox1", 10, 10, 150, 21);
+  combo->Items.Assign({"Prima Estrazione", "Ultima Estrazione"});
+  int changes = 0;
+  combo->OnChange = [&] { ++changes; };
+  ShowForm();
+  auto* widget = WidgetOf<QComboBox>(*combo);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->count(), 2);
+  EXPECT_TRUE(widget->isEditable());
+
+  widget->setCurrentIndex(1);  // the user's choice from the list, as Qt makes it
+  emit widget->activated(1);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), "Ultima Estrazione");
+  EXPECT_EQ(changes, 1);
+
+  widget->lineEdit()->end(false);
+  qttest::Type(widget->lineEdit(), QStringLiteral("5"));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(combo->Text(), "Ultima Estrazione5");
+  EXPECT_EQ(combo->ItemIndex(), -1);
+  EXPECT_EQ(widget->currentText(), QStringLiteral("Ultima Estrazione5"));
+
+  // Code writes its text: the widget shows it, and no change action runs.
+  User([&] { combo->SetText("120"); });
+  EXPECT_EQ(widget->currentText(), QStringLiteral("120"));
+  EXPECT_EQ(changes, 2);
+  User([&] { combo->Items.Add("Altro"); });
+  EXPECT_EQ(widget->count(), 3);
+  EXPECT_EQ(widget->currentText(), QStringLiteral("120"));
+}
+
+TEST_F(FrontEndTest, ListBoxClickChoosesTheItemInTheModel) {
+  auto* list = form.Make<ui::ListBox>(&form, "ListBox1", 10, 10, 150, 120);
+  for (int i = 1; i <= 5; ++i) list->Items.Add("Riga " + std::to_string(i));
+  int clicks = 0;
+  list->OnClick = [&] { ++clicks; };
+  ShowForm();
+  auto* widget = WidgetOf<QListWidget>(*list);
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ(widget->count(), 5);
+  const QRect third = widget->visualItemRect(widget->item(2));
+  qttest::Click(widget->viewport(), third.center());
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_EQ(clicks, 1);
+  User([&] { list->SetItemIndex(4); });
+  EXPECT_EQ(widget->currentRow(), 4);
+  EXPECT_TRUE(widget->item(4)->isSelected());
+  EXPECT_FALSE(widget->item(2)->isSelected());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FrontEndTest, MemoEditsAndLinesAddedByCodeMeet) {
+  auto* memo = form.Make<ui::Memo>(&form, "Memo1", 10, 10, 200, 120);
+  int changes = 0;
+  memo->OnChange = [&] { ++changes; };
+  ShowForm();
+  auto* widget = WidgetOf<QPlainTextEdit>(*memo);
+  ASSERT_NE(widget, nullptr);
+  qttest::Type(widget, QStringLiteral("ab"));
+  EXPECT_EQ(memo->Lines.Lines(), (std::vector<std::string>{"ab"}));
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(memo->SelStart, 2);
+
+  User([&] {
+    memo->Lines.Add("riga due");
+    memo->Lines.Add("è tre");
+  });
+  EXPECT_EQ(widget->toPlainText(), QStringLiteral("ab\nriga due\nè tre"));
+  // The caret follows the added lines; the model counts CR LF breaks and UTF-8 bytes.
+  EXPECT_EQ(memo->SelStart, static_cast<int>(memo->Text().size()) - 2);
+
+  User([&] { memo->Lines.Clear(); });
+  EXPECT_TRUE(widget->toPlainText().isEmpty());
+}
+
+TEST_F(FrontEndTest, PageControlTabsFollowTheModelAndReportTheUsersChoice) {
+  auto* pages = form.Make<ui::PageControl>(&form, "PageControl1", 0, 0, 400, 250);
+  auto* sheet1 = form.Make<ui::TabSheet>(pages, "TabSheet1", 4, 24, 392, 222);
+  auto* sheet2 = form.Make<ui::TabSheet>(pages, "TabSheet2", 4, 24, 392, 222);
+  sheet1->Caption = "Estrazioni";
+  sheet2->Caption = "Statistiche";
+  auto* onSecond = form.Make<ui::Label>(sheet2, "Label1", 5, 5, 100, 16);
+  onSecond->Caption = "sul secondo";
+  int changes = 0;
+  pages->OnChange = [&] { ++changes; };
+  ShowForm();
+  auto* tabs = WidgetOf<QTabWidget>(*pages);
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), QStringLiteral("Statistiche"));
+  EXPECT_EQ(WidgetOf<QLabel>(*onSecond)->parentWidget(), tabs->widget(1));
+
+  tabs->tabBar()->setCurrentIndex(1);
+  EXPECT_EQ(pages->ActivePageIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  User([&] { pages->SetActivePageIndex(0); });
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FrontEndTest, ClicksOnLabelsAndPicturesAndDoubleClicksReachTheModel) {
+  auto* label = form.Make<ui::Label>(&form, "Label1", 10, 10, 100, 16);
+  label->Caption = "Apri il sito";
+  label->Cursor = ui::Cursor::HandPoint;
+  auto* image = form.Make<ui::Image>(&form, "Image1", 10, 40, 120, 60);
+  image->Picture = "logo";
+  std::vector<std::string> events;
+  label->OnClick = [&] { events.push_back("label"); };
+  image->OnClick = [&] { events.push_back("image"); };
+  image->OnDblClick = [&] { events.push_back("image double"); };
+  ShowForm();
+  EXPECT_EQ(WidgetOf<QWidget>(*label)->cursor().shape(), Qt::PointingHandCursor);
+  qttest::Click(WidgetOf<QWidget>(*label));
+  qttest::DoubleClick(WidgetOf<QWidget>(*image));
+  EXPECT_EQ(events, (std::vector<std::string>{"label", "image", "image double"}));
+}
+
+TEST_F(FrontEndTest, MenusShowTheItemsStateAndRunTheirActions) {
+  auto* menu = form.MakeMenu<ui::MainMenu>("MainMenu1");
+  auto* file = menu->Add("File1", "&File");
+  auto* open = file->Add("Apri1", "&Apri");
+  file->Add("N1", "-");
+  auto* print = file->Add("Stampa1", "Stampa");
+  auto* hidden = file->Add("Nascosto1", "Nascosto");
+  print->Enabled = false;
+  open->Checked = true;
+  hidden->Visible = false;
+  int opened = 0;
+  open->OnClick = [&] { ++opened; };
+  form.Menu = menu;
+  ShowForm();
+  auto* bar = front->WindowOf(form)->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  QMenu* fileMenu = bar->actions()[0]->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  const QList<QAction*> actions = fileMenu->actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_TRUE(actions[0]->isChecked());
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_FALSE(actions[2]->isEnabled());
+  EXPECT_FALSE(actions[3]->isVisible());
+  // The menu bar sits above the controls, which keep the form's whole size.
+  EXPECT_EQ(front->ContentOf(form)->size(), QSize(420, 300));
+
+  actions[0]->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(actions[0]->isChecked());  // the tick is the model's
+  User([&] { print->Enabled = true; });
+  EXPECT_TRUE(actions[2]->isEnabled());
+}
+
+TEST_F(FrontEndTest, TimersTickThroughTheDispatcherAndStopWhenDisabled) {
+  auto* timer = form.Make<ui::Timer>(&form, "Timer1", 0, 0, 0, 0);
+  timer->Interval = 5;
+  int ticks = 0;
+  timer->OnTimer = [&] {
+    if (++ticks == 3) timer->Enabled = false;
+  };
+  // A front end made when the program's windows exist runs their timers, shown or not.
+  front.reset();
+  front = std::make_unique<qtfront::FrontEnd>(ctx);
+  front->Sync();
+  for (int waited = 0; waited < 5000 && ticks < 3; waited += 10) qttest::Wait(10);
+  qttest::Wait(50);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(FrontEndTest, ARepaintInsideAHandlerShowsProgressButLetsNoOtherEventIn) {
+  auto* bar = form.Make<ui::ProgressBar>(&form, "ProgressBar1", 10, 10, 200, 16);
+  auto* timer = form.Make<ui::Timer>(&form, "Timer1", 0, 0, 0, 0);
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 40, 80, 25);
+  timer->Interval = 1;
+  int ticksDuringHandler = 0;
+  bool inHandler = false;
+  timer->OnTimer = [&] { ticksDuringHandler += inHandler ? 1 : 0; };
+  int shownMidway = -1;
+  button->OnClick = [&] {
+    inHandler = true;
+    bar->Position = 50;
+    for (int i = 0; i < 20; ++i) {
+      ctx.Repaint();
+      qttest::Wait(1);
+    }
+    shownMidway = WidgetOf<QProgressBar>(*bar)->value();
+    inHandler = false;
+  };
+  ShowForm();
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(shownMidway, 50);
+  EXPECT_EQ(ticksDuringHandler, 0);
+}
+
+TEST_F(FrontEndTest, ClosingTheWindowAsksTheModelWhichDecides) {
+  bool allow = false;
+  form.OnCloseQuery = [&](bool& canClose) { canClose = allow; };
+  ShowForm();
+  QWidget* window = front->WindowOf(form);
+  window->close();
+  EXPECT_TRUE(form.Visible);
+  EXPECT_TRUE(window->isVisible());
+  allow = true;
+  window->close();
+  EXPECT_FALSE(form.Visible);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FrontEndTest, ClosingTheMainWindowEndsTheProgramAfterTheEvent) {
+  ui::Form other(ctx, "TOther", "Other");
+  other.SetBounds(0, 0, 200, 100);
+  ctx.mainForm = &form;
+  int ended = 0;
+  front->onTerminated = [&] { ++ended; };
+  ShowForm();
+  User([&] { other.Show(); });
+  front->WindowOf(form)->close();
+  EXPECT_TRUE(ctx.Terminated());
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(front->WindowOf(form)->isVisible());
+}
+
+TEST_F(FrontEndTest, EnterAndEscapeRunTheDefaultAndCancelButtons) {
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 80, 21);
+  auto* ok = form.Make<ui::Button>(&form, "Button1", 10, 40, 80, 25);
+  auto* cancel = form.Make<ui::Button>(&form, "Button2", 100, 40, 80, 25);
+  ok->Default = true;
+  cancel->Cancel = true;
+  std::vector<std::string> pressed;
+  ok->OnClick = [&] { pressed.push_back("ok"); };
+  cancel->OnClick = [&] { pressed.push_back("cancel"); };
+  ShowForm();
+  qttest::Key(WidgetOf<QWidget>(*edit), Qt::Key_Return);
+  qttest::Key(WidgetOf<QWidget>(*edit), Qt::Key_Escape);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"ok", "cancel"}));
+}
+
+TEST_F(FrontEndTest, WindowStyleFollowsTheForm) {
+  form.BorderStyle = ui::BorderStyle::Dialog;
+  form.CloseBox = false;
+  form.FormStyle = ui::FormStyle::StayOnTop;
+  ShowForm();
+  QWidget* window = front->WindowOf(form);
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+}
+
+TEST_F(FrontEndTest, ColoursFontsAndHintsReachTheWidgets) {
+  auto* panel = form.Make<ui::Panel>(&form, "Panel1", 0, 0, 300, 100);
+  panel->Color = ui::clMaroon;
+  auto* label = form.Make<ui::Label>(panel, "Label1", 10, 10, 100, 16);
+  label->Caption = "Numeri";
+  label->Font.Color = ui::clYellow;
+  label->Font.Style = ui::fsBold;
+  label->Font.Name = "Times New Roman";
+  label->Font.Size = 12;
+  label->Hint = "Suggerimento";
+  label->ShowHint = true;
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 120, 80, 21);
+  edit->Color = ui::clLime;
+  ShowForm();
+  auto* labelWidget = WidgetOf<QLabel>(*label);
+  EXPECT_EQ(labelWidget->palette().color(QPalette::Window), QColor(128, 0, 0));  // the panel's colour
+  EXPECT_EQ(labelWidget->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  EXPECT_EQ(labelWidget->font().family(), QStringLiteral("DejaVu Serif"));
+  EXPECT_TRUE(labelWidget->font().bold());
+  EXPECT_EQ(labelWidget->font().pointSize(), 12);
+  EXPECT_EQ(labelWidget->toolTip(), QStringLiteral("Suggerimento"));
+  EXPECT_EQ(WidgetOf<QLineEdit>(*edit)->palette().color(QPalette::Base), QColor(0, 255, 0));
+
+  User([&] {
+    panel->Color = ui::clNavy;
+    label->ShowHint = false;
+  });
+  EXPECT_EQ(labelWidget->palette().color(QPalette::Window), QColor(0, 0, 128));
+  EXPECT_TRUE(labelWidget->toolTip().isEmpty());
+}
+
+TEST_F(FrontEndTest, AlignedControlsFillTheirSides) {
+  auto* bar = form.Make<ui::StatusBar>(&form, "StatusBar1", 0, 0, 100, 19);
+  bar->Align = ui::Align::Bottom;
+  auto* memo = form.Make<ui::Memo>(&form, "Memo1", 0, 0, 10, 10);
+  memo->Align = ui::Align::Client;
+  ShowForm();
+  EXPECT_EQ(WidgetOf<QWidget>(*bar)->geometry(), QRect(0, 281, 420, 19));
+  EXPECT_EQ(WidgetOf<QWidget>(*memo)->geometry(), QRect(0, 0, 420, 281));
+}
+
+TEST_F(FrontEndTest, AModalFormRunsUntilItsModalResultIsSet) {
+  qtfront::QtDialogs dialogs;
+  ui::Services real{dialogs,          services.files,   services.clipboard, services.settings,
+                    services.printer, services.browser, services.http,      services.clock};
+  ui::Context modalCtx(real);
+  ui::Form dialog(modalCtx, "TDialog", "Dialog");
+  dialog.SetBounds(0, 0, 200, 100);
+  auto* ok = dialog.Make<ui::Button>(&dialog, "Button1", 10, 10, 80, 25);
+  ok->ModalResult = ui::mrOk;
+  qtfront::FrontEnd modalFront(modalCtx);
+  dialogs.Attach(&modalFront);
+
+  Qt::WindowModality modality = Qt::NonModal;
+  QTimer::singleShot(0, [&] {
+    modality = modalFront.WindowOf(dialog)->windowModality();
+    dynamic_cast<QPushButton*>(modalFront.WidgetOf(*ok))->click();
+  });
+  int result = -1;
+  modalCtx.Dispatch([&] { result = dialog.ShowModal(); });
+  EXPECT_EQ(result, ui::mrOk);
+  EXPECT_EQ(modality, Qt::ApplicationModal);
+  EXPECT_FALSE(modalFront.WindowOf(dialog)->isVisible());
+  dialogs.Attach(nullptr);
+}
+
+}  // namespace

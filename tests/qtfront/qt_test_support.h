@@ -1,0 +1,86 @@
+// What the front end's tests share: a form on its own context with scripted services and a front
+// end, user input sent as Qt events, and window snapshots.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "qtfront/front_end.h"
+#include "ui/testing/scripted_services.h"
+#include "ui/ui.h"
+
+namespace qttest {
+
+// Runs the event loop for `ms` milliseconds.
+inline void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// A left click at `at` (the widget's centre by default).
+inline void Click(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = widget->rect().center();
+  SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+inline void DoubleClick(QWidget* widget) {
+  const QPoint at = widget->rect().center();
+  Click(widget, at);
+  SendMouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+  SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+inline void Key(QWidget* widget, int key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+inline void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) Key(widget, c.toUpper().unicode(), QString(c));
+}
+
+// With ZANDORIA_SNAPSHOT_DIR set, saves the window as <name>.png there.
+inline void Snapshot(QWidget* window, const QString& name) {
+  const QString dir = qEnvironmentVariable("ZANDORIA_SNAPSHOT_DIR");
+  if (dir.isEmpty() || window == nullptr) return;
+  QDir().mkpath(dir);
+  window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// One form on a context of its own, with scripted services and the Qt front end.
+class FormFixture : public ::testing::Test {
+ protected:
+  FormFixture() : front(std::make_unique<qtfront::FrontEnd>(ctx)) { form.SetBounds(100, 80, 420, 300); }
+
+  void User(const std::function<void()>& action) { ctx.Dispatch(action); }
+  void ShowForm() {
+    User([this] { form.Show(); });
+  }
+  template <class W>
+  W* WidgetOf(ui::Control& control) {
+    return dynamic_cast<W*>(front->WidgetOf(control));
+  }
+
+  ui::testing::ScriptedServices services;
+  ui::Context ctx{services.services};
+  ui::Form form{ctx, "TTestForm", "TestForm"};
+  std::unique_ptr<qtfront::FrontEnd> front;
+};
+
+}  // namespace qttest
