@@ -12,6 +12,7 @@
 //   --hot h --cold c --cooling f   the temperature schedule (defaults 0.8, 0.08, 0.998)
 //   --focus p       share of moves aimed at an uncovered set (default 0.9)
 //   --weights u,r   cost of an uncovered set and of a block not needed (default 1,1)
+//   --tabu t        tabu search instead of annealing, with tabu tenure t (about t to 2t steps)
 //   --start file    start from the blocks in a file (one block a line, 1-based points)
 //   --fix file      keep the blocks of this file fixed (they count towards R and the coverage)
 //   --points list   with --fix: the search's own blocks use only these points (comma-separated, 1-based)
@@ -190,6 +191,89 @@ class Annealer {
         }
       }
       ++since_best;
+    }
+    return true;
+  }
+
+  // Tabu search: each step takes a random uncovered set and makes the best exchange of one point
+  // in one block that covers it (a point just taken out of a block may not go back in for
+  // `tenure` steps, unless that gives a new best cost).  Returns true on success.
+  bool RunTabu(double seconds, int tenure) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    std::vector<long> tabu(rows_.size() * 32, 0);
+    long best = Cost(), step = 0, last_gain = 0;
+    struct Move {
+      int row, a, b;
+    };
+    std::vector<Move> moves, best_moves;
+    while (Cost() > 0) {
+      ++step;
+      if ((step & 0xff) == 0 && std::chrono::duration<double>(Clock::now() - start).count() > seconds) return false;
+      moves.clear();
+      if (!uncovered_.empty()) {
+        const Mask s = masks_[uncovered_[std::uniform_int_distribution<int>(0, uncovered_.size() - 1)(rng_)]];
+        int top = -1;
+        for (int i = 0; i < n_free_; ++i) top = std::max(top, __builtin_popcount(rows_[i] & s));
+        for (int i = 0; i < n_free_; ++i) {
+          if (__builtin_popcount(rows_[i] & s) != top) continue;
+          for (Mask out = rows_[i] & ~s; out; out &= out - 1)
+            for (Mask in = s & ~rows_[i] & allowed_; in; in &= in - 1)
+              moves.push_back({i, __builtin_ctz(out), __builtin_ctz(in)});
+        }
+      } else {
+        // Everything is covered: rework the blocks that are not needed, or bring in unused points.
+        for (int i = 0; i < n_free_; ++i) {
+          if (uniq_[i] != 0 && unused_ == 0) continue;
+          for (Mask out = rows_[i]; out; out &= out - 1)
+            for (Mask in = allowed_ & ~rows_[i]; in; in &= in - 1)
+              moves.push_back({i, __builtin_ctz(out), __builtin_ctz(in)});
+        }
+      }
+      long best_delta = 0;
+      best_moves.clear();
+      for (const Move& m : moves) {
+        long delta;
+        if (mode_ == Mode::kPlain) {
+          delta = Delta(m.row, m.a, m.b);
+        } else {
+          LinkedMoves(m.row, m.a, m.b, linked_);
+          delta = ApplyLinked(linked_);
+          UndoLinked(linked_);
+        }
+        const bool is_tabu = tabu[m.row * 32 + m.b] > step;
+        if (is_tabu && Cost() + delta >= best) continue;
+        if (best_moves.empty() || delta < best_delta) {
+          best_delta = delta;
+          best_moves.clear();
+        }
+        if (delta == best_delta) best_moves.push_back(m);
+      }
+      if (best_moves.empty()) continue;
+      const Move m = best_moves[std::uniform_int_distribution<int>(0, best_moves.size() - 1)(rng_)];
+      if (mode_ == Mode::kPlain) {
+        Apply(m.row, m.a, m.b);
+      } else {
+        LinkedMoves(m.row, m.a, m.b, linked_);
+        ApplyLinked(linked_);
+      }
+      tabu[m.row * 32 + m.a] = step + tenure + std::uniform_int_distribution<int>(0, tenure)(rng_);
+      if (Cost() < best) {
+        best = Cost();
+        last_gain = step;
+        std::fprintf(stderr, "cost %ld (uncovered %ld, redundant %d, unused %d) after %ld steps\n", best, Uncovered(),
+                     zero_uniq_, unused_, step);
+      } else if (step - last_gain > kStall) {
+        // Stuck: shake the solution with a few random exchanges.
+        for (int k = 0; k < 3; ++k) {
+          int row, a, b;
+          if (!PickMove(row, a, b)) continue;
+          LinkedMoves(row, a, b, linked_);
+          ApplyLinked(linked_);
+        }
+        last_gain = step;
+        best = Cost();
+      }
     }
     return true;
   }
@@ -427,6 +511,7 @@ class Annealer {
   std::array<int, 32> use_{};
   Mask allowed_ = 0;
   double hot_ = 0.8, cold_ = 0.08, cooling_ = 0.998;
+  static constexpr long kStall = 20000;
   double focus_ = 0.9;
   long weight_ = 1, red_weight_ = 1;
 };
@@ -453,11 +538,14 @@ int main(int argc, char** argv) {
   int cyclic_n = 0;
   double hot = 0.8, cold = 0.08, cooling = 0.998, focus = 0.9;
   long weight = 1, red_weight = 1;
+  int tenure = 0;
   for (int i = 9; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
     if (opt == "--cyclic") {
       mode = Mode::kCyclic;
       cyclic_n = std::atoi(argv[i + 1]);
+    } else if (opt == "--tabu") {
+      tenure = std::atoi(argv[i + 1]);
     } else if (opt == "--weights") {
       std::sscanf(argv[i + 1], "%ld,%ld", &weight, &red_weight);
     } else if (opt == "--focus") {
@@ -513,7 +601,7 @@ int main(int argc, char** argv) {
   an.SetWeights(weight, red_weight);
   an.SetBlocks(start, fixed);
   std::fprintf(stderr, "start cost %ld\n", an.Cost());
-  if (!an.Run(seconds)) {
+  if (!(tenure > 0 ? an.RunTabu(seconds, tenure) : an.Run(seconds))) {
     std::fprintf(stderr, "FAILED best uncovered %ld\n", an.Uncovered());
     return 1;
   }
