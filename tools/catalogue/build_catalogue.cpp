@@ -752,18 +752,18 @@ int main(int argc, char** argv) {
   Builder builder(argv[1]);
   std::ofstream out(argv[2]);
   int present = 0;
-  std::string missing;
+  std::vector<int> missing;
   for (int k = 1; k <= 77; ++k) {
     const Params p = SystemParams(k);
     const auto rows = builder.Build(k);
     std::string why;
     if (!rows) {
-      missing += " " + std::to_string(k);
+      missing.push_back(k);
       continue;
     }
     if (!Check(p, *rows, why)) {
       std::fprintf(stderr, "system %d %s: left out\n", k, why.c_str());
-      missing += " " + std::to_string(k);
+      missing.push_back(k);
       continue;
     }
     ++present;
@@ -773,6 +773,8 @@ int main(int argc, char** argv) {
       out << '\n';
     }
   }
-  std::fprintf(stderr, "%d systems written; missing:%s\n", present, missing.c_str());
+  std::fprintf(stderr, "%d systems written; missing:", present);
+  for (int k : missing) std::fprintf(stderr, " %d", k);
+  std::fprintf(stderr, "\n");
   return 0;
 }

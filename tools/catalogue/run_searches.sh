@@ -11,7 +11,9 @@ tries=${3:-4}
 jobs=${4:-$(nproc)}
 cd "$(dirname "$0")/designs"
 
-# v K T M R and the search options that have worked for that kind of design.
+# v K T M R and the search options that have worked for that kind of design.  The files in
+# fixed/ hold blocks that a search keeps as they are: for 18 and 20 points, three groups whose
+# own triples those blocks cover, so that the search only has to cover the triples across groups.
 designs=(
   "9 6 3 3 7|"
   "11 6 3 3 11|"
@@ -21,9 +23,9 @@ designs=(
   "15 6 3 3 31|"
   "16 6 3 3 38|"
   "17 6 3 3 44|--hot 0.4 --cold 0.04 --cooling 0.9995"
-  "18 6 3 3 48|--tabu 4"
+  "18 6 3 3 48|--fix ../fixed/three-groups-18.txt --tabu 4"
   "19 6 3 3 63|--tabu 4"
-  "20 6 3 3 72|--tabu 4"
+  "20 6 3 3 72|--fix ../fixed/three-groups-20.txt --tabu 4"
   "22 5 2 2 27|"
   "26 5 2 2 37|"
   "22 4 2 2 39|--hot 0.3 --cold 0.02 --cooling 0.999"

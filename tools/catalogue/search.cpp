@@ -1,8 +1,8 @@
-// Simulated annealing search for an irredundant lotto covering with a fixed number of blocks.
+// Searches for an irredundant lotto covering with a fixed number of blocks (annealing or tabu search).
 //
 // A solution is a set of R blocks of K points out of 1..v such that every M-subset of the
 // points meets some block in at least T points, every point is used, and every block is
-// needed (it alone meets some M-subset in T or more points).  The cost that the annealing
+// needed (it alone meets some M-subset in T or more points).  The cost that the search
 // drives to zero is: uncovered M-subsets * weight + blocks that cover nothing alone + unused points.
 //
 // Usage: catalogue_search v K T M R seed seconds output [options]
@@ -84,14 +84,14 @@ std::vector<Mask> ReadBlocks(const std::string& path) {
 
 enum class Mode { kPlain, kCyclic, kComplement };
 
-class Annealer {
+class DesignSearch {
  public:
   void SetMode(Mode mode, int cyclic_n) {
     mode_ = mode;
     cyc_n_ = cyclic_n;
   }
 
-  Annealer(const Problem& p, std::uint64_t seed) : p_(p), rng_(seed) {
+  DesignSearch(const Problem& p, std::uint64_t seed) : p_(p), rng_(seed) {
     n_sets_ = binom_(p.v, p.m);
     masks_.reserve(n_sets_);
     for (auto& c : Combinations(p.v, p.m)) {
@@ -99,7 +99,7 @@ class Annealer {
       for (int x : c) s |= Mask{1} << x;
       masks_.push_back(s);
     }
-    // Colex order of the combinations above equals Rank() order only if we sort; do it explicitly.
+    // masks_[r] is the M-set of rank r.
     std::sort(masks_.begin(), masks_.end(), [this](Mask a, Mask b) { return Rank(a) < Rank(b); });
     comb_x_ = Combinations(p.k - 1, p.t - 1);
     comb_y_ = Combinations(p.v - p.k - 1, p.m - p.t);
@@ -139,12 +139,11 @@ class Annealer {
 
   Mask RandomBlock() {
     Mask b = 0;
-    int have = 0;
     std::vector<int> pts;
     for (int x = 0; x < p_.v; ++x)
       if (allowed_ >> x & 1) pts.push_back(x);
     std::shuffle(pts.begin(), pts.end(), rng_);
-    for (int i = 0; i < p_.k && i < static_cast<int>(pts.size()); ++i, ++have) b |= Mask{1} << pts[i];
+    for (int i = 0; i < p_.k && i < static_cast<int>(pts.size()); ++i) b |= Mask{1} << pts[i];
     return b;
   }
 
@@ -160,7 +159,7 @@ class Annealer {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     long best = Cost();
     double temp = hot_;
-    long moves = 0, since_best = 0;
+    long moves = 0;
     while (Cost() > 0) {
       if ((++moves & 0xfff) == 0) {
         const double el = std::chrono::duration<double>(Clock::now() - start).count();
@@ -185,12 +184,10 @@ class Annealer {
       if (accepted) {
         if (Cost() < best) {
           best = Cost();
-          since_best = 0;
           std::fprintf(stderr, "cost %ld (uncovered %ld, redundant %d, unused %d) after %ld moves\n", best, Uncovered(),
                        zero_uniq_, unused_, moves);
         }
       }
-      ++since_best;
     }
     return true;
   }
@@ -442,14 +439,12 @@ class Annealer {
     unused_ -= (use_[b]++ == 0);
   }
 
-  // Adds a row by growing it point by point from empty, reusing the move bookkeeping.
+  // Counts a new row in the coverage of every M-set it meets in T or more points.
   void AddRow(int row) {
     const Mask blk = rows_[row];
     for (int x = 0; x < p_.v; ++x)
       if (blk >> x & 1) use_[x]++;
     // Count, for every M-set meeting the block in at least T points, one more covering row.
-    std::vector<int> pts;
-    for (int x = 0; x < p_.v; ++x) pts.push_back(x);
     for (std::size_t s = 0; s < n_sets_; ++s) {
       if (__builtin_popcount(masks_[s] & blk) < p_.t) continue;
       const int c = cnt_[s]++;
@@ -568,8 +563,8 @@ int main(int argc, char** argv) {
       while (std::getline(ls, item, ',')) allowed |= Mask{1} << (std::stoi(item) - 1);
     }
   }
-  Annealer an(p, seed);
-  if (allowed) an.SetAllowed(allowed);
+  DesignSearch search(p, seed);
+  if (allowed) search.SetAllowed(allowed);
   const int n_free = p.r - static_cast<int>(fixed.size());
   if (mode == Mode::kCyclic) {
     if (n_free % cyclic_n != 0) {
@@ -578,7 +573,7 @@ int main(int argc, char** argv) {
     }
     start.clear();
     for (int o = 0; o < n_free / cyclic_n; ++o) {
-      const Mask rep = an.RandomBlock();
+      const Mask rep = search.RandomBlock();
       for (int j = 0; j < cyclic_n; ++j) {
         Mask img = 0;
         for (int x = 0; x < p.v; ++x)
@@ -588,25 +583,25 @@ int main(int argc, char** argv) {
     }
   } else if (mode == Mode::kComplement) {
     start.resize(std::min<std::size_t>(start.size(), n_free / 2));
-    while (static_cast<int>(start.size()) < n_free / 2) start.push_back(an.RandomBlock());
+    while (static_cast<int>(start.size()) < n_free / 2) start.push_back(search.RandomBlock());
     const Mask all = p.v == 32 ? ~Mask{0} : ((Mask{1} << p.v) - 1);
     for (int i = 0; i < n_free / 2; ++i) start.push_back(all & ~start[i]);
   } else {
-    while (static_cast<int>(start.size()) < n_free) start.push_back(an.RandomBlock());
+    while (static_cast<int>(start.size()) < n_free) start.push_back(search.RandomBlock());
     start.resize(n_free);
   }
-  an.SetMode(mode, cyclic_n);
-  an.SetSchedule(hot, cold, cooling);
-  an.SetFocus(focus);
-  an.SetWeights(weight, red_weight);
-  an.SetBlocks(start, fixed);
-  std::fprintf(stderr, "start cost %ld\n", an.Cost());
-  if (!(tenure > 0 ? an.RunTabu(seconds, tenure) : an.Run(seconds))) {
-    std::fprintf(stderr, "FAILED best uncovered %ld\n", an.Uncovered());
+  search.SetMode(mode, cyclic_n);
+  search.SetSchedule(hot, cold, cooling);
+  search.SetFocus(focus);
+  search.SetWeights(weight, red_weight);
+  search.SetBlocks(start, fixed);
+  std::fprintf(stderr, "start cost %ld\n", search.Cost());
+  if (!(tenure > 0 ? search.RunTabu(seconds, tenure) : search.Run(seconds))) {
+    std::fprintf(stderr, "FAILED best uncovered %ld\n", search.Uncovered());
     return 1;
   }
   std::vector<std::vector<int>> rows;
-  for (Mask b : an.Rows()) {
+  for (Mask b : search.Rows()) {
     std::vector<int> row;
     for (int x = 0; x < p.v; ++x)
       if (b >> x & 1) row.push_back(x + 1);
