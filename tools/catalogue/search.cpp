@@ -1,0 +1,618 @@
+// Searches for an irredundant lotto covering with a fixed number of blocks (annealing or tabu search).
+//
+// A solution is a set of R blocks of K points out of 1..v such that every M-subset of the
+// points meets some block in at least T points, every point is used, and every block is
+// needed (it alone meets some M-subset in T or more points).  The cost that the search
+// drives to zero is: uncovered M-subsets * weight + blocks that cover nothing alone + unused points.
+//
+// Usage: catalogue_search v K T M R seed seconds output [options]
+//   --cyclic n      blocks come in orbits of the map x -> x+1 mod n on points 0..n-1 (points n.. fixed);
+//                   the free blocks must fill whole orbits
+//   --complement 1  blocks come in pairs of complements (v = 2K)
+//   --hot h --cold c --cooling f   the temperature schedule (defaults 0.8, 0.08, 0.998)
+//   --focus p       share of moves aimed at an uncovered set (default 0.9)
+//   --weights u,r   cost of an uncovered set and of a block not needed (default 1,1)
+//   --tabu t        tabu search instead of annealing, with tabu tenure t (about t to 2t steps)
+//   --start file    start from the blocks in a file (one block a line, 1-based points)
+//   --fix file      keep the blocks of this file fixed (they count towards R and the coverage)
+//   --points list   with --fix: the search's own blocks use only these points (comma-separated, 1-based)
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Mask = std::uint32_t;
+
+struct Problem {
+  int v = 0, k = 0, t = 0, m = 0, r = 0;
+};
+
+class Binomials {
+ public:
+  Binomials() {
+    for (int n = 0; n <= 40; ++n) {
+      c_[n][0] = 1;
+      for (int j = 1; j <= n; ++j) c_[n][j] = c_[n - 1][j - 1] + (j <= n - 1 ? c_[n - 1][j] : 0);
+    }
+  }
+  std::uint64_t operator()(int n, int j) const { return (j < 0 || j > n || n < 0) ? 0 : c_[n][j]; }
+
+ private:
+  std::uint64_t c_[41][41] = {};
+};
+
+std::vector<std::vector<int>> Combinations(int n, int s) {
+  std::vector<std::vector<int>> out;
+  std::vector<int> idx(s);
+  for (int i = 0; i < s; ++i) idx[i] = i;
+  if (s > n) return out;
+  while (true) {
+    out.push_back(idx);
+    int i = s - 1;
+    while (i >= 0 && idx[i] == n - s + i) --i;
+    if (i < 0) break;
+    ++idx[i];
+    for (int j = i + 1; j < s; ++j) idx[j] = idx[j - 1] + 1;
+  }
+  return out;
+}
+
+std::vector<Mask> ReadBlocks(const std::string& path) {
+  std::vector<Mask> blocks;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    Mask b = 0;
+    int p;
+    while (ls >> p) b |= Mask{1} << (p - 1);
+    if (b) blocks.push_back(b);
+  }
+  return blocks;
+}
+
+enum class Mode { kPlain, kCyclic, kComplement };
+
+class DesignSearch {
+ public:
+  void SetMode(Mode mode, int cyclic_n) {
+    mode_ = mode;
+    cyc_n_ = cyclic_n;
+  }
+
+  DesignSearch(const Problem& p, std::uint64_t seed) : p_(p), rng_(seed) {
+    n_sets_ = binom_(p.v, p.m);
+    masks_.reserve(n_sets_);
+    for (auto& c : Combinations(p.v, p.m)) {
+      Mask s = 0;
+      for (int x : c) s |= Mask{1} << x;
+      masks_.push_back(s);
+    }
+    // masks_[r] is the M-set of rank r.
+    std::sort(masks_.begin(), masks_.end(), [this](Mask a, Mask b) { return Rank(a) < Rank(b); });
+    comb_x_ = Combinations(p.k - 1, p.t - 1);
+    comb_y_ = Combinations(p.v - p.k - 1, p.m - p.t);
+    cnt_.assign(n_sets_, 0);
+    xr_.assign(n_sets_, 0);
+    upos_.assign(n_sets_, -1);
+    for (std::size_t s = 0; s < n_sets_; ++s) AddUncovered(static_cast<int>(s));
+    allowed_ = p.v == 32 ? ~Mask{0} : ((Mask{1} << p.v) - 1);
+  }
+
+  void SetAllowed(Mask allowed) { allowed_ = allowed; }
+  // The temperature falls from hot to cold by the factor `cooling` every 4096 moves, then starts again.
+  // Share of moves aimed at a random uncovered set (the others change a random block at random).
+  void SetFocus(double focus) { focus_ = focus; }
+  // Weights of an uncovered set and of a block that covers nothing alone in the cost.
+  void SetWeights(long uncovered, long redundant) {
+    weight_ = uncovered;
+    red_weight_ = redundant;
+  }
+  void SetSchedule(double hot, double cold, double cooling) {
+    hot_ = hot;
+    cold_ = cold;
+    cooling_ = cooling;
+  }
+
+  // Fixed blocks are added once and never moved; they take row numbers after the free ones.
+  void SetBlocks(const std::vector<Mask>& free_blocks, const std::vector<Mask>& fixed) {
+    rows_ = free_blocks;
+    n_free_ = static_cast<int>(rows_.size());
+    for (Mask f : fixed) rows_.push_back(f);
+    uniq_.assign(rows_.size(), 0);
+    for (int i = 0; i < static_cast<int>(rows_.size()); ++i) AddRow(i);
+    zero_uniq_ = 0;
+    for (int u : uniq_) zero_uniq_ += (u == 0);
+    for (int x = 0; x < p_.v; ++x) unused_ += use_[x] == 0;
+  }
+
+  Mask RandomBlock() {
+    Mask b = 0;
+    std::vector<int> pts;
+    for (int x = 0; x < p_.v; ++x)
+      if (allowed_ >> x & 1) pts.push_back(x);
+    std::shuffle(pts.begin(), pts.end(), rng_);
+    for (int i = 0; i < p_.k && i < static_cast<int>(pts.size()); ++i) b |= Mask{1} << pts[i];
+    return b;
+  }
+
+  long Cost() const { return static_cast<long>(uncovered_.size()) * weight_ + zero_uniq_ * red_weight_ + unused_; }
+  long Uncovered() const { return static_cast<long>(uncovered_.size()); }
+  const std::vector<Mask>& Rows() const { return rows_; }
+  int FreeCount() const { return n_free_; }
+
+  // Runs until the cost is zero or the deadline passes; returns true on success.
+  bool Run(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    long best = Cost();
+    double temp = hot_;
+    long moves = 0;
+    while (Cost() > 0) {
+      if ((++moves & 0xfff) == 0) {
+        const double el = std::chrono::duration<double>(Clock::now() - start).count();
+        if (el > seconds) return false;
+        temp *= cooling_;
+        if (temp < cold_) temp = hot_;
+      }
+      int row;
+      int a, b;
+      if (!PickMove(row, a, b)) continue;
+      bool accepted;
+      if (mode_ == Mode::kPlain) {
+        const long delta = Delta(row, a, b);
+        accepted = delta <= 0 || unit(rng_) < std::exp(-static_cast<double>(delta) / temp);
+        if (accepted) Apply(row, a, b);
+      } else {
+        LinkedMoves(row, a, b, linked_);
+        const long delta = ApplyLinked(linked_);
+        accepted = delta <= 0 || unit(rng_) < std::exp(-static_cast<double>(delta) / temp);
+        if (!accepted) UndoLinked(linked_);
+      }
+      if (accepted) {
+        if (Cost() < best) {
+          best = Cost();
+          std::fprintf(stderr, "cost %ld (uncovered %ld, redundant %d, unused %d) after %ld moves\n", best, Uncovered(),
+                       zero_uniq_, unused_, moves);
+        }
+      }
+    }
+    return true;
+  }
+
+  // Tabu search: each step takes a random uncovered set and makes the best exchange of one point
+  // in one block that covers it (a point just taken out of a block may not go back in for
+  // `tenure` steps, unless that gives a new best cost).  Returns true on success.
+  bool RunTabu(double seconds, int tenure) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    std::vector<long> tabu(rows_.size() * 32, 0);
+    long best = Cost(), step = 0, last_gain = 0;
+    struct Move {
+      int row, a, b;
+    };
+    std::vector<Move> moves, best_moves;
+    while (Cost() > 0) {
+      ++step;
+      if ((step & 0xff) == 0 && std::chrono::duration<double>(Clock::now() - start).count() > seconds) return false;
+      moves.clear();
+      if (!uncovered_.empty()) {
+        const Mask s = masks_[uncovered_[std::uniform_int_distribution<int>(0, uncovered_.size() - 1)(rng_)]];
+        int top = -1;
+        for (int i = 0; i < n_free_; ++i) top = std::max(top, __builtin_popcount(rows_[i] & s));
+        for (int i = 0; i < n_free_; ++i) {
+          if (__builtin_popcount(rows_[i] & s) != top) continue;
+          for (Mask out = rows_[i] & ~s; out; out &= out - 1)
+            for (Mask in = s & ~rows_[i] & allowed_; in; in &= in - 1)
+              moves.push_back({i, __builtin_ctz(out), __builtin_ctz(in)});
+        }
+      } else {
+        // Everything is covered: rework the blocks that are not needed, or bring in unused points.
+        for (int i = 0; i < n_free_; ++i) {
+          if (uniq_[i] != 0 && unused_ == 0) continue;
+          for (Mask out = rows_[i]; out; out &= out - 1)
+            for (Mask in = allowed_ & ~rows_[i]; in; in &= in - 1)
+              moves.push_back({i, __builtin_ctz(out), __builtin_ctz(in)});
+        }
+      }
+      long best_delta = 0;
+      best_moves.clear();
+      for (const Move& m : moves) {
+        long delta;
+        if (mode_ == Mode::kPlain) {
+          delta = Delta(m.row, m.a, m.b);
+        } else {
+          LinkedMoves(m.row, m.a, m.b, linked_);
+          delta = ApplyLinked(linked_);
+          UndoLinked(linked_);
+        }
+        const bool is_tabu = tabu[m.row * 32 + m.b] > step;
+        if (is_tabu && Cost() + delta >= best) continue;
+        if (best_moves.empty() || delta < best_delta) {
+          best_delta = delta;
+          best_moves.clear();
+        }
+        if (delta == best_delta) best_moves.push_back(m);
+      }
+      if (best_moves.empty()) continue;
+      const Move m = best_moves[std::uniform_int_distribution<int>(0, best_moves.size() - 1)(rng_)];
+      if (mode_ == Mode::kPlain) {
+        Apply(m.row, m.a, m.b);
+      } else {
+        LinkedMoves(m.row, m.a, m.b, linked_);
+        ApplyLinked(linked_);
+      }
+      tabu[m.row * 32 + m.a] = step + tenure + std::uniform_int_distribution<int>(0, tenure)(rng_);
+      if (Cost() < best) {
+        best = Cost();
+        last_gain = step;
+        std::fprintf(stderr, "cost %ld (uncovered %ld, redundant %d, unused %d) after %ld steps\n", best, Uncovered(),
+                     zero_uniq_, unused_, step);
+      } else if (step - last_gain > kStall) {
+        // Stuck: shake the solution with a few random exchanges.
+        for (int k = 0; k < 3; ++k) {
+          int row, a, b;
+          if (!PickMove(row, a, b)) continue;
+          LinkedMoves(row, a, b, linked_);
+          ApplyLinked(linked_);
+        }
+        last_gain = step;
+        best = Cost();
+      }
+    }
+    return true;
+  }
+
+  std::uint64_t Rank(Mask s) const {
+    std::uint64_t r = 0;
+    int i = 1;
+    while (s) {
+      const int x = __builtin_ctz(s);
+      r += binom_(x, i++);
+      s &= s - 1;
+    }
+    return r;
+  }
+
+ private:
+  void AddUncovered(int s) {
+    upos_[s] = static_cast<int>(uncovered_.size());
+    uncovered_.push_back(s);
+  }
+  void RemoveUncovered(int s) {
+    const int pos = upos_[s];
+    const int last = uncovered_.back();
+    uncovered_[pos] = last;
+    upos_[last] = pos;
+    uncovered_.pop_back();
+    upos_[s] = -1;
+  }
+
+  int RandomBit(Mask m) {
+    const int n = __builtin_popcount(m);
+    int j = std::uniform_int_distribution<int>(0, n - 1)(rng_);
+    while (j--) m &= m - 1;
+    return __builtin_ctz(m);
+  }
+
+  bool PickMove(int& row, int& a, int& b) {
+    const int free_rows = n_free_;
+    if (free_rows == 0) return false;
+    std::uniform_int_distribution<int> pick_row(0, free_rows - 1);
+    if (!uncovered_.empty() && std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < focus_) {
+      const Mask s = masks_[uncovered_[std::uniform_int_distribution<int>(0, uncovered_.size() - 1)(rng_)]];
+      // For an orbit, any shift of the uncovered set may be the one to fix; try a random shift.
+      const Mask target = s;
+      int best_row = -1, best_meet = -1;
+      for (int tries = 0; tries < 12; ++tries) {
+        const int i = pick_row(rng_);
+        const int meet = __builtin_popcount(rows_[i] & target);
+        if (meet > best_meet && (rows_[i] & ~target & allowed_) && (target & ~rows_[i] & allowed_)) {
+          best_meet = meet;
+          best_row = i;
+          if (meet == p_.t - 1) break;
+        }
+      }
+      if (best_row < 0) return false;
+      row = best_row;
+      a = RandomBit(rows_[row] & ~target);
+      b = RandomBit(target & ~rows_[row] & allowed_);
+      return true;
+    }
+    row = pick_row(rng_);
+    a = RandomBit(rows_[row]);
+    const Mask outside = allowed_ & ~rows_[row];
+    if (!outside) return false;
+    b = RandomBit(outside);
+    return true;
+  }
+
+  // Visits the M-sets whose meeting with block `blk` drops below T when point a leaves it
+  // (b not yet in it), or, seen from the other side, the ones that reach T when b joins.
+  template <class F>
+  void ForChanged(Mask blk, int a, int b, F&& f) const {
+    int inside[32], outside[32];
+    int ni = 0, no = 0;
+    for (int x = 0; x < p_.v; ++x) {
+      if (x == a || x == b) continue;
+      if (blk >> x & 1)
+        inside[ni++] = x;
+      else
+        outside[no++] = x;
+    }
+    for (const auto& cx : comb_x_) {
+      Mask xm = 0;
+      for (int i : cx) xm |= Mask{1} << inside[i];
+      for (const auto& cy : comb_y_) {
+        Mask ym = xm;
+        for (int i : cy) ym |= Mask{1} << outside[i];
+        f(ym);
+      }
+    }
+  }
+
+  struct RowDelta {
+    int row;
+    int d;
+  };
+
+  long Delta(int row, int a, int b) {
+    const Mask blk = rows_[row];
+    long d_unc = 0;
+    touched_.clear();
+    auto bump = [this](int r, int d) {
+      for (auto& t : touched_)
+        if (t.row == r) {
+          t.d += d;
+          return;
+        }
+      touched_.push_back({r, d});
+    };
+    const Mask am = Mask{1} << a, bm = Mask{1} << b;
+    ForChanged(blk, a, b, [&](Mask rest) {
+      const std::uint64_t lost = Rank(rest | am);
+      const int c = cnt_[lost];
+      if (c == 1) {
+        ++d_unc;
+        bump(row, -1);
+      } else if (c == 2) {
+        bump(xr_[lost] ^ row, +1);
+      }
+      const std::uint64_t won = Rank(rest | bm);
+      const int cw = cnt_[won];
+      if (cw == 0) {
+        --d_unc;
+        bump(row, +1);
+      } else if (cw == 1) {
+        bump(xr_[won], -1);
+      }
+    });
+    long d_red = 0;
+    for (const auto& t : touched_) d_red += (uniq_[t.row] + t.d == 0) - (uniq_[t.row] == 0);
+    long d_unused = (use_[a] == 1) - (use_[b] == 0);
+    return d_unc * weight_ + d_red * red_weight_ + d_unused;
+  }
+
+  void SetUniq(int r, int d) {
+    const bool was = uniq_[r] == 0;
+    uniq_[r] += d;
+    zero_uniq_ += (uniq_[r] == 0) - was;
+  }
+
+  void Apply(int row, int a, int b) {
+    const Mask blk = rows_[row];
+    const Mask am = Mask{1} << a, bm = Mask{1} << b;
+    ForChanged(blk, a, b, [&](Mask rest) {
+      const std::uint64_t lost = Rank(rest | am);
+      const int c = cnt_[lost]--;
+      xr_[lost] ^= row;
+      if (c == 1) {
+        AddUncovered(static_cast<int>(lost));
+        SetUniq(row, -1);
+      } else if (c == 2) {
+        SetUniq(xr_[lost], +1);
+      }
+      const std::uint64_t won = Rank(rest | bm);
+      const int cw = cnt_[won]++;
+      if (cw == 0) {
+        RemoveUncovered(static_cast<int>(won));
+        SetUniq(row, +1);
+      } else if (cw == 1) {
+        SetUniq(xr_[won], -1);
+      }
+      xr_[won] ^= row;
+    });
+    rows_[row] = (blk & ~am) | bm;
+    unused_ += (--use_[a] == 0);
+    unused_ -= (use_[b]++ == 0);
+  }
+
+  // Counts a new row in the coverage of every M-set it meets in T or more points.
+  void AddRow(int row) {
+    const Mask blk = rows_[row];
+    for (int x = 0; x < p_.v; ++x)
+      if (blk >> x & 1) use_[x]++;
+    // Count, for every M-set meeting the block in at least T points, one more covering row.
+    for (std::size_t s = 0; s < n_sets_; ++s) {
+      if (__builtin_popcount(masks_[s] & blk) < p_.t) continue;
+      const int c = cnt_[s]++;
+      if (c == 0) {
+        RemoveUncovered(static_cast<int>(s));
+        uniq_[row]++;
+      } else if (c == 1) {
+        uniq_[xr_[s]]--;
+      }
+      xr_[s] ^= row;
+    }
+  }
+
+  static int ShiftPoint(int x, int by, int n) { return x < n ? (x + by % n + n) % n : x; }
+
+  // The moves that keep the imposed structure: in cyclic mode free row o*n+j is the
+  // representative o shifted by j, so a move of one row moves its whole orbit; in
+  // complement mode free rows i and i+R/2 are complements, so a point leaving one joins the other.
+  void LinkedMoves(int row, int a, int b, std::vector<std::array<int, 3>>& out) const {
+    out.clear();
+    if (mode_ == Mode::kCyclic) {
+      const int o = row / cyc_n_, j = row % cyc_n_;
+      for (int j2 = 0; j2 < cyc_n_; ++j2)
+        out.push_back({o * cyc_n_ + j2, ShiftPoint(a, j2 - j, cyc_n_), ShiftPoint(b, j2 - j, cyc_n_)});
+    } else if (mode_ == Mode::kComplement) {
+      const int half = n_free_ / 2;
+      out.push_back({row, a, b});
+      out.push_back({row < half ? row + half : row - half, b, a});
+    } else {
+      out.push_back({row, a, b});
+    }
+  }
+
+  // Applies a structured move and returns the change of cost (undo with UndoLinked).
+  long ApplyLinked(const std::vector<std::array<int, 3>>& moves) {
+    const long before = Cost();
+    for (const auto& m : moves) Apply(m[0], m[1], m[2]);
+    return Cost() - before;
+  }
+  void UndoLinked(const std::vector<std::array<int, 3>>& moves) {
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) Apply((*it)[0], (*it)[2], (*it)[1]);
+  }
+
+  Problem p_;
+  Mode mode_ = Mode::kPlain;
+  int cyc_n_ = 0;
+  std::vector<std::array<int, 3>> linked_;
+  std::mt19937_64 rng_;
+  Binomials binom_;
+  std::size_t n_sets_ = 0;
+  std::vector<Mask> masks_;
+  std::vector<std::vector<int>> comb_x_, comb_y_;
+  std::vector<std::uint16_t> cnt_, xr_;
+  std::vector<int> upos_, uncovered_;
+  std::vector<Mask> rows_;
+  std::vector<int> uniq_;
+  std::vector<RowDelta> touched_;
+  int zero_uniq_ = 0, unused_ = 0, n_free_ = 0;
+  std::array<int, 32> use_{};
+  Mask allowed_ = 0;
+  double hot_ = 0.8, cold_ = 0.08, cooling_ = 0.998;
+  static constexpr long kStall = 20000;
+  double focus_ = 0.9;
+  long weight_ = 1, red_weight_ = 1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 9) {
+    std::fprintf(stderr, "usage: %s v K T M R seed seconds output [--start f] [--fix f --points list]\n", argv[0]);
+    return 2;
+  }
+  Problem p;
+  p.v = std::atoi(argv[1]);
+  p.k = std::atoi(argv[2]);
+  p.t = std::atoi(argv[3]);
+  p.m = std::atoi(argv[4]);
+  p.r = std::atoi(argv[5]);
+  const std::uint64_t seed = std::strtoull(argv[6], nullptr, 10);
+  const double seconds = std::atof(argv[7]);
+  const std::string output = argv[8];
+  std::vector<Mask> start, fixed;
+  Mask allowed = 0;
+  Mode mode = Mode::kPlain;
+  int cyclic_n = 0;
+  double hot = 0.8, cold = 0.08, cooling = 0.998, focus = 0.9;
+  long weight = 1, red_weight = 1;
+  int tenure = 0;
+  for (int i = 9; i + 1 < argc; i += 2) {
+    const std::string opt = argv[i];
+    if (opt == "--cyclic") {
+      mode = Mode::kCyclic;
+      cyclic_n = std::atoi(argv[i + 1]);
+    } else if (opt == "--tabu") {
+      tenure = std::atoi(argv[i + 1]);
+    } else if (opt == "--weights") {
+      std::sscanf(argv[i + 1], "%ld,%ld", &weight, &red_weight);
+    } else if (opt == "--focus") {
+      focus = std::atof(argv[i + 1]);
+    } else if (opt == "--hot") {
+      hot = std::atof(argv[i + 1]);
+    } else if (opt == "--cold") {
+      cold = std::atof(argv[i + 1]);
+    } else if (opt == "--cooling") {
+      cooling = std::atof(argv[i + 1]);
+    } else if (opt == "--complement") {
+      mode = Mode::kComplement;
+    } else if (opt == "--start") {
+      start = ReadBlocks(argv[i + 1]);
+    } else if (opt == "--fix") {
+      fixed = ReadBlocks(argv[i + 1]);
+    } else if (opt == "--points") {
+      std::istringstream ls(argv[i + 1]);
+      std::string item;
+      while (std::getline(ls, item, ',')) allowed |= Mask{1} << (std::stoi(item) - 1);
+    }
+  }
+  DesignSearch search(p, seed);
+  if (allowed) search.SetAllowed(allowed);
+  const int n_free = p.r - static_cast<int>(fixed.size());
+  if (mode == Mode::kCyclic) {
+    if (n_free % cyclic_n != 0) {
+      std::fprintf(stderr, "the free blocks must fill whole orbits\n");
+      return 2;
+    }
+    start.clear();
+    for (int o = 0; o < n_free / cyclic_n; ++o) {
+      const Mask rep = search.RandomBlock();
+      for (int j = 0; j < cyclic_n; ++j) {
+        Mask img = 0;
+        for (int x = 0; x < p.v; ++x)
+          if (rep >> x & 1) img |= Mask{1} << (x < cyclic_n ? (x + j) % cyclic_n : x);
+        start.push_back(img);
+      }
+    }
+  } else if (mode == Mode::kComplement) {
+    start.resize(std::min<std::size_t>(start.size(), n_free / 2));
+    while (static_cast<int>(start.size()) < n_free / 2) start.push_back(search.RandomBlock());
+    const Mask all = p.v == 32 ? ~Mask{0} : ((Mask{1} << p.v) - 1);
+    for (int i = 0; i < n_free / 2; ++i) start.push_back(all & ~start[i]);
+  } else {
+    while (static_cast<int>(start.size()) < n_free) start.push_back(search.RandomBlock());
+    start.resize(n_free);
+  }
+  search.SetMode(mode, cyclic_n);
+  search.SetSchedule(hot, cold, cooling);
+  search.SetFocus(focus);
+  search.SetWeights(weight, red_weight);
+  search.SetBlocks(start, fixed);
+  std::fprintf(stderr, "start cost %ld\n", search.Cost());
+  if (!(tenure > 0 ? search.RunTabu(seconds, tenure) : search.Run(seconds))) {
+    std::fprintf(stderr, "FAILED best uncovered %ld\n", search.Uncovered());
+    return 1;
+  }
+  std::vector<std::vector<int>> rows;
+  for (Mask b : search.Rows()) {
+    std::vector<int> row;
+    for (int x = 0; x < p.v; ++x)
+      if (b >> x & 1) row.push_back(x + 1);
+    rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  std::ofstream out(output);
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? " " : "") << row[i];
+    out << "\n";
+  }
+  std::fprintf(stderr, "SOLVED\n");
+  return 0;
+}
