@@ -25,10 +25,13 @@ ControlView::~ControlView() = default;
 
 void ControlView::SetWidget(QWidget* widget) {
   widget_ = widget;
+  front_.RegisterWidget(widget_, this);
   widget_->setObjectName(Q(control_.Name));
   QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_, [this](const QPoint&) {
     ui::PopupMenu* popup = control_.PopupMenu;
     if (popup == nullptr || front_.Pushing()) return;
+    // The menu's own action may enable or hide items first; the menu then shows them as they are.
+    if (!front_.UserEvent([popup] { popup->UserPopup(); })) return;
     QMenu menu(widget_);
     MenuMirror mirror(front_, popup->Items, &menu);
     menu.exec(QCursor::pos());

@@ -108,6 +108,9 @@ ProgressBarView::ProgressBarView(FrontEnd& front, ui::ProgressBar& bar)
 }
 
 void ProgressBarView::SyncOwn(bool all) {
+  const Qt::Orientation orientation =
+      bar_.Orientation == ui::ProgressOrientation::Vertical ? Qt::Vertical : Qt::Horizontal;
+  if (all || progress_->orientation() != orientation) progress_->setOrientation(orientation);
   if (all || progress_->minimum() != bar_.Min || progress_->maximum() != bar_.Max) {
     progress_->setRange(bar_.Min, std::max(bar_.Min, bar_.Max));
   }

@@ -210,9 +210,11 @@ void MemoView::CaretMoved() {
   const QTextCursor cursor = textEdit_->textCursor();
   const QString text = textEdit_->toPlainText();
   const int start = ModelOffset(text, cursor.selectionStart());
-  const int end = ModelOffset(text, cursor.selectionEnd());
-  memo_.SelStart = selStart_ = start;
-  memo_.SelLength = selLength_ = end - start;
+  const int length = ModelOffset(text, cursor.selectionEnd()) - start;
+  if (start == selStart_ && length == selLength_) return;
+  selStart_ = start;
+  selLength_ = length;
+  front_.UserEvent([this, start, length] { memo_.UserMoveCaret(start, length); });
 }
 
 bool MemoView::PushLines() {

@@ -1,8 +1,10 @@
 // The front end: sync after events, modal runs, user input through the dispatcher.
 #include "qtfront/front_end.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
 
 #include "qtfront/form_view.h"
 #include "qtfront/timer_view.h"
@@ -34,15 +36,30 @@ FrontEnd::FrontEnd(ui::Context& context) : ctx(context) {
   }
   ctx.afterEvent = [this] { AfterEvent(); };
   ctx.onRepaint = [this] { Repaint(); };
+  focusWatch_ =
+      QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
 
 FrontEnd::~FrontEnd() {
   tearingDown_ = true;
+  QObject::disconnect(focusWatch_);
   ctx.afterEvent = nullptr;
   ctx.onRepaint = nullptr;
   forms_.clear();
   timers_.clear();
   views_.clear();
+  widgetViews_.clear();
+}
+
+void FrontEnd::FocusMoved(QWidget* now) {
+  if (tearingDown_ || pushing_ > 0) return;
+  for (QWidget* widget = now; widget != nullptr; widget = widget->parentWidget()) {
+    auto it = widgetViews_.find(widget);
+    if (it == widgetViews_.end()) continue;
+    ui::Control& control = it->second->Model();
+    if (dynamic_cast<ui::Form*>(&control) == nullptr) control.OwnerForm().ActiveControl = &control;
+    return;
+  }
 }
 
 ControlView* FrontEnd::FindView(const ui::Control& control) const {
