@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -159,7 +160,10 @@ void ControlView::SyncPlacement(bool all) {
     if (all || sizeDirty_ || design != pushed_.design) {
       pushed_.design = design;
       widget_->setGeometry(QRect(design.topLeft(), AdjustSize(design.size())));
+      FitFont();
     }
+  } else if (sizeDirty_) {
+    FitFont();
   }
   sizeDirty_ = false;
   if (all || !pushed_.visible) {
@@ -236,6 +240,17 @@ void ControlView::LayoutAligned() {
       }
     }
   }
+}
+
+void ControlView::FitFont() {
+  const QString text = FitText();
+  QFont font = ToQFont(control_.Font);
+  if (!text.isEmpty()) {
+    const int available = widget_->width() - FitOverhead();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (available > 0 && needed > available) font.setStretch(std::max(60, font.stretch() * available / needed));
+  }
+  if (widget_->font() != font) widget_->setFont(font);
 }
 
 QRect ControlView::AlignArea() const { return ChildHost()->rect(); }

@@ -40,6 +40,12 @@ void LabelView::SyncOwn(bool all) {
   }
 }
 
+QString LabelView::FitText() const {
+  // A label that sizes itself grows instead; one that wraps has its own lines.
+  if (label_.AutoSize || label_.WordWrap) return {};
+  return WithoutMnemonics(Q(label_.Caption));
+}
+
 QSize LabelView::AdjustSize(QSize designed) const {
   if (!label_.AutoSize) return designed;
   // A label that sizes itself keeps its left edge and takes the size of its text.

@@ -504,6 +504,22 @@ TEST_F(FrontEndTest, AVerticalProgressBarStandsUpright) {
   EXPECT_EQ(WidgetOf<QProgressBar>(*bar)->value(), 30);
 }
 
+TEST_F(FrontEndTest, ACaptionWiderThanItsButtonIsCondensedToFit) {
+  auto* narrow = form.Make<ui::Button>(&form, "Button1", 10, 10, 90, 25);
+  narrow->Caption = "Aggiornamento Rapido";
+  narrow->Font.Style = ui::fsBold;
+  auto* wide = form.Make<ui::Button>(&form, "Button2", 10, 40, 300, 25);
+  wide->Caption = "Aggiornamento Rapido";
+  ShowForm();
+  auto* narrowWidget = WidgetOf<QPushButton>(*narrow);
+  EXPECT_LT(narrowWidget->font().stretch(), QFont::SemiCondensed);
+  EXPECT_LE(narrowWidget->fontMetrics().horizontalAdvance(narrowWidget->text()), narrowWidget->width());
+  EXPECT_EQ(WidgetOf<QPushButton>(*wide)->font().stretch(), QFont::SemiCondensed);
+  // A shorter caption gets the font back at its width.
+  User([&] { narrow->Caption = "Vai"; });
+  EXPECT_EQ(narrowWidget->font().stretch(), QFont::SemiCondensed);
+}
+
 TEST_F(FrontEndTest, AlignedControlsFillTheirSides) {
   auto* bar = form.Make<ui::StatusBar>(&form, "StatusBar1", 0, 0, 100, 19);
   bar->Align = ui::Align::Bottom;
