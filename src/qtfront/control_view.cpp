@@ -67,6 +67,15 @@ void ControlView::RelayClicks() {
   });
 }
 
+void ControlView::RelayDoubleClicks(QWidget* target) {
+  new EventHook(target, [this](QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      front_.UserEvent([this] { control_.UserDblClick(); });
+    }
+    return false;
+  });
+}
+
 void ControlView::Adopt(ControlView& child) {
   QWidget* widget = child.Widget();
   if (widget == nullptr || ChildHost() == nullptr) return;

@@ -47,6 +47,8 @@ class ControlView {
   void SetWidget(QWidget* widget);
   // Clicks and double clicks on the widget itself become the control's (labels, panels, pictures).
   void RelayClicks();
+  // Double clicks on `target` (an input widget, which handles its own clicks) become the control's too.
+  void RelayDoubleClicks(QWidget* target);
   // The kind's own state; `all` on the first push. Runs after the common state, before the children.
   virtual void SyncOwn(bool all);
   // Geometry and visibility; runs after the children so a size can depend on the content.

@@ -77,13 +77,16 @@ class FrontEnd {
   class PushScope;
 
   FormView& ViewOf(ui::Form& form);
+  // Views for the forms created since the last look.
+  void AdoptNewForms();
   int IdleDepth() const;
   void AfterEvent();
   // The user moved the keyboard focus: the form learns its active control.
   void FocusMoved(QWidget* now);
   void EndModalRunsThatAreDone();
 
-  std::vector<std::unique_ptr<FormView>> forms_;  // parallel to ctx.forms
+  std::vector<std::unique_ptr<FormView>> forms_;
+  std::size_t adopted_ = 0;  // how many of ctx.forms have a view
   std::unordered_map<const ui::Timer*, std::unique_ptr<TimerView>> timers_;
   std::unordered_map<const ui::Control*, ControlView*> views_;
   std::unordered_map<const QWidget*, ControlView*> widgetViews_;

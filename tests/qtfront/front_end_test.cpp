@@ -204,6 +204,8 @@ TEST_F(FrontEndTest, ListBoxClickChoosesTheItemInTheModel) {
   for (int i = 1; i <= 5; ++i) list->Items.Add("Riga " + std::to_string(i));
   int clicks = 0;
   list->OnClick = [&] { ++clicks; };
+  int doubleClicks = 0;
+  list->OnDblClick = [&] { doubleClicks += clicks; };
   ShowForm();
   auto* widget = WidgetOf<QListWidget>(*list);
   ASSERT_NE(widget, nullptr);
@@ -217,6 +219,12 @@ TEST_F(FrontEndTest, ListBoxClickChoosesTheItemInTheModel) {
   EXPECT_TRUE(widget->item(4)->isSelected());
   EXPECT_FALSE(widget->item(2)->isSelected());
   EXPECT_EQ(clicks, 1);
+
+  // A double click is a click and then a double click, as on the program's platform.
+  qttest::DoubleClick(widget->viewport(), widget->visualItemRect(widget->item(1)).center());
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(doubleClicks, 2);
 }
 
 TEST_F(FrontEndTest, MemoEditsAndLinesAddedByCodeMeet) {
