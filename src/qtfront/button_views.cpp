@@ -76,6 +76,7 @@ void ButtonView::SyncOwn(bool all) {
   if (all || caption_ != button_.Caption) {
     caption_ = button_.Caption;
     pushButton_->setText(Q(caption_));
+    SizeChanged();
   }
   if (all || default_ != button_.Default) {
     default_ = button_.Default;
@@ -84,7 +85,16 @@ void ButtonView::SyncOwn(bool all) {
   if (auto* bitBtn = dynamic_cast<ui::BitBtn*>(&button_); bitBtn != nullptr && (all || kind_ != bitBtn->Kind)) {
     kind_ = bitBtn->Kind;
     pushButton_->setIcon(KindIcon(kind_));
+    SizeChanged();
   }
+}
+
+QString ButtonView::FitText() const { return WithoutMnemonics(Q(button_.Caption)); }
+
+int ButtonView::FitOverhead() const {
+  const QStyle* style = pushButton_->style();
+  const int icon = pushButton_->icon().isNull() ? 0 : pushButton_->iconSize().width() + 4;
+  return 2 * (style->pixelMetric(QStyle::PM_ButtonMargin) + style->pixelMetric(QStyle::PM_DefaultFrameWidth)) + icon;
 }
 
 SpeedButtonView::SpeedButtonView(FrontEnd& front, ui::SpeedButton& button)
@@ -105,6 +115,8 @@ ui::Color SpeedButtonView::BackgroundColor() const {
   return parent->Color;
 }
 
+QString SpeedButtonView::FitText() const { return WithoutMnemonics(Q(button_.Caption)); }
+
 void SpeedButtonView::SyncOwn(bool all) {
   if (all || caption_ != button_.Caption || glyph_ != button_.Glyph) {
     caption_ = button_.Caption;
@@ -113,6 +125,7 @@ void SpeedButtonView::SyncOwn(bool all) {
     const bool glyphOnly = caption_.empty() && !glyph_.empty();
     toolButton_->setIcon(glyphOnly ? GlyphPlaceholder() : QIcon());
     toolButton_->setToolButtonStyle(glyphOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+    SizeChanged();
   }
   if (all || flat_ != button_.Flat) {
     flat_ = button_.Flat;
@@ -133,12 +146,20 @@ CheckBoxView::CheckBoxView(FrontEnd& front, ui::CheckBox& box)
   });
 }
 
+QString CheckBoxView::FitText() const { return WithoutMnemonics(Q(box_.Caption)); }
+
+int CheckBoxView::FitOverhead() const {
+  const QStyle* style = checkBox_->style();
+  return style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + 2;
+}
+
 ControlView::Fill CheckBoxView::Background() const { return OwnColour(box_) ? Fill::Window : Fill::None; }
 
 void CheckBoxView::SyncOwn(bool all) {
   if (all || caption_ != box_.Caption) {
     caption_ = box_.Caption;
     checkBox_->setText(Q(caption_));
+    SizeChanged();
   }
   if (checkBox_->isChecked() != box_.Checked()) {
     const QSignalBlocker block(checkBox_);
@@ -156,12 +177,21 @@ RadioButtonView::RadioButtonView(FrontEnd& front, ui::RadioButton& button)
   });
 }
 
+QString RadioButtonView::FitText() const { return WithoutMnemonics(Q(button_.Caption)); }
+
+int RadioButtonView::FitOverhead() const {
+  const QStyle* style = radio_->style();
+  return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+         style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) + 2;
+}
+
 ControlView::Fill RadioButtonView::Background() const { return OwnColour(button_) ? Fill::Window : Fill::None; }
 
 void RadioButtonView::SyncOwn(bool all) {
   if (all || caption_ != button_.Caption) {
     caption_ = button_.Caption;
     radio_->setText(Q(caption_));
+    SizeChanged();
   }
   if (radio_->isChecked() != button_.Checked()) {
     const QSignalBlocker block(radio_);

@@ -20,6 +20,8 @@ class ButtonView : public ControlView {
 
  protected:
   void SyncOwn(bool all) override;
+  QString FitText() const override;
+  int FitOverhead() const override;
   Fill Background() const override { return Fill::None; }
 
  private:
@@ -37,6 +39,8 @@ class SpeedButtonView : public ControlView {
 
  protected:
   void SyncOwn(bool all) override;
+  QString FitText() const override;
+  int FitOverhead() const override { return 6; }
   Fill Background() const override { return Fill::Button; }
   // A flat button shows its parent's colour, pressed or not; a raised one the button face.
   ui::Color BackgroundColor() const override;
@@ -55,6 +59,8 @@ class CheckBoxView : public ControlView {
 
  protected:
   void SyncOwn(bool all) override;
+  QString FitText() const override;
+  int FitOverhead() const override;
   Fill Background() const override;
 
  private:
@@ -69,6 +75,8 @@ class RadioButtonView : public ControlView {
 
  protected:
   void SyncOwn(bool all) override;
+  QString FitText() const override;
+  int FitOverhead() const override;
   Fill Background() const override;
 
  private:

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -25,10 +26,13 @@ ControlView::~ControlView() = default;
 
 void ControlView::SetWidget(QWidget* widget) {
   widget_ = widget;
+  front_.RegisterWidget(widget_, this);
   widget_->setObjectName(Q(control_.Name));
   QObject::connect(widget_, &QWidget::customContextMenuRequested, widget_, [this](const QPoint&) {
     ui::PopupMenu* popup = control_.PopupMenu;
     if (popup == nullptr || front_.Pushing()) return;
+    // The menu's own action may enable or hide items first; the menu then shows them as they are.
+    if (!front_.UserEvent([popup] { popup->UserPopup(); })) return;
     QMenu menu(widget_);
     MenuMirror mirror(front_, popup->Items, &menu);
     menu.exec(QCursor::pos());
@@ -60,6 +64,15 @@ void ControlView::RelayClicks() {
       default:
         return false;
     }
+  });
+}
+
+void ControlView::RelayDoubleClicks(QWidget* target) {
+  new EventHook(target, [this](QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      front_.UserEvent([this] { control_.UserDblClick(); });
+    }
+    return false;
   });
 }
 
@@ -156,7 +169,10 @@ void ControlView::SyncPlacement(bool all) {
     if (all || sizeDirty_ || design != pushed_.design) {
       pushed_.design = design;
       widget_->setGeometry(QRect(design.topLeft(), AdjustSize(design.size())));
+      FitFont();
     }
+  } else if (sizeDirty_) {
+    FitFont();
   }
   sizeDirty_ = false;
   if (all || !pushed_.visible) {
@@ -233,6 +249,17 @@ void ControlView::LayoutAligned() {
       }
     }
   }
+}
+
+void ControlView::FitFont() {
+  const QString text = FitText();
+  QFont font = ToQFont(control_.Font);
+  if (!text.isEmpty()) {
+    const int available = widget_->width() - FitOverhead();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (available > 0 && needed > available) font.setStretch(std::max(60, font.stretch() * available / needed));
+  }
+  if (widget_->font() != font) widget_->setFont(font);
 }
 
 QRect ControlView::AlignArea() const { return ChildHost()->rect(); }

@@ -47,6 +47,8 @@ class ControlView {
   void SetWidget(QWidget* widget);
   // Clicks and double clicks on the widget itself become the control's (labels, panels, pictures).
   void RelayClicks();
+  // Double clicks on `target` (an input widget, which handles its own clicks) become the control's too.
+  void RelayDoubleClicks(QWidget* target);
   // The kind's own state; `all` on the first push. Runs after the common state, before the children.
   virtual void SyncOwn(bool all);
   // Geometry and visibility; runs after the children so a size can depend on the content.
@@ -61,6 +63,10 @@ class ControlView {
   virtual void Adopt(ControlView& child);
   // Marks the size for a new computation at this sync (the text or font changed).
   void SizeChanged() { sizeDirty_ = true; }
+  // A caption that must fit the widget's width, and the room the widget keeps beside it: a caption
+  // wider than the substitute font allows is set condensed rather than cut. Empty: nothing to fit.
+  virtual QString FitText() const { return {}; }
+  virtual int FitOverhead() const { return 0; }
   // The colour the control shows: its own, or its parent's while it takes its parent's colour.
   ui::Color EffectiveColor() const;
   // The colour given to the background role; by default the effective colour.
@@ -71,6 +77,7 @@ class ControlView {
 
  private:
   void SyncCommon(bool all);
+  void FitFont();
   void ApplyPalette(ui::Color background, ui::Color text);
 
   QWidget* widget_ = nullptr;

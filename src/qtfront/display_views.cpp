@@ -40,6 +40,12 @@ void LabelView::SyncOwn(bool all) {
   }
 }
 
+QString LabelView::FitText() const {
+  // A label that sizes itself grows instead; one that wraps has its own lines.
+  if (label_.AutoSize || label_.WordWrap) return {};
+  return WithoutMnemonics(Q(label_.Caption));
+}
+
 QSize LabelView::AdjustSize(QSize designed) const {
   if (!label_.AutoSize) return designed;
   // A label that sizes itself keeps its left edge and takes the size of its text.
@@ -108,6 +114,9 @@ ProgressBarView::ProgressBarView(FrontEnd& front, ui::ProgressBar& bar)
 }
 
 void ProgressBarView::SyncOwn(bool all) {
+  const Qt::Orientation orientation =
+      bar_.Orientation == ui::ProgressOrientation::Vertical ? Qt::Vertical : Qt::Horizontal;
+  if (all || progress_->orientation() != orientation) progress_->setOrientation(orientation);
   if (all || progress_->minimum() != bar_.Min || progress_->maximum() != bar_.Max) {
     progress_->setRange(bar_.Min, std::max(bar_.Min, bar_.Max));
   }

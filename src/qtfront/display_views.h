@@ -32,6 +32,7 @@ class LabelView : public ControlView {
   void SyncOwn(bool all) override;
   Fill Background() const override { return label_.Transparent ? Fill::None : Fill::Window; }
   QSize AdjustSize(QSize designed) const override;
+  QString FitText() const override;
 
  private:
   ui::Label& label_;

@@ -136,6 +136,7 @@ int WidgetPosition(const QString& widgetText, int modelOffset) {
 EditView::EditView(FrontEnd& front, ui::Edit& edit)
     : ControlView(front, edit), edit_(edit), mask_(dynamic_cast<ui::MaskEdit*>(&edit)), lineEdit_(new QLineEdit) {
   SetWidget(lineEdit_);
+  RelayDoubleClicks(lineEdit_);
   QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this] {
     if (front_.Pushing()) return;
     text_ = ShownText();
@@ -187,6 +188,7 @@ void EditView::SyncOwn(bool all) {
 MemoView::MemoView(FrontEnd& front, ui::Memo& memo)
     : ControlView(front, memo), memo_(memo), textEdit_(new QPlainTextEdit) {
   SetWidget(textEdit_);
+  RelayDoubleClicks(textEdit_->viewport());
   QObject::connect(textEdit_, &QPlainTextEdit::textChanged, textEdit_, [this] { UserEdited(); });
   QObject::connect(textEdit_, &QPlainTextEdit::cursorPositionChanged, textEdit_, [this] { CaretMoved(); });
   QObject::connect(textEdit_, &QPlainTextEdit::selectionChanged, textEdit_, [this] { CaretMoved(); });
@@ -210,9 +212,11 @@ void MemoView::CaretMoved() {
   const QTextCursor cursor = textEdit_->textCursor();
   const QString text = textEdit_->toPlainText();
   const int start = ModelOffset(text, cursor.selectionStart());
-  const int end = ModelOffset(text, cursor.selectionEnd());
-  memo_.SelStart = selStart_ = start;
-  memo_.SelLength = selLength_ = end - start;
+  const int length = ModelOffset(text, cursor.selectionEnd()) - start;
+  if (start == selStart_ && length == selLength_) return;
+  selStart_ = start;
+  selLength_ = length;
+  front_.UserEvent([this, start, length] { memo_.UserMoveCaret(start, length); });
 }
 
 bool MemoView::PushLines() {
@@ -347,14 +351,18 @@ void ComboBoxView::SyncOwn(bool all) {
 ListBoxView::ListBoxView(FrontEnd& front, ui::ListBox& list)
     : ControlView(front, list), list_(list), listWidget_(new QListWidget) {
   SetWidget(listWidget_);
+  RelayDoubleClicks(listWidget_->viewport());
   QObject::connect(listWidget_, &QListWidget::clicked, listWidget_, [this](const QModelIndex& index) {
-    if (front_.Pushing() || !index.isValid()) return;
+    if (front_.Pushing() || !index.isValid() || afterDouble_) return;
     const int row = index.row();
     front_.UserEvent([this, row] { list_.UserSelect(row); });
   });
   // Moving through the list with the keys chooses too; a mouse press waits for its click.
   new EventHook(listWidget_->viewport(), [this](QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) mouseDown_ = true;
+    if (event->type() == QEvent::MouseButtonPress) afterDouble_ = false;
+    // The release that ends a double click is no new click.
+    if (event->type() == QEvent::MouseButtonDblClick) afterDouble_ = true;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) mouseDown_ = true;
     if (event->type() == QEvent::MouseButtonRelease) mouseDown_ = false;
     return false;
   });

@@ -110,6 +110,7 @@ class ListBoxView : public ControlView {
   std::vector<bool> selected_;
   bool multi_ = false;
   bool mouseDown_ = false;
+  bool afterDouble_ = false;
 };
 
 }  // namespace qtfront

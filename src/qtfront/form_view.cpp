@@ -140,6 +140,11 @@ void FormView::Sync() {
   SyncTree();
   SyncMenu();
   SyncWindow();
+  if (active_ != form_.ActiveControl) {
+    active_ = form_.ActiveControl;
+    ControlView* view = active_ != nullptr ? front_.FindView(*active_) : nullptr;
+    if (view != nullptr && view->Widget() != nullptr) view->Widget()->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void FormView::SyncWindow() {

@@ -57,6 +57,7 @@ class FormView : public ControlView {
   bool placed_ = false;
   bool modal_ = false;
   int serial_ = 0;
+  ui::Control* active_ = nullptr;
   std::string caption_;
   int flags_ = -1;
   QRect geometry_;  // the model's Left, Top, Width, Height as last pushed or reported

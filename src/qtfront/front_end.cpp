@@ -1,8 +1,11 @@
 // The front end: sync after events, modal runs, user input through the dispatcher.
 #include "qtfront/front_end.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QWidget>
+#include <algorithm>
 
 #include "qtfront/form_view.h"
 #include "qtfront/timer_view.h"
@@ -25,7 +28,7 @@ class FrontEnd::PushScope {
 
 FrontEnd::FrontEnd(ui::Context& context) : ctx(context) {
   onTerminated = [] { QCoreApplication::exit(0); };
-  for (ui::Form* form : ctx.forms) forms_.push_back(std::make_unique<FormView>(*this, *form));
+  AdoptNewForms();
   // Timers tick whether or not their window was ever shown.
   for (ui::Form* form : ctx.forms) {
     for (ui::Control* control : form->AllControls()) {
@@ -34,15 +37,30 @@ FrontEnd::FrontEnd(ui::Context& context) : ctx(context) {
   }
   ctx.afterEvent = [this] { AfterEvent(); };
   ctx.onRepaint = [this] { Repaint(); };
+  focusWatch_ =
+      QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
 
 FrontEnd::~FrontEnd() {
   tearingDown_ = true;
+  QObject::disconnect(focusWatch_);
   ctx.afterEvent = nullptr;
   ctx.onRepaint = nullptr;
   forms_.clear();
   timers_.clear();
   views_.clear();
+  widgetViews_.clear();
+}
+
+void FrontEnd::FocusMoved(QWidget* now) {
+  if (tearingDown_ || pushing_ > 0) return;
+  for (QWidget* widget = now; widget != nullptr; widget = widget->parentWidget()) {
+    auto it = widgetViews_.find(widget);
+    if (it == widgetViews_.end()) continue;
+    ui::Control& control = it->second->Model();
+    if (dynamic_cast<ui::Form*>(&control) == nullptr) control.OwnerForm().ActiveControl = &control;
+    return;
+  }
 }
 
 ControlView* FrontEnd::FindView(const ui::Control& control) const {
@@ -54,13 +72,21 @@ void FrontEnd::EnsureTimer(ui::Timer& timer) {
   if (timers_.find(&timer) == timers_.end()) timers_.emplace(&timer, std::make_unique<TimerView>(*this, timer));
 }
 
+void FrontEnd::AdoptNewForms() {
+  for (; adopted_ < ctx.forms.size(); ++adopted_) {
+    ui::Form* form = ctx.forms[adopted_];
+    const bool known =
+        std::any_of(forms_.begin(), forms_.end(), [form](const auto& view) { return &view->Form() == form; });
+    if (!known) forms_.push_back(std::make_unique<FormView>(*this, *form));
+  }
+}
+
 FormView& FrontEnd::ViewOf(ui::Form& form) {
-  while (forms_.size() < ctx.forms.size())
-    forms_.push_back(std::make_unique<FormView>(*this, *ctx.forms[forms_.size()]));
+  AdoptNewForms();
   for (auto& view : forms_) {
     if (&view->Form() == &form) return *view;
   }
-  // A form of another context: keep it too, so its window lives as long as the front end.
+  // A form of another context: kept too, so its window lives as long as the front end.
   forms_.push_back(std::make_unique<FormView>(*this, form));
   return *forms_.back();
 }
@@ -89,8 +115,7 @@ void FrontEnd::Sync() {
   if (tearingDown_) return;
   const PushScope pushing(*this);
   ++syncCount_;
-  while (forms_.size() < ctx.forms.size())
-    forms_.push_back(std::make_unique<FormView>(*this, *ctx.forms[forms_.size()]));
+  AdoptNewForms();
   for (auto& form : forms_) form->Sync();
   for (auto& [timer, view] : timers_) view->Sync();
 }

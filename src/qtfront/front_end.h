@@ -2,6 +2,7 @@
 // every event from outside, and the way user input and timers enter the model.
 #pragma once
 
+#include <QMetaObject>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -63,6 +64,7 @@ class FrontEnd {
   // For the views.
   void Register(const ui::Control& control, ControlView* view) { views_[&control] = view; }
   ControlView* FindView(const ui::Control& control) const;
+  void RegisterWidget(const QWidget* widget, ControlView* view) { widgetViews_[widget] = view; }
   void EnsureTimer(ui::Timer& timer);
   FormView* MainFormView();
 
@@ -75,18 +77,25 @@ class FrontEnd {
   class PushScope;
 
   FormView& ViewOf(ui::Form& form);
+  // Views for the forms created since the last look.
+  void AdoptNewForms();
   int IdleDepth() const;
   void AfterEvent();
+  // The user moved the keyboard focus: the form learns its active control.
+  void FocusMoved(QWidget* now);
   void EndModalRunsThatAreDone();
 
-  std::vector<std::unique_ptr<FormView>> forms_;  // parallel to ctx.forms
+  std::vector<std::unique_ptr<FormView>> forms_;
+  std::size_t adopted_ = 0;  // how many of ctx.forms have a view
   std::unordered_map<const ui::Timer*, std::unique_ptr<TimerView>> timers_;
   std::unordered_map<const ui::Control*, ControlView*> views_;
+  std::unordered_map<const QWidget*, ControlView*> widgetViews_;
   std::vector<ModalRun> modal_;
   int pushing_ = 0;
   int syncCount_ = 0;
   bool tearingDown_ = false;
   bool terminationReported_ = false;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace qtfront

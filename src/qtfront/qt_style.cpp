@@ -55,35 +55,60 @@ QColor ToQColor(ui::Color color) {
   }
 }
 
-QString FontFamilyFor(const std::string& name) {
-  static constexpr std::array<std::pair<const char*, const char*>, 15> kSubstitutes = {{
-      {"ms sans serif", "DejaVu Sans"},
-      {"microsoft sans serif", "DejaVu Sans"},
-      {"ms shell dlg", "DejaVu Sans"},
-      {"ms shell dlg 2", "DejaVu Sans"},
-      {"arial", "DejaVu Sans"},
-      {"tahoma", "DejaVu Sans"},
-      {"verdana", "DejaVu Sans"},
-      {"segoe ui", "DejaVu Sans"},
-      {"system", "DejaVu Sans"},
-      {"courier new", "DejaVu Sans Mono"},
-      {"courier", "DejaVu Sans Mono"},
-      {"lucida console", "DejaVu Sans Mono"},
-      {"fixedsys", "DejaVu Sans Mono"},
-      {"times new roman", "DejaVu Serif"},
-      {"times", "DejaVu Serif"},
-  }};
-  const QString family = Q(name).trimmed();
-  const QString lower = family.toLower();
-  for (const auto& [windowsName, linuxName] : kSubstitutes) {
-    if (lower == QLatin1String(windowsName)) return QString::fromLatin1(linuxName);
+namespace {
+
+struct Substitute {
+  const char* windowsName;
+  const char* family;
+  int stretch;  // percent: the program's windows were laid out for narrower faces
+};
+
+// DejaVu Sans is about a seventh wider than the sans-serif faces the windows were drawn with, and
+// DejaVu Serif than Times; their semi-condensed cuts keep captions within the designed sizes.
+constexpr std::array<Substitute, 15> kSubstitutes = {{
+    {"ms sans serif", "DejaVu Sans", QFont::SemiCondensed},
+    {"microsoft sans serif", "DejaVu Sans", QFont::SemiCondensed},
+    {"ms shell dlg", "DejaVu Sans", QFont::SemiCondensed},
+    {"ms shell dlg 2", "DejaVu Sans", QFont::SemiCondensed},
+    {"arial", "DejaVu Sans", QFont::SemiCondensed},
+    {"tahoma", "DejaVu Sans", QFont::SemiCondensed},
+    {"segoe ui", "DejaVu Sans", QFont::SemiCondensed},
+    {"system", "DejaVu Sans", QFont::SemiCondensed},
+    {"verdana", "DejaVu Sans", QFont::Unstretched},
+    {"courier new", "DejaVu Sans Mono", QFont::Unstretched},
+    {"courier", "DejaVu Sans Mono", QFont::Unstretched},
+    {"lucida console", "DejaVu Sans Mono", QFont::Unstretched},
+    {"fixedsys", "DejaVu Sans Mono", QFont::Unstretched},
+    {"times new roman", "DejaVu Serif", QFont::SemiCondensed},
+    {"times", "DejaVu Serif", QFont::SemiCondensed},
+}};
+
+const Substitute* SubstituteFor(const QString& lower) {
+  for (const Substitute& substitute : kSubstitutes) {
+    if (lower == QLatin1String(substitute.windowsName)) return &substitute;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+QString FontFamilyFor(const std::string& name) {
+  const QString family = Q(name).trimmed();
+  if (const Substitute* substitute = SubstituteFor(family.toLower())) return QString::fromLatin1(substitute->family);
   if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return family;
   return QStringLiteral("DejaVu Sans");
 }
 
+int FontStretchFor(const std::string& name) {
+  const QString family = Q(name).trimmed();
+  if (const Substitute* substitute = SubstituteFor(family.toLower())) return substitute->stretch;
+  if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return QFont::Unstretched;
+  return QFont::SemiCondensed;
+}
+
 QFont ToQFont(const ui::Font& font) {
   QFont out(FontFamilyFor(font.Name));
+  out.setStretch(FontStretchFor(font.Name));
   out.setPointSize(font.Size > 0 ? font.Size : (font.Size < 0 ? -font.Size : 8));
   out.setBold((font.Style & ui::fsBold) != 0);
   out.setItalic((font.Style & ui::fsItalic) != 0);

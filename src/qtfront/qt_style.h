@@ -23,6 +23,8 @@ QColor ToQColor(ui::Color color);
 // The Linux family that stands in for a font name of the program ("MS Sans Serif" -> "DejaVu Sans");
 // a family installed here keeps its name.
 QString FontFamilyFor(const std::string& name);
+// The width, in percent, at which that family stands in for the program's font.
+int FontStretchFor(const std::string& name);
 QFont ToQFont(const ui::Font& font);
 // A font chosen in a font dialog, with the colour it keeps from before.
 ui::Font FromQFont(const QFont& font, ui::Color color);

@@ -2,6 +2,7 @@
 // the user's input to the model through the dispatcher.
 #include "qtfront/front_end.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -203,6 +204,8 @@ TEST_F(FrontEndTest, ListBoxClickChoosesTheItemInTheModel) {
   for (int i = 1; i <= 5; ++i) list->Items.Add("Riga " + std::to_string(i));
   int clicks = 0;
   list->OnClick = [&] { ++clicks; };
+  int doubleClicks = 0;
+  list->OnDblClick = [&] { doubleClicks += clicks; };
   ShowForm();
   auto* widget = WidgetOf<QListWidget>(*list);
   ASSERT_NE(widget, nullptr);
@@ -216,6 +219,12 @@ TEST_F(FrontEndTest, ListBoxClickChoosesTheItemInTheModel) {
   EXPECT_TRUE(widget->item(4)->isSelected());
   EXPECT_FALSE(widget->item(2)->isSelected());
   EXPECT_EQ(clicks, 1);
+
+  // A double click is a click and then a double click, as on the program's platform.
+  qttest::DoubleClick(widget->viewport(), widget->visualItemRect(widget->item(1)).center());
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(doubleClicks, 2);
 }
 
 TEST_F(FrontEndTest, MemoEditsAndLinesAddedByCodeMeet) {
@@ -240,6 +249,55 @@ TEST_F(FrontEndTest, MemoEditsAndLinesAddedByCodeMeet) {
 
   User([&] { memo->Lines.Clear(); });
   EXPECT_TRUE(widget->toPlainText().isEmpty());
+}
+
+TEST_F(FrontEndTest, MovingTheMemosCaretRunsItsCaretAction) {
+  auto* memo = form.Make<ui::Memo>(&form, "Memo1", 10, 10, 200, 120);
+  memo->Lines.Assign({"uno", "due"});
+  std::vector<int> seen;
+  memo->OnCaretMove = [&] { seen.push_back(memo->SelStart); };
+  ShowForm();
+  auto* widget = WidgetOf<QPlainTextEdit>(*memo);
+  qttest::Key(widget, Qt::Key_End);
+  qttest::Key(widget, Qt::Key_Down);
+  EXPECT_EQ(seen, (std::vector<int>{3, 8}));  // "uno" then "uno\r\ndue"
+  EXPECT_EQ(memo->SelLength, 0);
+}
+
+TEST_F(FrontEndTest, FocusFollowsTheFormsActiveControlBothWays) {
+  auto* first = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 80, 21);
+  auto* second = form.Make<ui::Edit>(&form, "Edit2", 10, 40, 80, 21);
+  ShowForm();
+  QWidget* window = front->WindowOf(form);
+  User([&] { second->SetFocus(); });
+  EXPECT_EQ(window->focusWidget(), WidgetOf<QWidget>(*second));
+  QApplication::setActiveWindow(window);
+  WidgetOf<QWidget>(*first)->setFocus();
+  EXPECT_EQ(form.ActiveControl, first);
+}
+
+TEST_F(FrontEndTest, APopupMenuRunsItsOpeningActionBeforeItShows) {
+  auto* memo = form.Make<ui::Memo>(&form, "Memo1", 10, 10, 200, 120);
+  auto* popup = form.MakeMenu<ui::PopupMenu>("PopupMenu1");
+  auto* paste = popup->Add("Incolla1", "&Incolla");
+  popup->Add("Copia1", "&Copia");
+  popup->OnPopup = [&] { paste->Enabled = false; };
+  memo->PopupMenu = popup;
+  ShowForm();
+  auto* widget = WidgetOf<QWidget>(*memo);
+  EXPECT_EQ(widget->contextMenuPolicy(), Qt::CustomContextMenu);
+  QStringList shown;
+  bool pasteEnabled = true;
+  QTimer::singleShot(0, [&] {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) shown << action->text();
+    pasteEnabled = menu->actions().value(0)->isEnabled();
+    menu->close();
+  });
+  emit widget->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("&Incolla"), QStringLiteral("&Copia")}));
+  EXPECT_FALSE(pasteEnabled);
 }
 
 TEST_F(FrontEndTest, PageControlTabsFollowTheModelAndReportTheUsersChoice) {
@@ -443,6 +501,31 @@ TEST_F(FrontEndTest, ColoursFontsAndHintsReachTheWidgets) {
   });
   EXPECT_EQ(labelWidget->palette().color(QPalette::Window), QColor(0, 0, 128));
   EXPECT_TRUE(labelWidget->toolTip().isEmpty());
+}
+
+TEST_F(FrontEndTest, AVerticalProgressBarStandsUpright) {
+  auto* bar = form.Make<ui::ProgressBar>(&form, "ProgressBar1", 10, 10, 16, 200);
+  bar->Orientation = ui::ProgressOrientation::Vertical;
+  bar->Position = 30;
+  ShowForm();
+  EXPECT_EQ(WidgetOf<QProgressBar>(*bar)->orientation(), Qt::Vertical);
+  EXPECT_EQ(WidgetOf<QProgressBar>(*bar)->value(), 30);
+}
+
+TEST_F(FrontEndTest, ACaptionWiderThanItsButtonIsCondensedToFit) {
+  auto* narrow = form.Make<ui::Button>(&form, "Button1", 10, 10, 90, 25);
+  narrow->Caption = "Aggiornamento Rapido";
+  narrow->Font.Style = ui::fsBold;
+  auto* wide = form.Make<ui::Button>(&form, "Button2", 10, 40, 300, 25);
+  wide->Caption = "Aggiornamento Rapido";
+  ShowForm();
+  auto* narrowWidget = WidgetOf<QPushButton>(*narrow);
+  EXPECT_LT(narrowWidget->font().stretch(), QFont::SemiCondensed);
+  EXPECT_LE(narrowWidget->fontMetrics().horizontalAdvance(narrowWidget->text()), narrowWidget->width());
+  EXPECT_EQ(WidgetOf<QPushButton>(*wide)->font().stretch(), QFont::SemiCondensed);
+  // A shorter caption gets the font back at its width.
+  User([&] { narrow->Caption = "Vai"; });
+  EXPECT_EQ(narrowWidget->font().stretch(), QFont::SemiCondensed);
 }
 
 TEST_F(FrontEndTest, AlignedControlsFillTheirSides) {

@@ -37,8 +37,8 @@ inline void Click(QWidget* widget, QPoint at = QPoint(-1, -1)) {
   SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
 }
 
-inline void DoubleClick(QWidget* widget) {
-  const QPoint at = widget->rect().center();
+inline void DoubleClick(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = widget->rect().center();
   Click(widget, at);
   SendMouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
   SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);

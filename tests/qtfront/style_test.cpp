@@ -39,6 +39,13 @@ TEST(Style, WindowsFontNamesBecomeLinuxFamilies) {
   };
   for (const auto& c : cases) EXPECT_EQ(qtfront::FontFamilyFor(c.name), QString::fromUtf8(c.family)) << c.name;
 
+  // The sans-serif and serif stand-ins are set semi-condensed, as narrow as the faces the windows
+  // were drawn with; fixed-pitch text keeps its width.
+  EXPECT_EQ(qtfront::FontStretchFor("MS Sans Serif"), QFont::SemiCondensed);
+  EXPECT_EQ(qtfront::FontStretchFor("Times New Roman"), QFont::SemiCondensed);
+  EXPECT_EQ(qtfront::FontStretchFor("Courier New"), QFont::Unstretched);
+  EXPECT_EQ(qtfront::FontStretchFor("Verdana"), QFont::Unstretched);
+
   ui::Font font;
   font.Name = "Arial";
   font.Size = 14;
