@@ -69,7 +69,8 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   ComboBox6->SetText("Prima Estrazione");
   auto* toCaption = Make<ui::Label>(rangePanel, "Label3", 4, 40, 76, 13);
   toCaption->Caption = "alla estrazione";
-  ComboBox7 = Make<ui::ComboBox>(rangePanel, "ComboBox7", 80, 37, 98, 21);
+  toCaption->AutoSize = false;
+  ComboBox7 = Make<ui::ComboBox>(rangePanel, "ComboBox7", 82, 37, 96, 21);
   ComboBox7->Items.Assign({"500", "1000", "1500", "2000", "2500", "3000", "3500", "4000", "Ultima Estrazione"});
   ComboBox7->SetText("Ultima Estrazione");
   for (ui::ComboBox* c : {ComboBox6, ComboBox7}) {
