@@ -111,8 +111,8 @@ void TForm1::BuildViewer() {
 void TForm1::BuildSearch() {
   Panel3 = Make<ui::Panel>(TabSheet1, "Panel3", 4, 158, 392, 70);
   AddLabel(*this, Panel3, "LabelSearch", 8, 12, "Cerca Estrazione N:", MakeFont(8, ui::fsBold));
-  Edit7 = Make<ui::Edit>(Panel3, "Edit7", 126, 8, 64, 21);
-  SpeedButton3 = Make<ui::SpeedButton>(Panel3, "SpeedButton3", 194, 7, 23, 23);
+  Edit7 = Make<ui::Edit>(Panel3, "Edit7", 138, 8, 64, 21);
+  SpeedButton3 = Make<ui::SpeedButton>(Panel3, "SpeedButton3", 206, 7, 23, 23);
   SpeedButton3->Glyph = "refresh";
   SpeedButton3->Flat = true;
   SpeedButton3->Hint = "Aggiorna";
@@ -156,13 +156,13 @@ void TForm1::BuildUpdateButtons() {
   AddLabel(*this, PanelUpdate, "LabelUpdate", 8, 5, "Aggiorna l'Archivio delle Estrazioni", MakeFont(8, ui::fsBold));
   BitBtn28 = AddHelpButton(*this, PanelUpdate, "BitBtn28", 364, 3);
   BitBtn28->SetBounds(364, 3, 22, 22);
-  BitBtn12 = Make<ui::BitBtn>(PanelUpdate, "BitBtn12", 6, 27, 124, 25);
+  BitBtn12 = Make<ui::BitBtn>(PanelUpdate, "BitBtn12", 6, 27, 118, 25);
   BitBtn12->Caption = "Aggiungi Estrazione";
-  BitBtn26 = Make<ui::BitBtn>(PanelUpdate, "BitBtn26", 134, 27, 124, 25);
+  BitBtn26 = Make<ui::BitBtn>(PanelUpdate, "BitBtn26", 128, 27, 118, 25);
   BitBtn26->Caption = "Modifica Estrazione";
-  BitBtn73 = Make<ui::BitBtn>(PanelUpdate, "BitBtn73", 262, 27, 124, 25);
+  BitBtn73 = Make<ui::BitBtn>(PanelUpdate, "BitBtn73", 250, 27, 138, 25);
   BitBtn73->Caption = "Aggiornamento Rapido";
-  BitBtn73->Font = MakeFont(8, ui::fsBold, ui::clMaroon);
+  BitBtn73->Font = MakeFont(8, 0, ui::clMaroon);
 }
 
 ui::BitBtn* TForm1::MakeOpener(ui::Control* parent, const std::string& name, int left, int top, int width,

@@ -182,6 +182,8 @@ void EditView::SyncOwn(bool all) {
   if (force || text_ != edit_.Text()) {
     text_ = edit_.Text();
     lineEdit_->setText(Q(text_));
+    // A text written by the program shows from its start, as a native edit does, not scrolled to its end.
+    if (!lineEdit_->hasFocus()) lineEdit_->setCursorPosition(0);
   }
 }
 
@@ -345,6 +347,7 @@ void ComboBoxView::SyncOwn(bool all) {
   if (editable_ && (force || text_ != combo_.Text())) {
     text_ = combo_.Text();
     comboBox_->setEditText(Q(text_));
+    if (!comboBox_->hasFocus()) comboBox_->lineEdit()->setCursorPosition(0);
   }
 }
 

@@ -38,6 +38,9 @@ TForm30::TForm30(App& app) : ui::Form(app.ctx, "TForm30", "Form30"), app_(app) {
   std::tie(Label1, Label2) =
       MakeShadowedCaption(*this, this, "Label1", "Label2", "MAX RIT ST.", 584, 56, 100, 8, ui::clRed);
 
+  // On the window's own face a white top layer would vanish: the column headings keep a dark top layer.
+  for (ui::Label* top : {Label4, Label14, Label16, Label18, Label2}) top->Font.Color = ui::clMaroon;
+
   const char* rowNumberNames[10] = {"",        "Label37", "Label44", "Label46", "Label53",
                                     "Label58", "Label63", "Label68", "Label75", "Label78"};
   const char* designNames[10] = {"", "90-09", "10-19", "20-29", "30-39", "40-49", "50-59", "60-69", "70-79", "80-89"};

@@ -40,9 +40,12 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
       const char* text;
       int left;
       ui::Color color;
-    } heads[3] = {{"Numero", 2, ui::clBlue}, {"Sortite", 40, ui::clTeal}, {"Frequenza", 88, ui::clRed}};
+      int width;
+    } heads[3] = {{"Numero", 2, ui::clBlue, 37}, {"Sortite", 40, ui::clTeal, 46}, {"Frequenza", 88, ui::clRed, 56}};
+    // Fixed widths keep each heading over its own column.
     for (const auto& head : heads) {
-      auto* label = Make<ui::Label>(panel, std::string(column.name) + head.text, head.left, 6, 52, 13);
+      auto* label = Make<ui::Label>(panel, std::string(column.name) + head.text, head.left, 6, head.width, 13);
+      label->AutoSize = false;
       label->Caption = head.text;
       label->Font.Size = 7;
       label->Font.Style = ui::fsBold;

@@ -59,15 +59,18 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   BitBtn5->ShowHint = true;
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
 
-  auto* rangePanel = Make<ui::Panel>(this, "Panel2", 576, 50, 182, 50);
-  auto* fromCaption = Make<ui::Label>(rangePanel, "Label2", 6, 6, 170, 13);
+  // Each caption has its own room beside or above its box, so neither covers the other.
+  auto* rangePanel = Make<ui::Panel>(this, "Panel2", 576, 46, 182, 60);
+  auto* fromCaption = Make<ui::Label>(rangePanel, "Label2", 4, 2, 174, 13);
   fromCaption->Caption = "Effettua il calcolo dalla estrazione";
-  ComboBox6 = Make<ui::ComboBox>(rangePanel, "ComboBox6", 6, 24, 80, 21);
+  fromCaption->AutoSize = false;
+  ComboBox6 = Make<ui::ComboBox>(rangePanel, "ComboBox6", 4, 16, 174, 21);
   ComboBox6->Items.Assign({"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"});
   ComboBox6->SetText("Prima Estrazione");
-  auto* toCaption = Make<ui::Label>(rangePanel, "Label3", 90, 6, 80, 13);
+  auto* toCaption = Make<ui::Label>(rangePanel, "Label3", 4, 40, 76, 13);
   toCaption->Caption = "alla estrazione";
-  ComboBox7 = Make<ui::ComboBox>(rangePanel, "ComboBox7", 94, 24, 80, 21);
+  toCaption->AutoSize = false;
+  ComboBox7 = Make<ui::ComboBox>(rangePanel, "ComboBox7", 82, 37, 96, 21);
   ComboBox7->Items.Assign({"500", "1000", "1500", "2000", "2500", "3000", "3500", "4000", "Ultima Estrazione"});
   ComboBox7->SetText("Ultima Estrazione");
   for (ui::ComboBox* c : {ComboBox6, ComboBox7}) {

@@ -28,6 +28,27 @@ class TwelveWindowTest : public analysistest::AnalysisFixture {
   TForm4* w = nullptr;
 };
 
+// The two range captions and their boxes share a narrow panel: each keeps its own room inside it.
+TEST_F(TwelveWindowTest, RangeCaptionsAndBoxesStayApartInsideTheirPanel) {
+  ui::Control* panel = w->ComboBox6->Parent;
+  std::vector<ui::Control*> parts;
+  for (ui::Control* c : w->AllControls())
+    if (c->Parent == panel) parts.push_back(c);
+  ASSERT_EQ(parts.size(), 4u);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const ui::Control& a = *parts[i];
+    EXPECT_GE(a.Left, 0) << a.Name;
+    EXPECT_LE(a.Left + a.Width, panel->Width) << a.Name;
+    EXPECT_LE(a.Top + a.Height, panel->Height) << a.Name;
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      const ui::Control& b = *parts[j];
+      const bool apart = a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
+                         b.Top + b.Height <= a.Top;
+      EXPECT_TRUE(apart) << a.Name << " covers " << b.Name;
+    }
+  }
+}
+
 TEST_F(TwelveWindowTest, FewerThanThreeNumbersAreRefusedAndNothingIsReset) {
   Type({"5", "17", "33"});
   Search();
