@@ -168,7 +168,7 @@ void ControlView::SyncPlacement(bool all) {
     const QRect design(control_.Left, control_.Top, std::max(0, control_.Width), std::max(0, control_.Height));
     if (all || sizeDirty_ || design != pushed_.design) {
       pushed_.design = design;
-      widget_->setGeometry(QRect(design.topLeft(), AdjustSize(design.size())));
+      widget_->setGeometry(Place(design));
       FitFont();
     }
   } else if (sizeDirty_) {

@@ -56,8 +56,8 @@ class ControlView {
   virtual bool ShownInModel() const { return control_.Visible; }
   // Which palette role takes the control's colour; None leaves the widget transparent.
   virtual Fill Background() const { return Fill::Window; }
-  // The size the widget takes for the designed size (labels that size themselves to their text).
-  virtual QSize AdjustSize(QSize designed) const { return designed; }
+  // Where the widget goes for the designed place (labels that size themselves to their text).
+  virtual QRect Place(const QRect& designed) const { return designed; }
   // The part of the host that aligned children fill (inside a panel's bevels).
   virtual QRect AlignArea() const;
   virtual void Adopt(ControlView& child);

@@ -31,6 +31,7 @@ void LabelView::SyncOwn(bool all) {
   if (all || alignment_ != label_.Alignment) {
     alignment_ = label_.Alignment;
     qlabel_->setAlignment(ToHorizontalAlignment(alignment_) | Qt::AlignTop);
+    SizeChanged();
   }
   if (all || wordWrap_ != label_.WordWrap || autoSize_ != label_.AutoSize) {
     wordWrap_ = label_.WordWrap;
@@ -46,12 +47,18 @@ QString LabelView::FitText() const {
   return WithoutMnemonics(Q(label_.Caption));
 }
 
-QSize LabelView::AdjustSize(QSize designed) const {
+QRect LabelView::Place(const QRect& designed) const {
   if (!label_.AutoSize) return designed;
-  // A label that sizes itself keeps its left edge and takes the size of its text.
-  if (label_.WordWrap)
-    return QSize(designed.width(), std::max(designed.height(), qlabel_->heightForWidth(designed.width())));
-  return qlabel_->sizeHint();
+  // A label that sizes itself takes the height of its lines (wrapped at its width) or the size of its
+  // text; one aligned to the right keeps its right edge, the others their left edge.
+  if (label_.WordWrap) {
+    return QRect(designed.topLeft(),
+                 QSize(designed.width(), std::max(designed.height(), qlabel_->heightForWidth(designed.width()))));
+  }
+  const QSize size = qlabel_->sizeHint();
+  const int left = label_.Alignment == ui::Alignment::RightJustify ? designed.left() + designed.width() - size.width()
+                                                                   : designed.left();
+  return QRect(QPoint(left, designed.top()), size);
 }
 
 ShapeView::ShapeView(FrontEnd& front, ui::Shape& shape)

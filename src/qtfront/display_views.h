@@ -31,7 +31,7 @@ class LabelView : public ControlView {
  protected:
   void SyncOwn(bool all) override;
   Fill Background() const override { return label_.Transparent ? Fill::None : Fill::Window; }
-  QSize AdjustSize(QSize designed) const override;
+  QRect Place(const QRect& designed) const override;
   QString FitText() const override;
 
  private:

@@ -2,14 +2,15 @@
 #include "qtfront/qt_settings.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "qtfront/qt_style.h"
 
 namespace qtfront {
 
 QtSettings::QtSettings()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zandoria"),
-                                            QStringLiteral("zandoria"))) {}
+    : QtSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                 QStringLiteral("/zandoria/zandoria.conf")) {}
 
 QtSettings::QtSettings(const QString& path) : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
 

@@ -528,6 +528,26 @@ TEST_F(FrontEndTest, ACaptionWiderThanItsButtonIsCondensedToFit) {
   EXPECT_EQ(narrowWidget->font().stretch(), QFont::SemiCondensed);
 }
 
+TEST_F(FrontEndTest, LabelsThatSizeThemselvesKeepTheEdgeTheyAreAlignedTo) {
+  auto* left = form.Make<ui::Label>(&form, "Label1", 10, 10, 200, 16);
+  auto* right = form.Make<ui::Label>(&form, "Label2", 10, 40, 200, 16);
+  auto* fixed = form.Make<ui::Label>(&form, "Label3", 10, 70, 200, 16);
+  right->Alignment = ui::Alignment::RightJustify;
+  fixed->AutoSize = false;
+  left->Caption = right->Caption = fixed->Caption = "1234";
+  ShowForm();
+  const QRect leftRect = WidgetOf<QWidget>(*left)->geometry();
+  const QRect rightRect = WidgetOf<QWidget>(*right)->geometry();
+  EXPECT_EQ(leftRect.left(), 10);
+  EXPECT_LT(leftRect.width(), 200);
+  EXPECT_EQ(rightRect.right(), 209);
+  EXPECT_EQ(rightRect.width(), leftRect.width());
+  EXPECT_EQ(WidgetOf<QWidget>(*fixed)->geometry(), QRect(10, 70, 200, 16));
+  User([&] { right->Caption = "1234567"; });
+  EXPECT_EQ(WidgetOf<QWidget>(*right)->geometry().right(), 209);
+  EXPECT_GT(WidgetOf<QWidget>(*right)->width(), rightRect.width());
+}
+
 TEST_F(FrontEndTest, AlignedControlsFillTheirSides) {
   auto* bar = form.Make<ui::StatusBar>(&form, "StatusBar1", 0, 0, 100, 19);
   bar->Align = ui::Align::Bottom;

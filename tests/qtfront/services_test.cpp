@@ -84,6 +84,22 @@ TEST(Settings, IntegersAndTextsKeepTheirNamesInTheUsersFile) {
   EXPECT_NE(text.find("zdrsel=999999999"), std::string::npos);
 }
 
+TEST(Settings, TheUsersFileLivesInTheConfigurationFolder) {
+  TempDir dir;
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(dir.path().string()));
+  {
+    qtfront::QtSettings settings;
+    EXPECT_TRUE(settings.WriteInt("zdropen", 999999999));
+  }
+  EXPECT_NE(dir.Read("zandoria/zandoria.conf").find("zdropen=999999999"), std::string::npos);
+  if (before.isEmpty()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", before);
+  }
+}
+
 TEST(Settings, AFileThatCannotBeWrittenIsNotAvailableAndRefusesWrites) {
   TempDir dir;
   dir.Write("not-a-folder", "x");
