@@ -88,7 +88,9 @@ TEST(SestineCatalogue, CompiledDataIsOrderedBySystemNumber) {
   EXPECT_LE(entries.back().system, systems::kSestineSystemCount);
 }
 
-// Invariants 1 to 7 of every present system, proven over every M-subset of its positions.
+// Every present system keeps its promises (exact row count, rows of six distinct positions within
+// 1..v, no repeated row, every position used, every row needed, every M-subset of 1..v meeting a row
+// in at least T positions), proven over every M-subset of its positions.
 class EverySystem : public testing::TestWithParam<int> {};
 
 TEST_P(EverySystem, MeetsEveryInvariant) {
