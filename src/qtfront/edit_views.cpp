@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -221,11 +222,11 @@ void MemoView::CaretMoved() {
   front_.UserEvent([this, start, length] { memo_.UserMoveCaret(start, length); });
 }
 
-bool MemoView::PushLines() {
+bool MemoView::PushLines(bool whole) {
   const std::vector<std::string>& lines = memo_.Lines.Lines();
-  if (lines == lines_) return false;
-  const bool appended =
-      lines.size() > lines_.size() && std::equal(lines_.begin(), lines_.end(), lines.begin()) && !lines_.empty();
+  if (!whole && lines == lines_) return false;
+  const bool appended = !whole && lines.size() > lines_.size() &&
+                        std::equal(lines_.begin(), lines_.end(), lines.begin()) && !lines_.empty();
   if (appended) {
     // Lines added at the end go in as a whole and the caret follows them, as the platform's memo does.
     std::string tail;
@@ -239,6 +240,7 @@ bool MemoView::PushLines() {
     textEdit_->moveCursor(QTextCursor::End);
     textEdit_->ensureCursorVisible();
   } else {
+    textEdit_->setCurrentCharFormat(QTextCharFormat());  // else the new text takes the caret's format
     textEdit_->setPlainText(ToQStringList(lines).join(QLatin1Char('\n')));
   }
   lines_ = lines;
@@ -270,7 +272,7 @@ void MemoView::SyncOwn(bool all) {
   bool pushed = false;
   if (all || revision_ != memo_.Lines.Revision()) {
     revision_ = memo_.Lines.Revision();
-    pushed = PushLines();
+    pushed = PushText();
   }
   const bool selectionSet = memo_.SelStart != selStart_ || memo_.SelLength != selLength_;
   if (pushed && !selectionSet) {
@@ -288,6 +290,28 @@ void MemoView::SyncOwn(bool all) {
     cursor.setPosition(WidgetPosition(text, selStart_ + std::max(0, selLength_)), QTextCursor::KeepAnchor);
     textEdit_->setTextCursor(cursor);
   }
+}
+
+RichEditView::RichEditView(FrontEnd& front, ui::RichEdit& rich) : MemoView(front, rich), rich_(rich) {}
+
+bool RichEditView::PushText() {
+  if (rich_.Runs().empty()) {
+    // Text that lost its pieces shows in the control's own font again.
+    const bool whole = formatted_;
+    formatted_ = false;
+    return PushLines(whole);
+  }
+  formatted_ = true;
+  textEdit_->clear();
+  QTextCursor cursor(textEdit_->document());
+  for (const ui::TextRun& run : rich_.Runs()) {
+    QTextCharFormat format;
+    format.setFont(ToQFont(run.font));
+    format.setForeground(ToQColor(run.font.Color));
+    cursor.insertText(Q(run.text), format);
+  }
+  lines_ = memo_.Lines.Lines();
+  return true;
 }
 
 ComboBoxView::ComboBoxView(FrontEnd& front, ui::ComboBox& combo)

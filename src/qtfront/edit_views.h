@@ -48,7 +48,7 @@ class EditView : public ControlView {
   ui::Alignment alignment_ = ui::Alignment::LeftJustify;
 };
 
-// Memo and RichEdit.
+// Memo (and the plain text of a RichEdit).
 class MemoView : public ControlView {
  public:
   MemoView(FrontEnd& front, ui::Memo& memo);
@@ -56,15 +56,19 @@ class MemoView : public ControlView {
  protected:
   void SyncOwn(bool all) override;
   Fill Background() const override { return Fill::Base; }
-
- private:
-  void UserEdited();
-  void CaretMoved();
-  bool PushLines();
+  // Shows the model's lines when they changed; answers whether the widget's text was written.
+  virtual bool PushText() { return PushLines(false); }
+  // Writes the lines (all of them when `whole`, else only those added at the end where that is the change).
+  bool PushLines(bool whole);
 
   ui::Memo& memo_;
   QPlainTextEdit* textEdit_;
   std::vector<std::string> lines_;  // the model's lines as the widget shows them
+
+ private:
+  void UserEdited();
+  void CaretMoved();
+
   std::uint64_t revision_ = 0;
   int selStart_ = -1;
   int selLength_ = -1;
@@ -72,6 +76,19 @@ class MemoView : public ControlView {
   bool wordWrap_ = true;
   bool scrollBars_ = false;
   ui::Alignment alignment_ = ui::Alignment::LeftJustify;
+};
+
+// A rich edit: text written in pieces of their own fonts shows each piece in its font and colour.
+class RichEditView : public MemoView {
+ public:
+  RichEditView(FrontEnd& front, ui::RichEdit& rich);
+
+ protected:
+  bool PushText() override;
+
+ private:
+  ui::RichEdit& rich_;
+  bool formatted_ = false;
 };
 
 class ComboBoxView : public ControlView {

@@ -29,6 +29,7 @@ std::unique_ptr<ControlView> MakeView(FrontEnd& front, ui::Control& control) {
   }
   if (auto* c = As<ui::Label>(control)) return std::make_unique<LabelView>(front, *c);
   if (auto* c = As<ui::Edit>(control)) return std::make_unique<EditView>(front, *c);
+  if (auto* c = As<ui::RichEdit>(control)) return std::make_unique<RichEditView>(front, *c);
   if (auto* c = As<ui::Memo>(control)) return std::make_unique<MemoView>(front, *c);
   if (auto* c = As<ui::ComboBox>(control)) return std::make_unique<ComboBoxView>(front, *c);
   if (auto* c = As<ui::ListBox>(control)) return std::make_unique<ListBoxView>(front, *c);

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <string>
 #include <vector>
@@ -249,6 +252,36 @@ TEST_F(FrontEndTest, MemoEditsAndLinesAddedByCodeMeet) {
 
   User([&] { memo->Lines.Clear(); });
   EXPECT_TRUE(widget->toPlainText().isEmpty());
+}
+
+// The font of the character at `position` of a text widget.
+QTextCharFormat FormatAt(QPlainTextEdit* widget, int position) {
+  QTextCursor cursor(widget->document());
+  cursor.setPosition(position + 1);
+  return cursor.charFormat();
+}
+
+TEST_F(FrontEndTest, RichEditPiecesShowInTheirOwnFonts) {
+  auto* rich = form.Make<ui::RichEdit>(&form, "RichEdit1", 10, 10, 300, 120);
+  ui::Font title = rich->Font;
+  title.Style = ui::fsBold;
+  title.Color = ui::clRed;
+  User([&] {
+    rich->AppendRun("Pari e Dispari\n", title);
+    rich->AppendRun("riga semplice", rich->Font);
+  });
+  ShowForm();
+  auto* widget = WidgetOf<QPlainTextEdit>(*rich);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->toPlainText(), QStringLiteral("Pari e Dispari\nriga semplice"));
+  EXPECT_TRUE(FormatAt(widget, 0).font().bold());
+  EXPECT_EQ(FormatAt(widget, 0).foreground().color(), QColor(255, 0, 0));
+  EXPECT_FALSE(FormatAt(widget, 16).font().bold());
+
+  // Lines changed otherwise drop the pieces: the text shows in the control's font.
+  User([&] { rich->Lines.Add("altra"); });
+  EXPECT_EQ(widget->toPlainText(), QStringLiteral("Pari e Dispari\nriga semplice\naltra"));
+  EXPECT_FALSE(FormatAt(widget, 0).font().bold());
 }
 
 TEST_F(FrontEndTest, MovingTheMemosCaretRunsItsCaretAction) {
