@@ -65,6 +65,12 @@ std::optional<CalendarDate> ParseDate(std::string_view text) {
 
 bool IsValidDate(std::string_view text) { return ParseDate(text).has_value(); }
 
+std::optional<int> DateToDayNumber(std::string_view text) {
+  const auto date = ParseDate(text);
+  if (!date) return std::nullopt;
+  return DayNumber(*date);
+}
+
 int DayNumber(const CalendarDate& date) {
   // Days from 1 March of year 0 (proleptic Gregorian), shifted so that 30/12/1899 is 0.
   const int y = date.month <= 2 ? date.year - 1 : date.year;

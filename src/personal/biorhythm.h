@@ -20,6 +20,8 @@ struct CalendarDate {
 std::optional<CalendarDate> ParseDate(std::string_view text);
 bool IsValidDate(std::string_view text);
 int DaysInMonth(int month, int year);
+// The day number (see DayNumber) of a date text; nothing when it is no date.
+std::optional<int> DateToDayNumber(std::string_view text);
 
 // The day count on which 30 December 1899 is day 0 (01/01/1970 is 25569).
 int DayNumber(const CalendarDate& date);

@@ -47,18 +47,24 @@ std::string DreamShownText(std::string_view line, std::size_t from) {
   return ui::Cp1252ToUtf8(shown);
 }
 
-std::vector<std::string> LookUpDream(const std::vector<std::string>& bookLines, std::string_view word) {
+std::vector<std::string> LookUpDream(const std::vector<std::string>& bookLines, std::string_view word,
+                                     std::vector<bool>* isWord) {
   std::vector<std::string> paragraphs;
+  const auto add = [&](std::string text, bool heading) {
+    paragraphs.push_back(std::move(text));
+    if (isWord != nullptr) isWord->push_back(heading);
+  };
+  if (isWord != nullptr) isWord->clear();
   const std::string bookWord = ui::Utf8ToCp1252(word);
   for (std::size_t i = 0; i < bookLines.size(); ++i) {
     const std::string line = ui::Utf8ToCp1252(bookLines[i]);
     if (!IsDreamEntryLine(line, bookWord)) continue;
-    paragraphs.emplace_back(word);
-    paragraphs.push_back(DreamShownText(bookLines[i], bookWord.size() + 2));
+    add(std::string(word), true);
+    add(DreamShownText(bookLines[i], bookWord.size() + 2), false);
     for (int c = 1; c <= kDreamMaxContinuations; ++c) {
       const std::size_t k = i + static_cast<std::size_t>(c);
       if (k >= bookLines.size() || !IsDreamContinuationLine(bookLines[k])) return paragraphs;
-      paragraphs.push_back(DreamShownText(bookLines[k], 3));
+      add(DreamShownText(bookLines[k], 3), false);
     }
   }
   return paragraphs;

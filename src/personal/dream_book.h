@@ -26,8 +26,10 @@ inline constexpr int kDreamMaxContinuations = 50;
 // The paragraphs of the results for `word` (already capitalised) over the file's lines: for the
 // first entry line in file order the word, the entry text and up to 50 continuation texts; an entry
 // with 50 continuation lines lets the scan go on after its entry line, so a later entry for the same
-// word adds its own paragraphs. Empty when the book holds no entry for the word.
-std::vector<std::string> LookUpDream(const std::vector<std::string>& bookLines, std::string_view word);
+// word adds its own paragraphs. Empty when the book holds no entry for the word. `isWord`, when
+// given, tells for each paragraph whether it is the word that begins an entry.
+std::vector<std::string> LookUpDream(const std::vector<std::string>& bookLines, std::string_view word,
+                                     std::vector<bool>* isWord = nullptr);
 
 // The tokens of the results lines 2 to 51 (`lines[1]` to `lines[50]`): a digit at the start of a
 // line or after a blank starts one; it is that digit alone when the line ends or a blank follows,
