@@ -135,7 +135,7 @@ int BiorhythmNumber(int drawNumber, int cycleDay) {
   return v > 90 ? v - 90 : v;
 }
 
-std::optional<ChartPoint> ChartMarkerPoint(BiorhythmCycle cycle, int day) {
+std::optional<ChartPoint> ChartMarkerTable(BiorhythmCycle cycle, int day) {
   if (day < 0) return std::nullopt;
   const auto at = static_cast<std::size_t>(day);
   switch (cycle) {

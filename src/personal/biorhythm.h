@@ -62,9 +62,9 @@ struct ChartPoint {
   int y = 0;
   bool operator==(const ChartPoint&) const = default;
 };
-// The point of a cycle day on the pictured curve of its cycle, in pixels of the chart; nothing for a
-// day outside the cycle.
-std::optional<ChartPoint> ChartMarkerPoint(BiorhythmCycle cycle, int cycleDay);
+// The chart marker table: the point of a cycle day on the pictured curve of its cycle, in pixels of
+// the chart; nothing for a day outside the cycle.
+std::optional<ChartPoint> ChartMarkerTable(BiorhythmCycle cycle, int cycleDay);
 
 // One month forward or back, landing on the 1st of that month.
 CalendarDate MonthStep(const CalendarDate& date, bool forward);

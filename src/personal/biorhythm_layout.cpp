@@ -219,13 +219,13 @@ void TForm62::BuildChart() {
   int dot = 0;
   for (int c = 0; c < 3; ++c) {
     const int period = kCyclePeriods[static_cast<std::size_t>(c)];
-    const ChartPoint start = *ChartMarkerPoint(cycles[c], 0);
+    const ChartPoint start = *ChartMarkerTable(cycles[c], 0);
     auto* middle = Make<ui::Shape>(PaintBox1, "Middle" + std::to_string(c + 1), 6, start.y, 532, 1);
     middle->PenColor = ui::clSilver;
     middle->BrushColor = ui::clSilver;
     for (int day = 0; day + 1 < period; ++day) {
-      const ChartPoint a = *ChartMarkerPoint(cycles[c], day);
-      const ChartPoint b = *ChartMarkerPoint(cycles[c], day + 1);
+      const ChartPoint a = *ChartMarkerTable(cycles[c], day);
+      const ChartPoint b = *ChartMarkerTable(cycles[c], day + 1);
       const int steps = std::max(1, std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) / 4);
       for (int i = 0; i < steps; ++i) {
         const int x = a.x + (b.x - a.x) * i / steps;

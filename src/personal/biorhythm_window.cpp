@@ -191,7 +191,7 @@ void TForm62::ShowFavourableCycles() {
 void TForm62::PaintBox1Paint() {
   for (BiorhythmCycle cycle : kCycles) {
     ui::Shape* marker = Marker(cycle);
-    const auto point = MarkersShown == 1 ? ChartMarkerPoint(cycle, CycleDay(cycle)) : std::nullopt;
+    const auto point = MarkersShown == 1 ? ChartMarkerTable(cycle, CycleDay(cycle)) : std::nullopt;
     marker->Visible = point.has_value();
     if (point) marker->SetBounds(point->x - 4, point->y - 4, 8, 8);
   }

@@ -53,9 +53,9 @@ TEST(Biorhythm, TheWorkedExample) {
   EXPECT_EQ(PhaseOf(BiorhythmCycle::Emotional, 7).mood, Mood::Positive);
   EXPECT_EQ(PhaseOf(BiorhythmCycle::Emotional, 7).trend, Trend::Falling);
   EXPECT_EQ(PhaseOf(BiorhythmCycle::Intellectual, 11).trend, Trend::Falling);
-  EXPECT_EQ(ChartMarkerPoint(BiorhythmCycle::Physical, 20), (ChartPoint{484, 77}));
-  EXPECT_EQ(ChartMarkerPoint(BiorhythmCycle::Emotional, 7), (ChartPoint{150, 43}));
-  EXPECT_EQ(ChartMarkerPoint(BiorhythmCycle::Intellectual, 11), (ChartPoint{190, 82}));
+  EXPECT_EQ(ChartMarkerTable(BiorhythmCycle::Physical, 20), (ChartPoint{484, 77}));
+  EXPECT_EQ(ChartMarkerTable(BiorhythmCycle::Emotional, 7), (ChartPoint{150, 43}));
+  EXPECT_EQ(ChartMarkerTable(BiorhythmCycle::Intellectual, 11), (ChartPoint{190, 82}));
 }
 
 struct PhaseRow {
@@ -107,12 +107,12 @@ TEST(Biorhythm, NumbersWrapOnceAbove90) {
 }
 
 TEST(Biorhythm, ChartPointsStayInsideTheirTables) {
-  EXPECT_EQ(ChartMarkerPoint(BiorhythmCycle::Physical, 0), (ChartPoint{10, 53}));
-  EXPECT_EQ(ChartMarkerPoint(BiorhythmCycle::Physical, 22), (ChartPoint{529, 52}));
-  EXPECT_EQ(ChartMarkerPoint(BiorhythmCycle::Emotional, 27), (ChartPoint{529, 84}));
-  EXPECT_EQ(ChartMarkerPoint(BiorhythmCycle::Intellectual, 32), (ChartPoint{529, 116}));
-  EXPECT_FALSE(ChartMarkerPoint(BiorhythmCycle::Physical, 23));
-  EXPECT_FALSE(ChartMarkerPoint(BiorhythmCycle::Intellectual, -1));
+  EXPECT_EQ(ChartMarkerTable(BiorhythmCycle::Physical, 0), (ChartPoint{10, 53}));
+  EXPECT_EQ(ChartMarkerTable(BiorhythmCycle::Physical, 22), (ChartPoint{529, 52}));
+  EXPECT_EQ(ChartMarkerTable(BiorhythmCycle::Emotional, 27), (ChartPoint{529, 84}));
+  EXPECT_EQ(ChartMarkerTable(BiorhythmCycle::Intellectual, 32), (ChartPoint{529, 116}));
+  EXPECT_FALSE(ChartMarkerTable(BiorhythmCycle::Physical, 23));
+  EXPECT_FALSE(ChartMarkerTable(BiorhythmCycle::Intellectual, -1));
 }
 
 TEST(Biorhythm, ReferenceDateTexts) {
