@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "archive/draw_table.h"
-#include "documents/document_files.h"
+#include "windowkit/document_files.h"
 
 // Results of the main window's delay and frequency buttons, positions 1..90 (0 unused).
 struct NumberStats {

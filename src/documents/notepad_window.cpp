@@ -8,8 +8,8 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "documents/notepad_text.h"
-#include "documents/print_buffer_window.h"
 #include "ui/text_file.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "documents/document_files.h"
 #include "ui/ui.h"
+#include "windowkit/document_files.h"
 
 class App;
 

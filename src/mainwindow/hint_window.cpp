@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "mainwindow/startup_settings.h"
+#include "windowkit/layout.h"
 
 TForm48::TForm48(App& app) : ui::Form(app.ctx, "TForm48", "Form48"), app_(app) {
   Caption = "Brivento";
@@ -22,8 +23,7 @@ TForm48::TForm48(App& app) : ui::Form(app.ctx, "TForm48", "Form48"), app_(app) {
   RichEdit1->SetText(kDefaultExportHint);
   CheckBox1 = Make<ui::CheckBox>(this, "CheckBox1", 12, 116, 240, 17);
   CheckBox1->Caption = "Non mostrare piu' questa finestra";
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 280, 112, 80, 28);
-  BitBtn1->Caption = "OK";
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 280, 112, 80, 28, "OK");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
 
   BitBtn1->OnClick = [this] { BitBtn1Click(); };

@@ -12,9 +12,7 @@
 #include "mainwindow/correct_draw_window.h"
 #include "mainwindow/download_window.h"
 #include "mainwindow/draw_entry.h"
-#include "mainwindow/draw_hand_over.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/message_box.h"
 #include "mainwindow/weekdays.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
@@ -37,6 +35,8 @@
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 #include "tickets/ticket_checker_window.h"
+#include "windowkit/draw_hand_over.h"
+#include "windowkit/message_box.h"
 
 namespace {
 

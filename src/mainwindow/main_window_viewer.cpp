@@ -3,9 +3,9 @@
 #include "app/app.h"
 #include "mainwindow/draw_navigation.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/message_box.h"
 #include "mainwindow/shown_draw_print.h"
 #include "mainwindow/weekdays.h"
+#include "windowkit/message_box.h"
 
 void TForm1::ShowDraw() {
   const SharedState& s = app_.state;

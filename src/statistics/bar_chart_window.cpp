@@ -6,7 +6,7 @@
 #include "app/app.h"
 #include "statistics/delays_window.h"
 #include "statistics/frequencies_window.h"
-#include "statistics/window_parts.h"
+#include "windowkit/window_parts.h"
 
 TForm50::TForm50(App& app) : ui::Form(app.ctx, "TForm50", "Form50"), app_(app) {
   Caption = "Form50";

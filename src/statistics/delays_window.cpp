@@ -6,8 +6,9 @@
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "statistics/bar_chart_window.h"
-#include "statistics/click_recompute.h"
-#include "statistics/window_parts.h"
+#include "windowkit/click_recompute.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 
@@ -85,11 +86,9 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
                              {&BitBtn5, "BitBtn5", "Ordina x Probabilita'", 411},
                              {&BitBtn6, "BitBtn6", "Stampa Schermata", 458}};
   for (const Sorter& s : sorters) {
-    *s.button = Make<ui::BitBtn>(Panel3, s.name, 3, s.top, 118, 48);
-    (*s.button)->Caption = s.caption;
+    *s.button = kit::MakeBitBtn(*this, Panel3, s.name, 3, s.top, 118, 48, s.caption);
   }
-  BitBtn4 = Make<ui::BitBtn>(Panel3, "BitBtn4", 3, 428, 118, 38);
-  BitBtn4->Caption = "Segnala Piu' Probabili";
+  BitBtn4 = kit::MakeBitBtn(*this, Panel3, "BitBtn4", 3, 428, 118, 38, "Segnala Piu' Probabili");
   BitBtn4->Hint =
       "Ti segnala quei numeri che hanno il ritardo attuale maggiore del massimo ritardo storico (se ce ne sono)";
   BitBtn4->Visible = false;
@@ -99,8 +98,7 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
   chartTitle->Font.Size = 10;
   chartTitle->Font.Style = ui::fsBold;
   chartTitle->Font.Color = ui::clBlue;
-  BitBtn9 = Make<ui::BitBtn>(this, "BitBtn9", 332, 520, 232, 25);
-  BitBtn9->Caption = "Mostra i Numeri in un Grafico";
+  BitBtn9 = kit::MakeBitBtn(*this, this, "BitBtn9", 332, 520, 232, 25, "Mostra i Numeri in un Grafico");
 
   Panel7 = Make<ui::Panel>(this, "Panel7", 6, 553, 483, 112);
   Panel7->Color = ui::clOlive;
@@ -118,8 +116,7 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
       {&BitBtn7, "BitBtn7", "Esporta i Primi 10 Numeri in \"MemoranduM\"", 78},
   };
   for (const auto& e : exports) {
-    *e.button = Make<ui::BitBtn>(Panel7, e.name, 42, e.top, 399, 24);
-    (*e.button)->Caption = e.caption;
+    *e.button = kit::MakeBitBtn(*this, Panel7, e.name, 42, e.top, 399, 24, e.caption);
   }
 
   Panel6 = Make<ui::Panel>(this, "Panel6", 490, 553, 150, 112);

@@ -6,8 +6,9 @@
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "statistics/bar_chart_window.h"
-#include "statistics/click_recompute.h"
-#include "statistics/window_parts.h"
+#include "windowkit/click_recompute.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
 
 TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
   Caption = "La frequenza dei 90 numeri - Zandoria";
@@ -71,12 +72,9 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
     }
   }
 
-  BitBtn1 = Make<ui::BitBtn>(Panel3, "BitBtn1", 3, 312, 142, 49);
-  BitBtn1->Caption = "Ordina x numeri";
-  BitBtn2 = Make<ui::BitBtn>(Panel3, "BitBtn2", 3, 361, 142, 49);
-  BitBtn2->Caption = "Ordina x Sortite";
-  BitBtn6 = Make<ui::BitBtn>(Panel3, "BitBtn6", 3, 410, 142, 49);
-  BitBtn6->Caption = "Stampa Schermata";
+  BitBtn1 = kit::MakeBitBtn(*this, Panel3, "BitBtn1", 3, 312, 142, 49, "Ordina x numeri");
+  BitBtn2 = kit::MakeBitBtn(*this, Panel3, "BitBtn2", 3, 361, 142, 49, "Ordina x Sortite");
+  BitBtn6 = kit::MakeBitBtn(*this, Panel3, "BitBtn6", 3, 410, 142, 49, "Stampa Schermata");
   Button1 = Make<ui::Button>(Panel3, "Button1", 3, 462, 75, 25);
   Button1->Caption = "Button1";
   Button1->Visible = false;
@@ -86,8 +84,7 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
   Label106->Font.Size = 10;
   Label106->Font.Style = ui::fsBold;
   Label106->Font.Color = ui::clBlue;
-  BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 385, 524, 232, 25);
-  BitBtn4->Caption = "Mostra i Numeri in un Grafico";
+  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 385, 524, 232, 25, "Mostra i Numeri in un Grafico");
 
   Panel7 = Make<ui::Panel>(this, "Panel7", 6, 557, 587, 116);
   Panel6 = Make<ui::Panel>(this, "Panel6", 594, 557, 167, 116);
@@ -106,8 +103,8 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
                   {&BitBtn8, "BitBtn8", "Sistemi in Sestine", 59},
                   {&BitBtn3, "BitBtn3", "MemoranduM", 84}};
   for (const auto& e : exports) {
-    *e.button = Make<ui::BitBtn>(Panel7, e.name, 44, e.top, 499, 24);
-    (*e.button)->Caption = std::string("Esporta i Primi 10 Numeri in \"") + e.target + "\"";
+    *e.button = kit::MakeBitBtn(*this, Panel7, e.name, 44, e.top, 499, 24,
+                                std::string("Esporta i Primi 10 Numeri in \"") + e.target + "\"");
   }
 
   std::tie(Label111, Label112) =

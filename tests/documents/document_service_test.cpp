@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "documents/document_files.h"
 #include "documents/notepad_window.h"
-#include "documents/print_buffer_window.h"
 #include "support/app_fixture.h"
+#include "windowkit/document_files.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
 

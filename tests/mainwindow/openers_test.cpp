@@ -11,7 +11,6 @@
 #include "mainwindow/add_draw_window.h"
 #include "mainwindow/correct_draw_window.h"
 #include "mainwindow/download_window.h"
-#include "mainwindow/draw_hand_over.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
@@ -35,6 +34,7 @@
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 #include "tickets/ticket_checker_window.h"
+#include "windowkit/draw_hand_over.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "statistics/click_recompute.h"
 #include "stats_test_support.h"
+#include "windowkit/click_recompute.h"
 
 namespace {
 

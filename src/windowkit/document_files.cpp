@@ -1,5 +1,5 @@
 // Typed document kinds and opened lines.
-#include "documents/document_files.h"
+#include "windowkit/document_files.h"
 
 #include <array>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // Handing the shown draw to other windows.
-#include "mainwindow/draw_hand_over.h"
+#include "windowkit/draw_hand_over.h"
 
 #include <array>
 
