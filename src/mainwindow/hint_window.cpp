@@ -35,7 +35,7 @@ void TForm48::BitBtn1Click() {
   if (CheckBox1->Checked()) {
     ui::Settings& settings = app_.ctx.services.settings;
     if (!settings.Available() || !settings.WriteInt(kHintSetting, kSettingDismissed)) return;
-    app_.state.ShowHints = 0;
+    app_.state.main.ShowHints = false;
   }
   Close();
 }
@@ -43,7 +43,7 @@ void TForm48::BitBtn1Click() {
 void TForm48::FormClose(ui::CloseAction&) { RichEdit1->SetText(kDefaultExportHint); }
 
 void ShowExportHint(App& app, const std::string& text) {
-  if (app.state.ShowHints != 1) return;
+  if (!app.state.main.ShowHints) return;
   app.Form48->RichEdit1->SetText(text);
   app.Form48->ShowModal();
 }

@@ -49,7 +49,7 @@ void TForm1::BuildStatisticsPage() {
 
 void TForm1::BitBtn5Click() {
   SharedState& state = app_.state;
-  NumberStats& stats = state.stats;
+  NumberStats& stats = state.statistics.numbers;
   stats.NumberOrder.fill(0);
   stats.NumberDelay.fill(0);
   stats.NumberMaxDelay.fill(0);
@@ -63,20 +63,20 @@ void TForm1::BitBtn5Click() {
   TForm2& window = *app_.Form2;
   window.SetRows(stats.NumberOrder, stats.NumberDelay, stats.NumberMaxDelay);
   window.Caption = "Zandoria - I 90 numeri ordinati per Ritardo";
-  if (state.SilentCompute != 1) window.Show();
+  if (!state.main.SilentCompute) window.Show();
   window.BitBtn4->Click();
   window.Label113->Caption = ComboBox4->Text();
   window.Label114->Caption = ComboBox4->Text();
-  if (state.DelaysKeepSaved != 1) {
-    state.DelaysSavedFrom = ComboBox3->Text();
-    state.DelaysSavedTo = ComboBox4->Text();
+  if (!state.statistics.DelaysKeepSaved) {
+    state.statistics.DelaysSavedFrom = ComboBox3->Text();
+    state.statistics.DelaysSavedTo = ComboBox4->Text();
   }
-  state.DelaysKeepSaved = 0;
+  state.statistics.DelaysKeepSaved = false;
 }
 
 void TForm1::BitBtn8Click() {
   SharedState& state = app_.state;
-  NumberStats& stats = state.stats;
+  NumberStats& stats = state.statistics.numbers;
   stats.NumberFrequency.fill(0);
   const DrawRange range = ReadDrawRange(*ComboBox3, *ComboBox4, state.DrawCount());
   stats.RangeFrom = range.From;
@@ -91,12 +91,12 @@ void TForm1::BitBtn8Click() {
   window.Button1->Click();
   window.Label113->Caption = ComboBox4->Text();
   window.Label114->Caption = ComboBox4->Text();
-  if (state.FreqKeepSaved != 1) {
-    state.FreqSavedFrom = ComboBox3->Text();
-    state.FreqSavedTo = ComboBox4->Text();
+  if (!state.statistics.FreqKeepSaved) {
+    state.statistics.FreqSavedFrom = ComboBox3->Text();
+    state.statistics.FreqSavedTo = ComboBox4->Text();
   }
-  state.FreqKeepSaved = 0;
-  if (state.SilentCompute != 1) window.Show();
+  state.statistics.FreqKeepSaved = false;
+  if (!state.main.SilentCompute) window.Show();
 }
 
 void TForm1::BitBtn14Click() {
@@ -104,15 +104,15 @@ void TForm1::BitBtn14Click() {
   TForm30& window = *app_.Form30;
   window.ResetDecadeBars();
   DecadeStatsThreshold = DecadeThresholdFromText(ComboBox9->Text(), DecadeStatsThreshold);
-  state.stats.RangeFrom = 0;
-  state.stats.RangeTo = 0;
+  state.statistics.numbers.RangeFrom = 0;
+  state.statistics.numbers.RangeTo = 0;
   const DrawRange range = ReadDrawRange(*ComboBox3, *ComboBox4, state.DrawCount());
-  if (range.EndCut && state.DecadeStatsTag == "zandi") {
+  if (range.EndCut && state.statistics.DecadeStatsHeld) {
     app_.ctx.services.dialogs.Message("Non esistono estrazioni successive alla " + ui::IntToStr(state.DrawCount()),
                                       app_.ctx.title, ui::MsgIcon::Information);
   }
-  state.stats.RangeFrom = range.From;
-  state.stats.RangeTo = range.To;
+  state.statistics.numbers.RangeFrom = range.From;
+  state.statistics.numbers.RangeTo = range.To;
   DecadeRows rows =
       ComputeDecadeStats(state.table, range.From, range.To, DecadeStatsThreshold, CheckBoxJolly->Checked());
   const DecadeCriterion criterion = DecadeCriterionFromText(ComboBox10->Text());
@@ -122,7 +122,7 @@ void TForm1::BitBtn14Click() {
   window.CheckBox1->SetChecked(false);
   window.CheckBox1->SetChecked(true);
   window.Caption = "Zandoria - Le decine che hanno maggiore " + ComboBox10->Text() + " di " + ComboBox9->Text();
-  state.DecadeStatsTag = "zandi";
+  state.statistics.DecadeStatsHeld = true;
   window.ComboBox10->SetText(ComboBox10->Text());
   window.ComboBox9->SetText(ComboBox9->Text());
   window.Label113->Caption = ComboBox4->Text();

@@ -224,7 +224,7 @@ void TForm30::CheckBoxClick(int i) {
 
 void TForm30::RisClick(int i) { boxes_[i]->SetChecked(true); }
 
-bool TForm30::TagHeld() const { return app_.state.DecadeStatsTag == "zandi"; }
+bool TForm30::TagHeld() const { return app_.state.statistics.DecadeStatsHeld; }
 
 void TForm30::ComboBox10Change() {
   if (!TagHeld()) return;
@@ -258,7 +258,7 @@ void TForm30::CheckBoxJollyClick() {
 
 void TForm30::BitBtn1Click() { Close(); }
 
-void TForm30::FormClose(ui::CloseAction&) { app_.state.DecadeStatsTag.clear(); }
+void TForm30::FormClose(ui::CloseAction&) { app_.state.statistics.DecadeStatsHeld = false; }
 
 void TForm30::BitBtn16Click() {
   const std::string site = ReadWebAddresses(app_).MakerSiteUrl;

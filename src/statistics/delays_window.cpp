@@ -187,7 +187,7 @@ void TForm2::BitBtn4Click() {
 void TForm2::Resort(DelaySortKey key, const char* caption, const char* sortKey) {
   ResetNumberColours();
   SortDelayRows(order_, delay_, maxDelay_, key);
-  NumberStats& shared = app_.state.stats;
+  NumberStats& shared = app_.state.statistics.numbers;
   shared.NumberOrder = order_;
   shared.NumberDelay = delay_;
   shared.NumberMaxDelay = maxDelay_;
@@ -216,7 +216,7 @@ void TForm2::Step(int by) {
   const long long end = ui::StrToInt(main.ComboBox4->Text());
   main.ComboBox4->SetText(ui::IntToStr(end + by));
   {
-    const KeepSavedGuard keep(app_.state.DelaysKeepSaved);
+    const KeepSavedGuard keep(app_.state.statistics.DelaysKeepSaved);
     main.BitBtn5->Click();
   }
   SetShadowed(Label113, Label114, main.ComboBox4->Text());
@@ -238,28 +238,26 @@ void TForm2::SpeedButton2Click() { Step(-1); }
 void TForm2::BitBtn9Click() {
   TForm50& chart = *app_.Form50;
   SharedState& state = app_.state;
-  NumberStats& shared = state.stats;
-  state.ChartMode = "rit";
+  NumberStats& shared = state.statistics.numbers;
+  chart.SetSource(ChartSource::Delays);
   // The scale comes from this window's own rows, whatever other windows left in the shared arrays.
   shared.NumberOrder = order_;
   shared.NumberDelay = delay_;
   shared.NumberMaxDelay = maxDelay_;
   SortDelayRows(shared.NumberOrder, shared.NumberDelay, shared.NumberMaxDelay, DelaySortKey::MaxDelay);
   chart.ChartResetBarMin();
-  state.ChartBarMax = shared.NumberMaxDelay[1];
-  chart.ChartSetBarMax();
-  state.ChartBarMin = 0;
-  chart.ChartSetBarMin();
+  chart.ChartSetBarMax(shared.NumberMaxDelay[1]);
+  chart.ChartSetBarMin(0);
   chart.ChartSetDelayBars();
   chart.ChartCopyDelayNumbers();
   chart.ChartCopyDelayValues();
-  state.SilentCompute = 1;
+  state.main.SilentCompute = true;
   chart.SetSourceTexts(Label113->Caption, "Il Ritardo dei", "= Ritardo", Caption);
   chart.Show();
 }
 
 void TForm2::FormClose(ui::CloseAction&) {
   TForm1& main = *app_.Form1;
-  main.ComboBox3->SetText(app_.state.DelaysSavedFrom);
-  main.ComboBox4->SetText(app_.state.DelaysSavedTo);
+  main.ComboBox3->SetText(app_.state.statistics.DelaysSavedFrom);
+  main.ComboBox4->SetText(app_.state.statistics.DelaysSavedTo);
 }

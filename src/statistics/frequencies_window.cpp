@@ -155,7 +155,7 @@ void TForm3::Button1Click() {
 
 void TForm3::BitBtn1Click() {
   SortFrequencyRows(order_, hits_, FrequencySortKey::Number);
-  NumberStats& shared = app_.state.stats;
+  NumberStats& shared = app_.state.statistics.numbers;
   shared.NumberOrder = order_;
   shared.NumberFrequency = hits_;
   WriteRows();
@@ -176,7 +176,7 @@ void TForm3::Step(int by) {
   const long long end = ui::StrToInt(main.ComboBox4->Text());
   main.ComboBox4->SetText(ui::IntToStr(end + by));
   {
-    const KeepSavedGuard keep(app_.state.FreqKeepSaved);
+    const KeepSavedGuard keep(app_.state.statistics.FreqKeepSaved);
     main.BitBtn8->Click();
   }
   SetShadowed(Label113, Label114, main.ComboBox4->Text());
@@ -194,27 +194,25 @@ void TForm3::SpeedButton2Click() { Step(-1); }
 void TForm3::BitBtn4Click() {
   TForm50& chart = *app_.Form50;
   SharedState& state = app_.state;
-  NumberStats& shared = state.stats;
-  state.ChartMode = "fre";
+  NumberStats& shared = state.statistics.numbers;
+  chart.SetSource(ChartSource::Frequencies);
   // The scale comes from this window's own rows, whatever other windows left in the shared arrays.
   shared.NumberOrder = order_;
   shared.NumberFrequency = hits_;
   SortFrequencyRows(shared.NumberOrder, shared.NumberFrequency, FrequencySortKey::Hits);
   chart.ChartResetBarMin();
-  state.ChartBarMax = shared.NumberFrequency[1];
-  chart.ChartSetBarMax();
-  state.ChartBarMin = shared.NumberFrequency[90] - 1;
-  chart.ChartSetBarMin();
+  chart.ChartSetBarMax(shared.NumberFrequency[1]);
+  chart.ChartSetBarMin(shared.NumberFrequency[90] - 1);
   chart.ChartSetFrequencyBars();
   chart.ChartCopyFrequencyNumbers();
   chart.ChartCopyFrequencyValues();
-  state.SilentCompute = 1;
+  state.main.SilentCompute = true;
   chart.SetSourceTexts(Label113->Caption, "La Frequenza dei", "= Sortite", Caption);
   chart.Show();
 }
 
 void TForm3::FormClose(ui::CloseAction&) {
   TForm1& main = *app_.Form1;
-  main.ComboBox3->SetText(app_.state.FreqSavedFrom);
-  main.ComboBox4->SetText(app_.state.FreqSavedTo);
+  main.ComboBox3->SetText(app_.state.statistics.FreqSavedFrom);
+  main.ComboBox4->SetText(app_.state.statistics.FreqSavedTo);
 }

@@ -124,7 +124,7 @@ ui::BitBtn* SetAnalysisWindow::BuildExports(const std::string& sestineButtonName
 }
 
 DrawRange SetAnalysisWindow::ReadRange() {
-  NumberStats& stats = app_.state.stats;
+  NumberStats& stats = app_.state.statistics.numbers;
   stats.RangeFrom = 0;
   stats.RangeTo = 0;
   const DrawRange r = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());

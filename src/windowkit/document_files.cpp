@@ -9,22 +9,25 @@
 namespace {
 
 constexpr std::array<DocumentKindInfo, 6> kKinds = {{
-    {'A', "File Tuo Sistema Ridotto (*.TSR)|*.tsr|Tutti i file|*.*", "tsr", "tuo sistema",
-     "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: ", "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: "},
-    {'B', "File Metodi (*.MTD)|*.mtd|Tutti i file|*.*", "mtd", nullptr, nullptr, nullptr},
-    {'D', "File Schede (*.SCH)|*.sch|Tutti i file|*.*", "sch", "schedine", nullptr,
-     "Controlla se hai vinto - File Aperto: "},
-    {'E', "File Cruciverba (*.CRU)|*.cru|Tutti i file|*.*", "cru", "cruciverba",
-     "Cruciverba Brivento - Sistema Visualizzato: ", "Cruciverba Zandoria - Sistema Visualizzato: "},
-    {'F', "File MemoranduM (*.MEM)|*.mem|Tutti i file|*.*", "mem", "memorandum",
-     "MemoranduM - Zandoria: ", "Memorandum - Zandoria: "},
-    {'G', "File Sistemi in Sestine (*.SIS)|*.sis|Tutti i file|*.*", "sis", "sistemi in sestine",
-     "I Sistemi in Sestine di Zandoria: ", "I Sistemi in Sestine di Zandoria: "},
+    {DocumentKind::ReducedSystem, "File Tuo Sistema Ridotto (*.TSR)|*.tsr|Tutti i file|*.*", "tsr", "tuo sistema",
+     "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: ", "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: ",
+     true, true, true},
+    {DocumentKind::Method, "File Metodi (*.MTD)|*.mtd|Tutti i file|*.*", "mtd", nullptr, nullptr, nullptr, false, true,
+     true},
+    {DocumentKind::Tickets, "File Schede (*.SCH)|*.sch|Tutti i file|*.*", "sch", "schedine", nullptr,
+     "Controlla se hai vinto - File Aperto: ", false, false, false},
+    {DocumentKind::Crossword, "File Cruciverba (*.CRU)|*.cru|Tutti i file|*.*", "cru", "cruciverba",
+     "Cruciverba Brivento - Sistema Visualizzato: ", "Cruciverba Zandoria - Sistema Visualizzato: ", true, true, true},
+    {DocumentKind::Memorandum, "File MemoranduM (*.MEM)|*.mem|Tutti i file|*.*", "mem", "memorandum",
+     "MemoranduM - Zandoria: ", "Memorandum - Zandoria: ", true, true, true},
+    {DocumentKind::SestineSystems, "File Sistemi in Sestine (*.SIS)|*.sis|Tutti i file|*.*", "sis",
+     "sistemi in sestine", "I Sistemi in Sestine di Zandoria: ", "I Sistemi in Sestine di Zandoria: ", true, false,
+     true},
 }};
 
 }  // namespace
 
-const DocumentKindInfo* FindDocumentKind(char kind) {
+const DocumentKindInfo* FindDocumentKind(DocumentKind kind) {
   for (const DocumentKindInfo& info : kKinds) {
     if (info.kind == kind) return &info;
   }

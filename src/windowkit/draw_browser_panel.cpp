@@ -84,22 +84,12 @@ void DrawBrowserPanel::WatchHitList(ui::ComboBox* list) {
   list->OnChange = [this, list] { HitListChange(*list); };
 }
 
+ShownDrawFields DrawBrowserPanel::ViewerFields() const {
+  return {{numer1, numer2, numer3, numer4, numer5, numer6, numer7, tot, concorso, annoconcorso, giornoo, gg, mm, aa}};
+}
+
 void DrawBrowserPanel::MirrorMainViewer() {
-  const TForm1& main = *browserApp_.Form1;
-  numer1->SetText(main.numer1->Text());
-  numer2->SetText(main.numer2->Text());
-  numer3->SetText(main.numer3->Text());
-  numer4->SetText(main.numer4->Text());
-  numer5->SetText(main.numer5->Text());
-  numer6->SetText(main.numer6->Text());
-  numer7->SetText(main.numer7->Text());
-  tot->Caption = main.tot->Caption;
-  concorso->Caption = main.concorso->Caption;
-  annoconcorso->Caption = main.annoconcorso->Caption;
-  giornoo->Caption = main.giornoo->Caption;
-  gg->Caption = main.gg->Caption;
-  mm->Caption = main.mm->Caption;
-  aa->Caption = main.aa->Caption;
+  CopyViewerFields(browserApp_.Form1->ViewerFields(), ViewerFields(), ViewerFieldSet::All, browserForm_);
   if (hitRoutine_) hitRoutine_();
 }
 

@@ -1,20 +1,19 @@
 // Handing the shown draw to other windows.
 #include "windowkit/draw_hand_over.h"
 
-#include <array>
-
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 
 namespace {
 
-constexpr std::array<const char*, 14> kViewerFields{"numer1",  "numer2", "numer3", "numer4",   "numer5",
-                                                    "numer6",  "numer7", "tot",    "concorso", "annoconcorso",
-                                                    "giornoo", "gg",     "mm",     "aa"};
+bool IsContestField(std::size_t i) { return i == 8 || i == 9; }
 
-bool IsContestField(const std::string& name) { return name == "concorso" || name == "annoconcorso"; }
+bool InSet(std::size_t i, ViewerFieldSet set) { return set == ViewerFieldSet::All || !IsContestField(i); }
 
 }  // namespace
+
+MissingControl::MissingControl(const ui::Form& form, const std::string& name)
+    : std::logic_error("La finestra " + form.Name + " non ha il controllo " + name) {}
 
 std::string ControlText(const ui::Control& control) {
   if (const auto* edit = dynamic_cast<const ui::Edit*>(&control)) return edit->Text();
@@ -30,17 +29,37 @@ void SetControlText(ui::Control& control, const std::string& text) {
 }
 
 void SetNamedText(ui::Form& form, const std::string& name, const std::string& text) {
-  if (ui::Control* control = form.FindControl(name)) SetControlText(*control, text);
+  SetControlText(RequireControl(form, name), text);
 }
 
-void CopyViewerFields(const ui::Form& from, ui::Form& to, ViewerFieldSet set) {
-  for (const char* field : kViewerFields) {
-    const std::string name = field;
-    if (set == ViewerFieldSet::WithoutContest && IsContestField(name)) continue;
-    const ui::Control* source = from.FindControl(name);
-    ui::Control* target = to.FindControl(name);
-    if (source != nullptr && target != nullptr) SetControlText(*target, ControlText(*source));
+ShownDrawFields NamedViewerFields(const ui::Form& form, ViewerFieldSet set) {
+  ShownDrawFields fields;
+  for (std::size_t i = 0; i < kViewerFieldNames.size(); ++i) {
+    if (InSet(i, set)) fields.controls[i] = &RequireControl(form, kViewerFieldNames[i]);
+  }
+  return fields;
+}
+
+void CopyViewerFields(const ShownDrawFields& from, const ShownDrawFields& to, ViewerFieldSet set,
+                      const ui::Form& toForm) {
+  for (std::size_t i = 0; i < kViewerFieldNames.size(); ++i) {
+    if (InSet(i, set) && (from.controls[i] == nullptr || to.controls[i] == nullptr)) {
+      throw MissingControl(toForm, kViewerFieldNames[i]);
+    }
+  }
+  for (std::size_t i = 0; i < kViewerFieldNames.size(); ++i) {
+    if (InSet(i, set)) SetControlText(*to.controls[i], ControlText(*from.controls[i]));
   }
 }
 
-void DrawHandOver(App& app, ui::Form& target, ViewerFieldSet set) { CopyViewerFields(*app.Form1, target, set); }
+void CopyViewerFields(const ui::Form& from, ui::Form& to, ViewerFieldSet set) {
+  CopyViewerFields(NamedViewerFields(from, set), NamedViewerFields(to, set), set, to);
+}
+
+void DrawHandOver(App& app, const ShownDrawFields& target, const ui::Form& targetForm, ViewerFieldSet set) {
+  CopyViewerFields(app.Form1->ViewerFields(), target, set, targetForm);
+}
+
+void DrawHandOver(App& app, ui::Form& target, ViewerFieldSet set) {
+  DrawHandOver(app, NamedViewerFields(target, set), target, set);
+}
