@@ -3,46 +3,31 @@
 #include <string>
 
 #include "personal/biorhythm_window.h"
-#include "statistics/window_parts.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 
 ui::Label* TextLabel(ui::Form& form, ui::Control* parent, const std::string& name, const std::string& text, int left,
                      int top, int width, int size = 8, unsigned style = 0, ui::Color color = ui::clWindowText) {
-  auto* label = form.Make<ui::Label>(parent, name, left, top, width, size + 8);
-  label->Caption = text;
-  label->AutoSize = false;
-  label->Font.Size = size;
-  label->Font.Style = style;
-  label->Font.Color = color;
-  return label;
+  return kit::MakeFixedLabel(form, parent, name, left, top, width, kit::CaptionHeight(size), text,
+                             kit::MakeFont(size, style, color));
 }
 
 // A phase sign: one glyph in the cycle row, hidden until a computation shows it.
 ui::Label* Sign(ui::Form& form, const std::string& name, const char* glyph, ui::Color color, const std::string& hint,
                 int left, int top) {
-  auto* sign = form.Make<ui::Label>(&form, name, left, top, 34, 34);
-  sign->Caption = glyph;
-  sign->AutoSize = false;
-  sign->Alignment = ui::Alignment::Center;
+  auto* sign = kit::MakeFixedLabel(form, &form, name, left, top, 34, 34, glyph, kit::MakeFont(18, ui::fsBold, color),
+                                   ui::Alignment::Center);
   sign->Font.Name = "DejaVu Sans";
-  sign->Font.Size = 18;
-  sign->Font.Style = ui::fsBold;
-  sign->Font.Color = color;
-  sign->Hint = hint;
-  sign->ShowHint = true;
+  kit::SetHint(*sign, hint);
   sign->Visible = false;
   return sign;
 }
 
 ui::Image* Picture(ui::Form& form, ui::Control* parent, const std::string& name, const std::string& picture,
                    const std::string& hint, int left, int top, int size) {
-  auto* image = form.Make<ui::Image>(parent, name, left, top, size, size);
-  image->Picture = picture;
-  image->Hint = hint;
-  image->ShowHint = true;
-  image->Cursor = ui::Cursor::HandPoint;
-  return image;
+  return kit::MakeLink(form, parent, name, left, top, size, size, picture, hint);
 }
 
 }  // namespace
@@ -74,8 +59,7 @@ void TForm62::BuildLayout() {
   TextLabel(*this, birthPanel, "Label11", "Cerca i Numeri del Bioritmo per la data", 10, 88, 242);
   std::tie(Label13, Label14) =
       MakeShadowedCaption(*this, birthPanel, "Label13", "Label14", "01/01/1970", 10, 106, 240, 14, ui::clNavy);
-  BitBtn1 = Make<ui::BitBtn>(birthPanel, "BitBtn1", 10, 148, 242, 36);
-  BitBtn1->Caption = "Calcola";
+  BitBtn1 = kit::MakeBitBtn(*this, birthPanel, "BitBtn1", 10, 148, 242, 36, "Calcola");
   BitBtn1->Default = true;
   BitBtn1->Font.Size = 10;
   BitBtn1->Font.Style = ui::fsBold;
@@ -84,12 +68,11 @@ void TForm62::BuildLayout() {
   TextLabel(*this, datePanel, "Label12", "Data Odierna", 10, 4, 150, 9, ui::fsBold, ui::clNavy);
   SpeedButton2 = Make<ui::SpeedButton>(datePanel, "SpeedButton2", 8, 26, 24, 24);
   SpeedButton2->Caption = "<";
-  SpeedButton2->Hint = "Spostati Indietro di 1 Mese";
+  kit::SetHint(*SpeedButton2, "Spostati Indietro di 1 Mese");
   SpeedButton1 = Make<ui::SpeedButton>(datePanel, "SpeedButton1", 230, 26, 24, 24);
   SpeedButton1->Caption = ">";
-  SpeedButton1->Hint = "Spostati in Avanti di 1 Mese";
+  kit::SetHint(*SpeedButton1, "Spostati in Avanti di 1 Mese");
   for (ui::SpeedButton* step : {SpeedButton1, SpeedButton2}) {
-    step->ShowHint = true;
     step->Font.Style = ui::fsBold;
     step->Font.Color = ui::clRed;
   }
@@ -100,19 +83,12 @@ void TForm62::BuildLayout() {
   Calendar1 = Make<ui::Calendar>(datePanel, "Calendar1", 8, 54, 246, 152);
   SpeedButton3 = Make<ui::SpeedButton>(datePanel, "SpeedButton3", 8, 210, 80, 24);
   SpeedButton3->Caption = "Azzera";
-  SpeedButton3->Hint = "Azzera";
-  SpeedButton3->ShowHint = true;
+  kit::SetHint(*SpeedButton3, "Azzera");
   SpeedButton3->Visible = false;
 
   std::tie(Label7, Label8) = MakeShadowedCaption(*this, this, "Label7", "Label8",
                                                  "Il Bioritmo Calcolato sulla Data:", 278, 8, 500, 12, ui::clNavy);
-  BitBtn5 = Make<ui::SpeedButton>(this, "BitBtn5", 815, 6, 22, 22);
-  BitBtn5->Caption = "?";
-  BitBtn5->Flat = true;
-  BitBtn5->Hint = "Help";
-  BitBtn5->ShowHint = true;
-  BitBtn5->Font.Style = ui::fsBold;
-  BitBtn5->Font.Color = ui::clNavy;
+  BitBtn5 = kit::MakeHelpButton(*this, this, "BitBtn5", 812, 4);
   BuildChart();
 
   struct Row {
@@ -162,14 +138,10 @@ void TForm62::BuildLayout() {
                               110, 11, ui::fsBold, row.back == ui::clLime ? ui::clGreen : row.back);
     caption->Transparent = true;
     for (int k = 0; k < 3; ++k) {
-      auto* number = Make<ui::Label>(this, row.names[k], 392 + k * 48, top, 42, 34);
-      number->AutoSize = false;
-      number->Alignment = ui::Alignment::Center;
+      auto* number = kit::MakeFixedLabel(*this, this, row.names[k], 392 + k * 48, top, 42, 34, "",
+                                         kit::MakeFont(16, ui::fsBold, row.text), ui::Alignment::Center);
       number->ParentColor = false;
       number->Color = row.back;
-      number->Font.Size = 16;
-      number->Font.Style = ui::fsBold;
-      number->Font.Color = row.text;
       number->Visible = false;
       numbers_[c][static_cast<std::size_t>(k)] = number;
     }
@@ -187,16 +159,11 @@ void TForm62::BuildLayout() {
                     668, 246, 22);
   Image80->Visible = false;
 
-  BitBtn17 = Make<ui::BitBtn>(this, "BitBtn17", 278, 372, 182, 34);
-  BitBtn17->Caption = "Esporta a MemoranduM";
-  BitBtn3 = Make<ui::BitBtn>(this, "BitBtn3", 466, 372, 110, 34);
-  BitBtn3->Caption = "Pulisci";
-  BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 582, 372, 150, 34);
-  BitBtn4->Caption = "Stampa Schermata";
-  BitBtn4->Glyph = "print";
+  BitBtn17 = kit::MakeBitBtn(*this, this, "BitBtn17", 278, 372, 182, 34, "Esporta a MemoranduM");
+  BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 466, 372, 110, 34, "Pulisci");
+  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 582, 372, 150, 34, "Stampa Schermata", "print");
   for (ui::BitBtn* b : {BitBtn17, BitBtn3, BitBtn4}) b->Enabled = false;
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 738, 372, 99, 34);
-  BitBtn2->Caption = "Chiudi";
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 738, 372, 99, 34, "Chiudi");
   BitBtn2->Kind = ui::BitBtnKind::Close;
 
   Edit1 = Make<ui::Edit>(this, "Edit1", 0, 0, 0, 0);

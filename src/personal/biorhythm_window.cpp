@@ -6,10 +6,10 @@
 
 #include "app/app.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/message_box.h"
 #include "personal/birth_dates.h"
-#include "statistics/window_parts.h"
 #include "ui/convert.h"
+#include "windowkit/message_box.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 

@@ -33,15 +33,15 @@ class TForm62 : public ui::Form {
   ui::SpeedButton* SpeedButton3;  // "Azzera": back to today
   ui::Label* Label7;              // the chart's title, and its shadow
   ui::Label* Label8;
-  ui::Panel* PaintBox1;      // the chart
-  ui::BitBtn* BitBtn3;       // "Pulisci"
-  ui::BitBtn* BitBtn17;      // "Esporta a MemoranduM"
-  ui::BitBtn* BitBtn4;       // "Stampa Schermata"
-  ui::BitBtn* BitBtn2;       // "Chiudi"
-  ui::SpeedButton* BitBtn5;  // help
-  ui::Image* Image80;        // tip of the chart
-  ui::Edit* Edit1;           // hidden: the date of the menu item picked
-  ui::RichEdit* RichEdit1;   // hidden: the saved dates as last read
+  ui::Panel* PaintBox1;     // the chart
+  ui::BitBtn* BitBtn3;      // "Pulisci"
+  ui::BitBtn* BitBtn17;     // "Esporta a MemoranduM"
+  ui::BitBtn* BitBtn4;      // "Stampa Schermata"
+  ui::BitBtn* BitBtn2;      // "Chiudi"
+  ui::BitBtn* BitBtn5;      // help
+  ui::Image* Image80;       // tip of the chart
+  ui::Edit* Edit1;          // hidden: the date of the menu item picked
+  ui::RichEdit* RichEdit1;  // hidden: the saved dates as last read
 
   // The numbers, k = 1..3, of each cycle, and the cycle's phase and best-moment signs.
   ui::Label* Number(BiorhythmCycle cycle, int k) const;

@@ -2,27 +2,19 @@
 #include <string>
 
 #include "personal/dream_book_window.h"
+#include "windowkit/layout.h"
 
 namespace {
 
 constexpr const char* kDreamHint = "Clicca per salvare il numero ";
 
 ui::Label* PanelTitle(ui::Form& form, ui::Control* panel, const std::string& name, const std::string& text) {
-  auto* title = form.Make<ui::Label>(panel, name, 8, 5, panel->Width - 40, 16);
-  title->Caption = text;
-  title->AutoSize = false;
-  title->Font.Size = 10;
-  title->Font.Style = ui::fsBold;
-  title->Font.Color = ui::clNavy;
-  return title;
+  return kit::MakeFixedLabel(form, panel, name, 8, 5, panel->Width - 40, kit::CaptionHeight(10), text,
+                             kit::MakeFont(10, ui::fsBold, ui::clNavy));
 }
 
 ui::Image* TipImage(ui::Form& form, ui::Control* panel, const std::string& name, const std::string& hint) {
-  auto* tip = form.Make<ui::Image>(panel, name, panel->Width - 28, 3, 22, 22);
-  tip->Picture = "tip";
-  tip->Hint = hint;
-  tip->ShowHint = true;
-  tip->Cursor = ui::Cursor::HandPoint;
+  auto* tip = kit::MakeLink(form, panel, name, panel->Width - 28, 3, 22, 22, "tip", hint);
   tip->Visible = false;
   return tip;
 }
@@ -31,24 +23,18 @@ ui::Image* TipImage(ui::Form& form, ui::Control* panel, const std::string& name,
 ui::Label* NumberLabel(ui::Form& form, ui::Control* panel, const std::string& name, int k) {
   const int row = (k - 1) / 8;
   const int col = (k - 1) % 8;
-  auto* label = form.Make<ui::Label>(panel, name, 10 + col * 39, 28 + row * 25, 34, 21);
-  label->AutoSize = false;
-  label->Alignment = ui::Alignment::Center;
+  auto* label = kit::MakeFixedLabel(form, panel, name, 10 + col * 39, 28 + row * 25, 34, 21, "",
+                                    kit::MakeFont(10, ui::fsBold, ui::clRed), ui::Alignment::Center);
   label->ParentColor = false;
   label->Color = ui::clYellow;
-  label->Font.Size = 10;
-  label->Font.Style = ui::fsBold;
-  label->Font.Color = ui::clRed;
   label->ShowHint = true;
   label->Visible = false;
   return label;
 }
 
 ui::Label* Warning(ui::Form& form, ui::Control* panel, const std::string& name, const std::string& text) {
-  auto* warning = form.Make<ui::Label>(panel, name, 10, 130, panel->Width - 20, 14);
-  warning->Caption = text;
-  warning->AutoSize = false;
-  warning->Font.Color = ui::clRed;
+  auto* warning = kit::MakeFixedLabel(form, panel, name, 10, 130, panel->Width - 20, kit::CaptionHeight(), text,
+                                      kit::MakeFont(8, 0, ui::clRed));
   warning->Visible = false;
   return warning;
 }
@@ -58,21 +44,11 @@ ui::Label* Warning(ui::Form& form, ui::Control* panel, const std::string& name, 
 void TForm61::BuildLayout() {
   auto* wordPanel = Make<ui::Panel>(this, "Panel1", 8, 8, 336, 118);
   PanelTitle(*this, wordPanel, "Label1", "Scrivi Cosa Hai Sognato");
-  auto* prompt = Make<ui::Label>(wordPanel, "Label2", 10, 28, 316, 14);
-  prompt->Caption = "Hai Sognato di.... o  Hai Sognato un/il...";
-  prompt->AutoSize = false;
-  SpeedButton1 = Make<ui::SpeedButton>(wordPanel, "SpeedButton1", wordPanel->Width - 28, 3, 22, 22);
-  SpeedButton1->Caption = "?";
-  SpeedButton1->Flat = true;
-  SpeedButton1->Hint = "Help";
-  SpeedButton1->ShowHint = true;
-  SpeedButton1->Font.Style = ui::fsBold;
-  SpeedButton1->Font.Color = ui::clNavy;
+  kit::MakeLabel(*this, wordPanel, "Label2", 10, 28, "Hai Sognato di.... o  Hai Sognato un/il...");
+  SpeedButton1 = kit::MakeHelpButton(*this, wordPanel, "SpeedButton1", wordPanel->Width - 30, 3);
   Edit1 = Make<ui::Edit>(wordPanel, "Edit1", 10, 48, 196, 26);
   Edit1->Font.Size = 11;
-  BitBtn1 = Make<ui::BitBtn>(wordPanel, "BitBtn1", 214, 46, 112, 30);
-  BitBtn1->Caption = "Cerca Numeri";
-  BitBtn1->Glyph = "find";
+  BitBtn1 = kit::MakeBitBtn(*this, wordPanel, "BitBtn1", 214, 46, 112, 30, "Cerca Numeri", "find");
   ProgressBar1 = Make<ui::ProgressBar>(wordPanel, "ProgressBar1", 10, 86, 316, 16);
   ProgressBar1->Max = 16000;
   ProgressBar1->Smooth = true;
@@ -99,8 +75,7 @@ void TForm61::BuildLayout() {
   }
   Label3 = Warning(*this, savedPanel, "Label3", "* Impossibile salvare il numero, libera degli spazi.");
 
-  esporta = Make<ui::BitBtn>(this, "esporta", 8, 450, 336, 30);
-  esporta->Caption = "Esporta i Numeri Salvati a \"MemoranduM\"";
+  esporta = kit::MakeBitBtn(*this, this, "esporta", 8, 450, 336, 30, "Esporta i Numeri Salvati a \"MemoranduM\"");
   esporta->Enabled = false;
 
   RichEdit1 = Make<ui::RichEdit>(this, "RichEdit1", 352, 8, 440, 396);
@@ -115,21 +90,15 @@ void TForm61::BuildLayout() {
   Edit2 = Make<ui::Edit>(this, "Edit2", 352, 414, 220, 26);
   Edit2->Font.Size = 10;
   Edit2->Enabled = false;
-  BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 580, 412, 212, 30);
-  BitBtn4->Caption = "Cerca Parola Chiave";
-  BitBtn4->Hint = "Cerca tra i risultati";
-  BitBtn4->ShowHint = true;
+  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 580, 412, 212, 30, "Cerca Parola Chiave", "find");
+  kit::SetHint(*BitBtn4, "Cerca tra i risultati");
   BitBtn4->Enabled = false;
 
-  BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 352, 450, 142, 30);
-  BitBtn5->Caption = "Stampa Risultati";
-  BitBtn5->Glyph = "print";
+  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 352, 450, 142, 30, "Stampa Risultati", "print");
   BitBtn5->Enabled = false;
-  BitBtn3 = Make<ui::BitBtn>(this, "BitBtn3", 502, 450, 142, 30);
-  BitBtn3->Caption = "Pulisci Tutto";
+  BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 502, 450, 142, 30, "Pulisci Tutto");
   BitBtn3->Enabled = false;
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 652, 450, 140, 30);
-  BitBtn2->Caption = "Chiudi";
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 652, 450, 140, 30, "Chiudi");
   BitBtn2->Kind = ui::BitBtnKind::Close;
 
   parolatua = Make<ui::Edit>(this, "parolatua", 0, 0, 0, 0);

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "documents/report.h"
-#include "mainwindow/message_box.h"
 #include "personal/dream_book.h"
 #include "ui/convert.h"
 #include "ui/text_file.h"
+#include "windowkit/message_box.h"
+#include "windowkit/report.h"
 
 namespace {
 

@@ -14,9 +14,9 @@ class TForm61 : public ui::Form {
  public:
   explicit TForm61(App& app);
 
-  ui::Edit* Edit1;                // the dream word
-  ui::BitBtn* BitBtn1;            // "Cerca Numeri"
-  ui::SpeedButton* SpeedButton1;  // help
+  ui::Edit* Edit1;           // the dream word
+  ui::BitBtn* BitBtn1;       // "Cerca Numeri"
+  ui::BitBtn* SpeedButton1;  // help
   ui::ProgressBar* ProgressBar1;
   ui::RichEdit* RichEdit1;  // the results
   ui::Edit* Edit2;          // the keyword
