@@ -118,17 +118,20 @@ ProgressBarView::ProgressBarView(FrontEnd& front, ui::ProgressBar& bar)
     : ControlView(front, bar), bar_(bar), progress_(new QProgressBar) {
   SetWidget(progress_);
   progress_->setTextVisible(false);
+  RelayClicks();
 }
 
 void ProgressBarView::SyncOwn(bool all) {
   const Qt::Orientation orientation =
       bar_.Orientation == ui::ProgressOrientation::Vertical ? Qt::Vertical : Qt::Horizontal;
   if (all || progress_->orientation() != orientation) progress_->setOrientation(orientation);
-  if (all || progress_->minimum() != bar_.Min || progress_->maximum() != bar_.Max) {
-    progress_->setRange(bar_.Min, std::max(bar_.Min, bar_.Max));
-  }
-  if (all || progress_->value() != bar_.Position)
-    progress_->setValue(std::clamp(bar_.Position, bar_.Min, std::max(bar_.Min, bar_.Max)));
+  // A range of no width shows a still, empty bar: Qt would animate a busy indicator instead.
+  const bool empty = bar_.Max <= bar_.Min;
+  const int minimum = empty ? 0 : bar_.Min;
+  const int maximum = empty ? 1 : bar_.Max;
+  const int value = empty ? 0 : std::clamp(bar_.Position, bar_.Min, bar_.Max);
+  if (all || progress_->minimum() != minimum || progress_->maximum() != maximum) progress_->setRange(minimum, maximum);
+  if (all || progress_->value() != value) progress_->setValue(value);
 }
 
 UpDownView::UpDownView(FrontEnd& front, ui::UpDown& upDown) : ControlView(front, upDown) {

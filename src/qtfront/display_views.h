@@ -47,6 +47,7 @@ class ShapeView : public ControlView {
  public:
   ShapeView(FrontEnd& front, ui::Shape& shape);
   bool Graphic() const override { return true; }
+  bool Backdrop() const override { return true; }
 
  protected:
   void SyncOwn(bool all) override;
@@ -62,6 +63,7 @@ class ImageView : public ControlView {
  public:
   ImageView(FrontEnd& front, ui::Image& image);
   bool Graphic() const override { return true; }
+  bool Backdrop() const override { return true; }
 
  protected:
   void SyncOwn(bool all) override;

@@ -137,7 +137,7 @@ int WidgetPosition(const QString& widgetText, int modelOffset) {
 EditView::EditView(FrontEnd& front, ui::Edit& edit)
     : ControlView(front, edit), edit_(edit), mask_(dynamic_cast<ui::MaskEdit*>(&edit)), lineEdit_(new QLineEdit) {
   SetWidget(lineEdit_);
-  RelayDoubleClicks(lineEdit_);
+  RelayInputClicks(lineEdit_);
   QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this] {
     if (front_.Pushing()) return;
     text_ = ShownText();
@@ -191,7 +191,7 @@ void EditView::SyncOwn(bool all) {
 MemoView::MemoView(FrontEnd& front, ui::Memo& memo)
     : ControlView(front, memo), memo_(memo), textEdit_(new QPlainTextEdit) {
   SetWidget(textEdit_);
-  RelayDoubleClicks(textEdit_->viewport());
+  RelayInputClicks(textEdit_->viewport());
   QObject::connect(textEdit_, &QPlainTextEdit::textChanged, textEdit_, [this] { UserEdited(); });
   QObject::connect(textEdit_, &QPlainTextEdit::cursorPositionChanged, textEdit_, [this] { CaretMoved(); });
   QObject::connect(textEdit_, &QPlainTextEdit::selectionChanged, textEdit_, [this] { CaretMoved(); });
