@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -145,6 +146,14 @@ EditView::EditView(FrontEnd& front, ui::Edit& edit)
   });
 }
 
+// A text wider than the edit is set condensed, as far as captions are, so that more of it shows.
+QString EditView::FitText() const { return edit_.PasswordChar != 0 ? QString() : Q(edit_.Text()); }
+
+int EditView::FitOverhead() const {
+  const int frame = lineEdit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  return 2 * (frame + 2) + 1;
+}
+
 std::string EditView::ShownText() const {
   if (editMask_.empty()) return S(lineEdit_->text());
   // A masked edit's text holds its literals, and a blank for every position not typed yet.
@@ -183,6 +192,7 @@ void EditView::SyncOwn(bool all) {
   if (force || text_ != edit_.Text()) {
     text_ = edit_.Text();
     lineEdit_->setText(Q(text_));
+    SizeChanged();
     // A text written by the program shows from its start, as a native edit does, not scrolled to its end.
     if (!lineEdit_->hasFocus()) lineEdit_->setCursorPosition(0);
   }
