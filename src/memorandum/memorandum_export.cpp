@@ -42,3 +42,9 @@ std::vector<std::string> MemoNumberTexts(const std::vector<int>& numbers) {
   }
   return texts;
 }
+
+MemoExportResult ExportNumberSetToMemorandum(App& app, ui::Edit& scratch, const std::string& caption, int from,
+                                             int length, MemoSetKind kind, const std::string& source) {
+  scratch.SetText(CaptionPart(caption, from, length));
+  return ExportToMemorandum(app, MemoSetTexts(kind, scratch.Text()), source);
+}

@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "memorandum/memo_sender_lists.h"
+
 class App;
+namespace ui {
+class Edit;
+}
 
 struct MemoExportResult {
   int written = 0;        // numbers written into slots, the count to report on
@@ -25,3 +30,9 @@ MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& nu
 // The texts of `numbers` as the memorandum shows imported numbers: decimal, without a leading zero;
 // zeros (free cells of a sender's list) are left out.
 std::vector<std::string> MemoNumberTexts(const std::vector<int>& numbers);
+
+// The export of the decade and final-digit windows: the set's name stands at characters `from` ..
+// `from + length - 1` of their builder button's `caption`; it is copied into their hidden `scratch`
+// edit and looked up among the sets of `kind`. A name that is no such set sends nothing.
+MemoExportResult ExportNumberSetToMemorandum(App& app, ui::Edit& scratch, const std::string& caption, int from,
+                                             int length, MemoSetKind kind, const std::string& source);

@@ -23,7 +23,7 @@ constexpr const char* kTipHint = "TIP: Passa con il mouse sopra ogni numero per 
 
 void TForm49::BuildLayout() {
   Caption = std::string("Memorandum - Zandoria: ") + kNewMemorandum;
-  SetBounds(0, 0, 656, 500);
+  SetBounds(0, 0, 648, 450);
   Position = ui::Position::ScreenCenter;
   FormStyle = ui::FormStyle::StayOnTop;
   BorderStyle = ui::BorderStyle::Single;

@@ -7,6 +7,7 @@
 #include "app/web_addresses.h"
 #include "documents/print_buffer_window.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/memorandum_export.h"
 #include "statistics/window_parts.h"
 
 namespace {
@@ -156,7 +157,8 @@ TForm30::TForm30(App& app) : ui::Form(app.ctx, "TForm30", "Form30"), app_(app) {
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   BitBtn16->OnClick = [this] { BitBtn16Click(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };
-  // The three exports come with the memorandum and the system windows; until then they do nothing.
+  BitBtn3->OnClick = [this] { BitBtn3Click(); };
+  // The exports to the system windows come with those windows; until then they do nothing.
 }
 
 void TForm30::ResetDecadeBars() {
@@ -281,4 +283,10 @@ void TForm30::BitBtn16Click() {
   buffer.Append("");
   buffer.Append("Ritardi e Frequenze delle Decine calcolati con Zandoria - by " + site);
   buffer.Print(Caption);
+}
+
+// The sender's name tells whether the main window's computation filled this window.
+void TForm30::BitBtn3Click() {
+  const char* source = app_.state.DecadeStatsTag == "zandi" ? "Ritardi e Frequenze Decine " : "Analisi Decine ";
+  ExportNumberSetToMemorandum(app_, *Edit1, BitBtn13->Caption, 31, 5, MemoSetKind::Decade, source);
 }
