@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "mainwindow/message_box.h"
 #include "memorandum/memorandum_window.h"
+#include "windowkit/message_box.h"
 
 MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& numbers, const std::string& source) {
   MemoExportResult result;

@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "memorandum/memorandum_window.h"
-#include "statistics/window_parts.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "app/app.h"
 #include "documents/notepad_window.h"
 #include "mainwindow/hint_window.h"
-#include "mainwindow/message_box.h"
 #include "memorandum/memo_document.h"
 #include "memorandum/memo_random.h"
+#include "windowkit/message_box.h"
 
 namespace {
 
@@ -31,6 +31,8 @@ TForm49::TForm49(App& app) : ui::Form(app.ctx, "TForm49", "Form49"), app_(app) {
 }
 
 MemoState& TForm49::Memo() { return app_.state.memo; }
+
+bool& TForm49::MemoChanged() { return app_.state.documents.Developed(DocumentKind::Memorandum); }
 
 MemoSlotTexts TForm49::SlotTexts() const {
   MemoSlotTexts texts;
@@ -81,7 +83,7 @@ void TForm49::SlotChange(int k) {
   MemoUpdateTipIcon();
   Slot(k)->Hint = kHintPrefix + memo.MemoSlotSource[static_cast<std::size_t>(k)];
   MemoCountSlots();
-  app_.state.MemoChanged = 1;
+  MemoChanged() = true;
 }
 
 void TForm49::SlotClick(int k) { MemoToggleSlotSelection(k); }
@@ -146,7 +148,7 @@ void TForm49::SpeedButton22Click() {
   Label6->Caption = kNewMemorandum;
   Caption = std::string("Memorandum - Zandoria: ") + kNewMemorandum;
   SetSaveControls(false);
-  app_.state.MemoChanged = 1;
+  MemoChanged() = true;
   Image2->Visible = false;
 }
 
@@ -215,7 +217,7 @@ void TForm49::SaveDocument(bool askName) {
     ShowMessage(app_, "Attenzione: Non ci sono numeri da salvare.");
     return;
   }
-  app_.state.DocumentKind = 'F';
+  app_.state.documents.kind = DocumentKind::Memorandum;
   MemoDocument document;
   for (int k = 1; k <= kMemoSlots; ++k) {
     document.texts[static_cast<std::size_t>(k - 1)] = Slot(k)->Text();
@@ -245,7 +247,7 @@ void TForm49::BitBtn8Click() {
           ui::Answer::Yes) {
     return;
   }
-  app_.state.DocumentKind = 'F';
+  app_.state.documents.kind = DocumentKind::Memorandum;
   app_.MainForm->Apri1->Click();
 }
 
@@ -293,5 +295,6 @@ void TForm49::PlugDocumentOwner() {
     SetSaveControls(false);
   };
   owner.saveCancelled = [this] { SetSaveControls(true); };
-  app_.state.DocumentOwners['F'] = owner;
+  owner.developed = MemoChanged();
+  app_.state.documents.owners[DocumentKind::Memorandum] = owner;
 }

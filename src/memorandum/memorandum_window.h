@@ -85,6 +85,8 @@ class TForm49 : public ui::Form {
   void BuildLayout();
   void PlugDocumentOwner();
   MemoState& Memo();
+  // The changed flag: the next "Salva Numeri" asks for a file name while it is set.
+  bool& MemoChanged();
   void SetSaveControls(bool enabled);
   void ShowSelectedCount();
   // The save steps shared by "Salva Numeri" and "SalvaConNome".

@@ -45,7 +45,7 @@ TEST_F(MemorandumExportTest, FillsTheFirstEmptySlotsAndNamesTheSender) {
   EXPECT_FALSE(memo().Visible);
   EXPECT_TRUE(memo().Image2->Visible);
   EXPECT_TRUE(memo().BitBtn3->Enabled);
-  EXPECT_EQ(app->state.MemoChanged, 1);
+  EXPECT_TRUE(app->state.documents.Developed(DocumentKind::Memorandum));
 
   // A second sender: each slot keeps the name of the window that wrote it; repeats are written again.
   Export({"90", "7"}, "Le Frequenze dei 90 Numeri");
@@ -67,7 +67,7 @@ TEST_F(MemorandumExportTest, SearchesAll32SlotsAndStopsWhenNoneIsLeft) {
   EXPECT_TRUE(memo().Visible);
   EXPECT_TRUE(services.dialogs.modalForms.empty());
   // A change in the last slots marks the memorandum changed like any other.
-  EXPECT_EQ(app->state.MemoChanged, 1);
+  EXPECT_TRUE(app->state.documents.Developed(DocumentKind::Memorandum));
 }
 
 TEST_F(MemorandumExportTest, AFullMemorandumIsRefusedAndShownModally) {

@@ -87,7 +87,7 @@ std::vector<Sender> Senders() {
       {"DecadeStatisticsTagged",
        [](App& a) {
          a.Form30->BitBtn13->Caption = "Esporta i Numeri della Decina 10-19 a \"Crea il Tuo Sistema Ridotto\"";
-         a.state.DecadeStatsTag = "zandi";
+         a.state.statistics.DecadeStatsHeld = true;
        },
        [](App& a) { return a.Form30->BitBtn3; },
        {"10", "11", "12", "13", "14", "15", "16", "17", "18", "19"},

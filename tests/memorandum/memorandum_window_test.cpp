@@ -46,14 +46,14 @@ TEST_F(MemorandumWindowTest, EverySlotRecordsItsOriginAndMarksTheMemorandumChang
   EXPECT_TRUE(memo().BitBtn3->Enabled);
   EXPECT_TRUE(memo().Salva1->Enabled);
   EXPECT_TRUE(memo().Image2->Visible);
-  EXPECT_EQ(app->state.MemoChanged, 1);
+  EXPECT_TRUE(app->state.documents.Developed(DocumentKind::Memorandum));
 
   // Writing the text a slot holds is no change: origin and hint stay.
   state().MemoImportSource = "Analisi Cadenze";
-  app->state.MemoChanged = 0;
+  app->state.documents.Developed(DocumentKind::Memorandum) = false;
   User([&] { memo().Slot(25)->SetText("12"); });
   EXPECT_EQ(memo().Slot(25)->Hint, "Numero Importato da ");
-  EXPECT_EQ(app->state.MemoChanged, 0);
+  EXPECT_FALSE(app->state.documents.Developed(DocumentKind::Memorandum));
 
   // A number typed later takes the name of the last sender; emptying the only slot hides the tip.
   Type(5, "3");
@@ -66,7 +66,7 @@ TEST_F(MemorandumWindowTest, EverySlotRecordsItsOriginAndMarksTheMemorandumChang
 }
 
 TEST_F(MemorandumWindowTest, SelectionModeShowsTheHintAndMakesEverySlotSelectable) {
-  app->state.ShowHints = 1;
+  app->state.main.ShowHints = true;
   Fill({"7"});
   std::string hint;
   services.dialogs.QueueModal("Form48", [&](ui::Form&) { hint = app->Form48->RichEdit1->Text(); });
@@ -83,7 +83,7 @@ TEST_F(MemorandumWindowTest, SelectionModeShowsTheHintAndMakesEverySlotSelectabl
   }
   EXPECT_TRUE(memo().BitBtn1->Enabled);
 
-  app->state.ShowHints = 0;
+  app->state.main.ShowHints = false;
   SelectionOn();  // off
   SelectionOn();  // on again, without the hint
   EXPECT_EQ(services.dialogs.modalForms.size(), 1u);
@@ -166,7 +166,7 @@ TEST_F(MemorandumWindowTest, CancellaTuttiEndsTheModeAndStartsANewMemorandum) {
   SelectionOn();
   Click(*memo().BitBtn1);
   Type(2, "due");  // a selected slot that no longer holds a number does not stop the clearing
-  app->state.MemoChanged = 0;
+  app->state.documents.Developed(DocumentKind::Memorandum) = false;
   memo().Caption = "Memorandum - Zandoria: vecchio.mem";
   Click(*memo().SpeedButton22);
   EXPECT_TRUE(Messages().empty());
@@ -182,7 +182,7 @@ TEST_F(MemorandumWindowTest, CancellaTuttiEndsTheModeAndStartsANewMemorandum) {
   EXPECT_EQ(memo().Caption, "Memorandum - Zandoria: Nuovo MemoranduM");
   EXPECT_FALSE(memo().BitBtn3->Enabled);
   EXPECT_FALSE(memo().Salva1->Enabled);
-  EXPECT_EQ(app->state.MemoChanged, 1);
+  EXPECT_TRUE(app->state.documents.Developed(DocumentKind::Memorandum));
   EXPECT_FALSE(memo().Image2->Visible);
 }
 
@@ -245,7 +245,7 @@ TEST_F(MemorandumWindowTest, RandomFillWrites32DifferentNumbersWithTheirOrigin) 
   EXPECT_FALSE(memo().SelectionMode());
   EXPECT_EQ(memo().Label46->Caption, "Numeri Selezionati: 0");
   EXPECT_EQ(memo().Label6->Caption, "Nuovo MemoranduM");
-  EXPECT_EQ(app->state.MemoChanged, 1);
+  EXPECT_TRUE(app->state.documents.Developed(DocumentKind::Memorandum));
   EXPECT_TRUE(memo().BitBtn3->Enabled);
 }
 
@@ -270,7 +270,7 @@ TEST_F(MemorandumWindowTest, SavesAndReopensTextsAndHints) {
   EXPECT_EQ(memo().Caption, "MemoranduM - Zandoria: prova.mem");
   EXPECT_EQ(memo().Label6->Caption, "prova.mem");
   EXPECT_FALSE(memo().BitBtn3->Enabled);
-  EXPECT_EQ(app->state.MemoChanged, 0);
+  EXPECT_FALSE(app->state.documents.Developed(DocumentKind::Memorandum));
   EXPECT_FALSE(app->MainForm->Visible);
 
   // A change, then a save without a dialog is not possible: the changed flag asks for a name.
@@ -279,7 +279,7 @@ TEST_F(MemorandumWindowTest, SavesAndReopensTextsAndHints) {
   Click(*memo().BitBtn3);
   EXPECT_EQ(services.files.saveRequests.size(), 2u);
   EXPECT_TRUE(memo().BitBtn3->Enabled);  // cancelled: save on again
-  EXPECT_EQ(app->state.MemoChanged, 1);
+  EXPECT_TRUE(app->state.documents.Developed(DocumentKind::Memorandum));
 
   // Reopen: a confirmation first, then every slot as saved, hints included.
   SelectionOn();
@@ -296,7 +296,7 @@ TEST_F(MemorandumWindowTest, SavesAndReopensTextsAndHints) {
   EXPECT_EQ(memo().Caption, "Memorandum - Zandoria: prova.mem");
   EXPECT_EQ(memo().Label6->Caption, "prova.mem");
   EXPECT_FALSE(memo().BitBtn3->Enabled);
-  EXPECT_EQ(app->state.MemoChanged, 0);
+  EXPECT_FALSE(app->state.documents.Developed(DocumentKind::Memorandum));
   EXPECT_FALSE(memo().SelectionMode());
   EXPECT_EQ(state().MemoSelectedCount(), 0);
 }
@@ -323,8 +323,8 @@ TEST_F(MemorandumWindowTest, OpenAsksFirstAndRefusesAFileItCannotRead) {
   EXPECT_EQ(Messages().back(), kInvalid);
   EXPECT_EQ(memo().Slot(1)->Text(), "8");
   EXPECT_EQ(memo().Label6->Caption, "Nuovo MemoranduM");
-  EXPECT_EQ(app->state.MemoChanged, 1);
-  EXPECT_EQ(app->MainForm->KindFileName('F'), "");
+  EXPECT_TRUE(app->state.documents.Developed(DocumentKind::Memorandum));
+  EXPECT_EQ(app->MainForm->KindFileName(DocumentKind::Memorandum), "");
 }
 
 }  // namespace
