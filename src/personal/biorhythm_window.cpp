@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/memorandum_export.h"
 #include "personal/birth_dates.h"
 #include "ui/convert.h"
 #include "windowkit/message_box.h"
@@ -19,6 +20,7 @@ constexpr const char* kInvalidDate = "Data non valida!";
 constexpr const char* kBirthAfterReference =
     "Attenzione: la data di nascita è successiva alla data scelta nel calendario, impossibile calcolare il bioritmo.";
 constexpr const char* kEmptyMask = "  /  /    ";
+constexpr const char* kExportSource = "I Numeri del Bioritmo sulla data: ";
 constexpr const char* kSelectPrefix = "Seleziona la Data: ";
 constexpr const char* kDeletePrefix = "Elimina la Data: ";
 constexpr const char* kOneIconTip = "TIP: Passa con il mouse sopra l'icona (Dischetto) per vederne la spiegazione.";
@@ -72,6 +74,7 @@ TForm62::TForm62(App& app) : ui::Form(app.ctx, "TForm62", "Form62"), app_(app) {
   Image80->OnClick = [this] { ShowMessage(app_, kTip); };
   Image27->OnClick = [this] { Image27Click(); };
   Image31->OnClick = [this] { ShowMessage(app_, kHowToDelete); };
+  MaskEdit1->OnEnter = [this] { MaskEdit1Enter(); };
   MaskEdit1->OnChange = [this] {
     Label13->Caption = MaskEdit1->Text();
     Label14->Caption = MaskEdit1->Text();
@@ -284,7 +287,14 @@ void TForm62::BitBtn3Click() {
   PaintBox1Paint();
 }
 
-void TForm62::BitBtn17Click() {}
+void TForm62::BitBtn17Click() {
+  std::vector<int> numbers;
+  for (BiorhythmCycle cycle : kCycles) {
+    for (int k = 1; k <= 3; ++k) numbers.push_back(ui::StrToInt(Number(cycle, k)->Caption));
+  }
+  // The source names the birth date the numbers were computed from, whatever the field holds now.
+  ExportToMemorandum(app_, MemoNumberTexts(numbers), std::string(kExportSource) + computedBirthDate_);
+}
 
 // ---- saved birth dates
 

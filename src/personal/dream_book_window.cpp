@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "memorandum/memorandum_export.h"
 #include "personal/dream_book.h"
 #include "ui/convert.h"
 #include "ui/text_file.h"
@@ -61,6 +62,12 @@ TForm61::TForm61(App& app) : ui::Form(app.ctx, "TForm61", "Form61"), app_(app) {
   Edit1->OnChange = [this] { Edit1Change(); };
   Edit2->OnChange = [this] { Edit1Change(); };
   RichEdit1->OnChange = [this] { RichEdit1Change(); };
+  Edit1->OnKeyDown = [this](int key) {
+    if (key == ui::KeyReturn) BitBtn1->Click();
+  };
+  Edit2->OnKeyDown = [this](int key) {
+    if (key == ui::KeyReturn) BitBtn4->Click();
+  };
 }
 
 // ---- lookup
@@ -111,7 +118,6 @@ void TForm61::ShowResults(const std::vector<std::string>& paragraphs, const std:
     fonts_.emplace_back(paragraph.size(), isWord[k++] ? heading : RichEdit1->Font);
   }
   RenderResults();
-  if (paragraphs_.empty()) RichEdit1Change();
 }
 
 void TForm61::RenderResults() {
@@ -226,7 +232,6 @@ void TForm61::BitBtn3Click() {
   paragraphs_.clear();
   fonts_.clear();
   RichEdit1->Lines.Clear();
-  RichEdit1Change();
   ClearDreamNumbers();
   ClearSavedDreamNumbers();
   BitBtn3->Enabled = false;
@@ -330,11 +335,8 @@ void TForm61::BitBtn5Click() {
 }
 
 void TForm61::esportaClick() {
-  std::vector<int> numbers;
-  for (const std::string& text : SavedNumbers()) {
-    const int number = ui::StrToInt(text);
-    if (number != 0) numbers.push_back(number);
-  }
-  (void)numbers;
-  (void)kSender;
+  // The saved numbers in slot order, free slots leaving no gap.
+  std::vector<int> DreamExportNumbers;
+  for (const std::string& text : SavedNumbers()) DreamExportNumbers.push_back(ui::StrToInt(text));
+  ExportToMemorandum(app_, MemoNumberTexts(DreamExportNumbers), kSender);
 }
