@@ -62,7 +62,6 @@ void TForm62::BuildLayout() {
   BitBtn1 = kit::MakeBitBtn(*this, birthPanel, "BitBtn1", 10, 148, 242, 36, "Calcola");
   BitBtn1->Default = true;
   BitBtn1->Font.Size = 10;
-  BitBtn1->Font.Style = ui::fsBold;
 
   auto* datePanel = Make<ui::Panel>(this, "Panel4", 8, 210, 262, 240);
   TextLabel(*this, datePanel, "Label12", "Data Odierna", 10, 4, 150, 9, ui::fsBold, ui::clNavy);

@@ -16,6 +16,8 @@
 
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "personal/biorhythm_window.h"
+#include "personal/dream_book_window.h"
 #include "qt_test_support.h"
 #include "qtfront/display_views.h"
 #include "qtfront/front_end.h"
@@ -65,6 +67,23 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form10->BitBtn2->Click(); });
        }},
       {"TForm15", [](App& app) { User(app, [&] { app.Form1->BitBtn16->Click(); }); }},
+      {"TForm61",
+       [](App& app) {
+         std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "cabala.dat",
+                                    app.DataFile("cabala.dat"), std::filesystem::copy_options::overwrite_existing);
+         User(app, [&] { app.Form1->BitBtn64->Click(); });
+         User(app, [&] { app.Form61->Edit1->UserType("acqua"); });
+         User(app, [&] { app.Form61->BitBtn1->Click(); });
+         for (int k = 1; k <= 10; ++k) User(app, [&] { app.Form61->p(k)->UserClick(); });
+         User(app, [&] { app.Form61->Edit2->UserType("santa"); });
+         User(app, [&] { app.Form61->BitBtn4->Click(); });
+       }},
+      {"TForm62",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn65->Click(); });
+         User(app, [&] { app.Form62->Image27->UserClick(); });
+         User(app, [&] { app.Form62->BitBtn1->Click(); });
+       }},
   };
   return contents;
 }
