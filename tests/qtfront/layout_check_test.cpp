@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/memorandum_window.h"
 #include "personal/biorhythm_window.h"
 #include "personal/dream_book_window.h"
 #include "qt_test_support.h"
@@ -25,6 +26,7 @@
 #include "statistics/decade_analysis_window.h"
 #include "statistics/even_odd_window.h"
 #include "statistics/final_digit_analysis_window.h"
+#include "statistics/frequencies_window.h"
 #include "statistics/twelve_number_search.h"
 #include "support/app_fixture.h"
 
@@ -83,6 +85,17 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form1->BitBtn65->Click(); });
          User(app, [&] { app.Form62->Image27->UserClick(); });
          User(app, [&] { app.Form62->BitBtn1->Click(); });
+       }},
+      {"TForm49",
+       [](App& app) {
+         // A random fill, ten slots freed for the frequencies window's export, then all selected.
+         User(app, [&] { app.Form49->Show(); });
+         User(app, [&] { app.Form49->GeneraNumeriRandom1->Click(); });
+         for (int k = 23; k <= 32; ++k) User(app, [&] { app.Form49->EliminaButton(k)->Click(); });
+         User(app, [&] { app.Form1->BitBtn8->Click(); });
+         User(app, [&] { app.Form3->BitBtn3->Click(); });
+         User(app, [&] { app.Form49->BitBtn13->Click(); });
+         User(app, [&] { app.Form49->BitBtn1->Click(); });
        }},
   };
   return contents;
