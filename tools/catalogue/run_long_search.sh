@@ -5,7 +5,8 @@
 #            <seconds per run> <log folder> "options of run 1" ["options of run 2" ...]
 # The runs take the option sets in turn, one run at a time, at the lowest priority; the script
 # stops by itself when the budget is spent, and writes designs/v-K-T-M-R.txt when a run succeeds.
-# Each run's progress goes to <log folder>/v-K-T-M-R.<seed>.log.
+# Each run's progress goes to <log folder>/v-K-T-M-R.<seed>.log, and the best design of a run that
+# stopped short to <log folder>/v-K-T-M-R.<seed>.best (to go on from with --start).
 #
 # Example (the two-stage search over orbits of six 3-cycles, then all blocks freed):
 #   tools/catalogue/run_long_search.sh build-catalogue/catalogue_search "20 6 4 6 66" 5400 1200 /tmp/logs \
@@ -38,5 +39,6 @@ while [[ ! -s $name.txt ]]; do
   else
     echo "$name: not found (seed $seed): $(grep -o 'best cost [0-9]*' "$logs/$name.$seed.log" | tail -n 1)"
   fi
+  [[ -f $name.$seed.tmp.best ]] && mv "$name.$seed.tmp.best" "$logs/$name.$seed.best"
   rm -f "$name.$seed.tmp"
 done

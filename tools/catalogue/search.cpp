@@ -236,6 +236,7 @@ class DesignSearch {
     const auto start = Clock::now();
     std::vector<long> tabu(rows_.size() * 32, 0);
     long best = Cost(), step = 0, last_gain = 0;
+    best_rows_ = rows_;
     struct Move {
       int row, a, b;
     };
@@ -293,6 +294,7 @@ class DesignSearch {
       tabu[m.row * 32 + m.a] = step + tenure + std::uniform_int_distribution<int>(0, tenure)(rng_);
       if (Cost() < best) {
         best = Cost();
+        best_rows_ = rows_;
         last_gain = step;
         std::fprintf(stderr, "cost %ld (uncovered %ld, redundant %d, unused %d) after %ld steps\n", best, Uncovered(),
                      zero_uniq_, unused_, step);
@@ -572,6 +574,23 @@ class DesignSearch {
   long weight_ = 1, red_weight_ = 1;
 };
 
+// Writes blocks one a line, points 1-based and ascending, lines in ascending order.
+void WriteBlocks(const std::string& path, const std::vector<Mask>& blocks, int v) {
+  std::vector<std::vector<int>> rows;
+  for (Mask b : blocks) {
+    std::vector<int> row;
+    for (int x = 0; x < v; ++x)
+      if (b >> x & 1) row.push_back(x + 1);
+    rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  std::ofstream out(path);
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? " " : "") << row[i];
+    out << "\n";
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -673,6 +692,12 @@ int main(int argc, char** argv) {
   search.SetBlocks(start, fixed);
   std::fprintf(stderr, "start cost %ld\n", search.Cost());
 
+  // A run that stops short leaves its best design in <output>.best, to go on from with --start.
+  auto give_up = [&](const DesignSearch& last) {
+    std::fprintf(stderr, "FAILED best uncovered %ld\n", last.Uncovered());
+    WriteBlocks(output + ".best", last.BestRows(), p.v);
+    return 1;
+  };
   std::vector<Mask> found;
   if (mode == Mode::kGroup && stage1 > 0) {
     // Two stages: the orbits bring the design near a cover fast; freeing every block then lets
@@ -687,31 +712,15 @@ int main(int argc, char** argv) {
       configure(second, temp2 > 0 ? temp2 : hot, temp2 > 0 ? temp2 : cold, temp2 > 0 ? 1.0 : cooling);
       second.SetBlocks(free_rows, fixed);
       if (!(tenure > 0 ? second.RunTabu(seconds - stage1, tenure) : second.Run(seconds - stage1))) {
-        std::fprintf(stderr, "FAILED best uncovered %ld\n", second.Uncovered());
-        return 1;
+        return give_up(second);
       }
       found = second.Rows();
     }
   } else {
-    if (!(tenure > 0 ? search.RunTabu(seconds, tenure) : search.Run(seconds))) {
-      std::fprintf(stderr, "FAILED best uncovered %ld\n", search.Uncovered());
-      return 1;
-    }
+    if (!(tenure > 0 ? search.RunTabu(seconds, tenure) : search.Run(seconds))) return give_up(search);
     found = search.Rows();
   }
-  std::vector<std::vector<int>> rows;
-  for (Mask b : found) {
-    std::vector<int> row;
-    for (int x = 0; x < p.v; ++x)
-      if (b >> x & 1) row.push_back(x + 1);
-    rows.push_back(row);
-  }
-  std::sort(rows.begin(), rows.end());
-  std::ofstream out(output);
-  for (const auto& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? " " : "") << row[i];
-    out << "\n";
-  }
+  WriteBlocks(output, found, p.v);
   std::fprintf(stderr, "SOLVED\n");
   return 0;
 }
