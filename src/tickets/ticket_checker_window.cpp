@@ -133,15 +133,16 @@ void TForm22::BuildLayout() {
 
   // Results.
   auto* resultPanel = OlivePanel(*this, this, "Panel3", kTicketLeft, 384, 420, 222);
-  BitBtn5 = Make<ui::BitBtn>(resultPanel, "BitBtn5", 8, 8, 96, 30);
+  // The results box takes the width its heading line needs; the two commands stand below it.
+  memo1 = Make<ui::RichEdit>(resultPanel, "memo1", 8, 6, 268, 172);
+  BitBtn5 = Make<ui::BitBtn>(resultPanel, "BitBtn5", 8, 184, 130, 30);
   BitBtn5->Caption = "Calcola";
   BitBtn5->Enabled = false;
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
-  BitBtn8 = Make<ui::BitBtn>(resultPanel, "BitBtn8", 8, 44, 96, 30);
+  BitBtn8 = Make<ui::BitBtn>(resultPanel, "BitBtn8", 146, 184, 130, 30);
   BitBtn8->Caption = "Pulisci Tutto";
   BitBtn8->Kind = ui::BitBtnKind::Retry;
   BitBtn8->OnClick = [this] { BitBtn8Click(); };
-  memo1 = Make<ui::RichEdit>(resultPanel, "memo1", 110, 6, 168, 210);
   memo1->PlainText = false;
   memo1->ReadOnly = true;
   memo1->Font.Color = ui::clBlue;
@@ -174,16 +175,16 @@ void TForm22::BuildLayout() {
   auto rangeTitle = MakeShadowedCaption(*this, rangePanel, "Label3", "Label4", "Controlla in Più Estrazioni", 4, 4, 300,
                                         9, ui::clRed);
   for (ui::Label* l : {rangeTitle.first, rangeTitle.second}) l->Alignment = ui::Alignment::LeftJustify;
-  auto* fromCaption = Make<ui::Label>(rangePanel, "Label5", 8, 30, 318, 13);
+  auto* fromCaption = Make<ui::Label>(rangePanel, "Label5", 8, 30, 352, 13);
   fromCaption->Caption = "Controlla i risultati ottenuti dalle 20 schede dalla Estrazione";
-  Edit1 = Make<ui::Edit>(rangePanel, "Edit1", 330, 26, 56, 21);
+  Edit1 = Make<ui::Edit>(rangePanel, "Edit1", 362, 26, 56, 21);
   Edit1->Hint = "Scrivi l'estrazione di partenza per il controllo delle schede";
-  UpDown1 = Make<ui::UpDown>(rangePanel, "UpDown1", 386, 26, 16, 21);
-  auto* toCaption = Make<ui::Label>(rangePanel, "Label6", 410, 30, 84, 13);
+  UpDown1 = Make<ui::UpDown>(rangePanel, "UpDown1", 418, 26, 16, 21);
+  auto* toCaption = Make<ui::Label>(rangePanel, "Label6", 440, 30, 96, 13);
   toCaption->Caption = "alla Estrazione";
-  Edit3 = Make<ui::Edit>(rangePanel, "Edit3", 498, 26, 56, 21);
+  Edit3 = Make<ui::Edit>(rangePanel, "Edit3", 540, 26, 56, 21);
   Edit3->Hint = "Scrivi l'estrazione di arrivo per il controllo delle schede";
-  UpDown2 = Make<ui::UpDown>(rangePanel, "UpDown2", 554, 26, 16, 21);
+  UpDown2 = Make<ui::UpDown>(rangePanel, "UpDown2", 596, 26, 16, 21);
   for (ui::Label* l : {fromCaption, toCaption}) {
     l->Font.Color = ui::clWhite;
     l->Font.Style = ui::fsBold;
@@ -192,10 +193,10 @@ void TForm22::BuildLayout() {
     edit->ShowHint = true;
     updown->Associate = edit;
   }
-  Gauge2 = Make<ui::Gauge>(rangePanel, "Gauge2", 8, 54, 480, 18);
+  Gauge2 = Make<ui::Gauge>(rangePanel, "Gauge2", 8, 54, 476, 18);
   Gauge2->ForeColor = ui::clMaroon;
   Gauge2->BackColor = ui::clGreen;
-  BitBtn11 = Make<ui::BitBtn>(rangePanel, "BitBtn11", 498, 50, 129, 26);
+  BitBtn11 = Make<ui::BitBtn>(rangePanel, "BitBtn11", 492, 50, 135, 26);
   BitBtn11->Caption = "Vai!";
   BitBtn11->Kind = ui::BitBtnKind::All;
   BitBtn11->Enabled = false;
@@ -260,15 +261,12 @@ void TForm22::BuildLayout() {
   MakeShadowedCaption(*this, pagePanel, "Label15", "Label7", "Cambia Schede", 4, 6, 134, 9, ui::clRed);
   BitBtn12 = Make<ui::BitBtn>(pagePanel, "BitBtn12", 10, 34, 56, 32);
   BitBtn12->Caption = "<<";
-  BitBtn12->Hint = "Schede precedenti";
   BitBtn12->OnClick = [this] { BitBtn12Click(); };
   BitBtn13 = Make<ui::BitBtn>(pagePanel, "BitBtn13", 76, 34, 56, 32);
   BitBtn13->Caption = ">>";
-  BitBtn13->Hint = "Schede successive";
   BitBtn13->OnClick = [this] { BitBtn13Click(); };
   for (ui::BitBtn* b : {BitBtn12, BitBtn13}) {
     b->Enabled = false;
-    b->ShowHint = true;
     b->Font.Style = ui::fsBold;
   }
 }
