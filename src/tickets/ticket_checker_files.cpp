@@ -5,12 +5,12 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "documents/notepad_window.h"
-#include "documents/report.h"
-#include "mainwindow/message_box.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_file.h"
 #include "tickets/ticket_report.h"
 #include "ui/text_file.h"
+#include "windowkit/message_box.h"
+#include "windowkit/report.h"
 
 void TForm22::BitBtn10Click() {
   const std::string name = Edit2->Text();
@@ -52,7 +52,7 @@ void TForm22::BitBtn9Click() {
                       "Continuare?") != ui::Answer::Yes) {
     return;
   }
-  app_.state.DocumentKind = 'D';
+  app_.state.documents.kind = DocumentKind::Tickets;
   app_.MainForm->Apri1->Click();
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "statistics/window_parts.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_paging.h"
 #include "ui/convert.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "app/app.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/message_box.h"
 #include "tickets/range_check.h"
 #include "tickets/ticket_checker_window.h"
 #include "ui/convert.h"
+#include "windowkit/message_box.h"
 
 namespace {
 
@@ -101,11 +101,11 @@ void TForm22::BitBtn11Click() {
   SharedState& state = app_.state;
   const long long passes = std::min<long long>(static_cast<long long>(end) - first + 1, state.DrawCount());
   Gauge2->MaxValue = static_cast<int>(std::max<long long>(passes, 1));
-  const tickets::RangeCheck range =
-      tickets::CheckRange(state.table, ReadTickets(), state.ShownDraw, static_cast<int>(passes), [this](int checked) {
-        Gauge2->Progress = checked;
-        app_.ctx.Repaint();
-      });
+  const tickets::RangeCheck range = tickets::CheckRange(state.table, ReadTickets(), state.main.ShownDraw,
+                                                        static_cast<int>(passes), [this](int checked) {
+                                                          Gauge2->Progress = checked;
+                                                          app_.ctx.Repaint();
+                                                        });
   RangeClassTotals = range.totals;
   for (int c = 0; c < tickets::kWinClassCount; ++c) {
     std::vector<std::string> items;
@@ -119,9 +119,9 @@ void TForm22::BitBtn11Click() {
   // range, checked.
   if (range.passes > 0) {
     const int shown = range.lastChecked < state.DrawCount() ? range.lastChecked + 1 : range.lastChecked;
-    if (shown != state.ShownDraw) {
-      state.DrawPos = shown;
-      state.ShownDraw = shown;
+    if (shown != state.main.ShownDraw) {
+      state.main.DrawPos = shown;
+      state.main.ShownDraw = shown;
       app_.Form1->ShowDraw();
       MirrorMainViewer();
     }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/app.h"
-#include "mainwindow/message_box.h"
-#include "statistics/window_parts.h"
 #include "tickets/ticket_checker_window.h"
 #include "ui/convert.h"
+#include "windowkit/message_box.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 

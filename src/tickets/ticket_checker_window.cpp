@@ -4,7 +4,8 @@
 #include <string>
 
 #include "app/app.h"
-#include "statistics/window_parts.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TForm22::TForm22(App& app) : ui::Form(app.ctx, "TForm22", "Form22"), DrawBrowser
   DocumentOwner owner;
   owner.window = this;
   owner.write = [this](const DocumentLines& lines, const std::string&) { ReceiveTicketFile(lines.All()); };
-  app.state.DocumentOwners['D'] = owner;
+  app.state.documents.owners[DocumentKind::Tickets] = owner;
 }
 
 void TForm22::BuildLayout() {
@@ -71,8 +72,11 @@ void TForm22::BuildLayout() {
   }
 
   // The draw panel, with the checker's search button and without the contest fields.
-  BuildDrawBrowser(this, 8, 8, [this] { BitBtn5->Click(); });
-  for (const char* name : {"Label17", "concorso", "Label38", "annoconcorso"}) FindControl(name)->Visible = false;
+  DrawBrowserPanel::Names names;
+  names.refreshButton = "SpeedButton1";
+  names.contestFields = false;
+  BuildDrawBrowser(
+      this, 8, 8, [this] { BitBtn5->Click(); }, names);
   SpeedButton1 = SpeedButton3;
   Edit7->OnChange = [this] { SearchChange(); };
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
@@ -85,17 +89,15 @@ void TForm22::BuildLayout() {
   Panel12->BevelInner = ui::Bevel::Lowered;
 
   auto* banner = Make<ui::Image>(this, "Image16", 8, 280, 209, 130);
-  banner->Picture = "banner";
+  banner->Picture = "CONTROLLO SCHEDE";
   banner->Stretch = true;
 
   // Files.
   auto* filePanel = OlivePanel(*this, this, "Panel6", 8, 416, 209, 112);
   MakeShadowedCaption(*this, filePanel, "Label37", "Label35", "Gestione delle Schede", 4, 4, 200, 9, ui::clRed);
-  BitBtn9 = Make<ui::BitBtn>(filePanel, "BitBtn9", 8, 26, 193, 25);
-  BitBtn9->Caption = "Apri Schede Salvate";
+  BitBtn9 = kit::MakeBitBtn(*this, filePanel, "BitBtn9", 8, 26, 193, 25, "Apri Schede Salvate");
   BitBtn9->OnClick = [this] { BitBtn9Click(); };
-  BitBtn10 = Make<ui::BitBtn>(filePanel, "BitBtn10", 8, 54, 193, 25);
-  BitBtn10->Caption = "Salva Schede";
+  BitBtn10 = kit::MakeBitBtn(*this, filePanel, "BitBtn10", 8, 54, 193, 25, "Salva Schede");
   BitBtn10->Enabled = false;
   BitBtn10->OnClick = [this] { BitBtn10Click(); };
   Edit2 = Make<ui::Edit>(filePanel, "Edit2", 8, 83, 193, 21);
@@ -105,8 +107,7 @@ void TForm22::BuildLayout() {
   auto* printPanel = OlivePanel(*this, this, "Panel1", 8, 534, 209, 72);
   std::tie(Label53, Label52) =
       MakeShadowedCaption(*this, printPanel, "Label53", "Label52", "Stampa le 0 Schede", 4, 4, 200, 9, ui::clRed);
-  BitBtn6 = Make<ui::BitBtn>(printPanel, "BitBtn6", 8, 34, 193, 28);
-  BitBtn6->Caption = "Stampa le Schede";
+  BitBtn6 = kit::MakeBitBtn(*this, printPanel, "BitBtn6", 8, 34, 193, 28, "Stampa le Schede");
   BitBtn6->Enabled = false;
   BitBtn6->OnClick = [this] { BitBtn6Click(); };
 
@@ -121,26 +122,17 @@ void TForm22::BuildLayout() {
   std::tie(Label1, Label2) =
       MakeShadowedCaption(*this, titlePanel, "Label1", "Label2", "Schede Compilate: 0", 4, 32, 200, 8, ui::clRed);
   for (ui::Label* l : {Label1, Label2}) l->Alignment = ui::Alignment::LeftJustify;
-  BitBtn7 = Make<ui::SpeedButton>(titlePanel, "BitBtn7", 388, 14, 24, 24);
-  BitBtn7->Flat = true;
-  BitBtn7->Glyph = "help";
-  BitBtn7->Caption = "?";
-  BitBtn7->Font.Color = ui::clBlue;
-  BitBtn7->Font.Style = ui::fsBold;
-  BitBtn7->Hint = "Help";
-  BitBtn7->ShowHint = true;
+  BitBtn7 = kit::MakeHelpButton(*this, titlePanel, "BitBtn7", 388, 14);
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
 
   // Results.
   auto* resultPanel = OlivePanel(*this, this, "Panel3", kTicketLeft, 384, 420, 222);
   // The results box takes the width its heading line needs; the two commands stand below it.
   memo1 = Make<ui::RichEdit>(resultPanel, "memo1", 8, 6, 268, 172);
-  BitBtn5 = Make<ui::BitBtn>(resultPanel, "BitBtn5", 8, 184, 130, 30);
-  BitBtn5->Caption = "Calcola";
+  BitBtn5 = kit::MakeBitBtn(*this, resultPanel, "BitBtn5", 8, 184, 130, 30, "Calcola");
   BitBtn5->Enabled = false;
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
-  BitBtn8 = Make<ui::BitBtn>(resultPanel, "BitBtn8", 146, 184, 130, 30);
-  BitBtn8->Caption = "Pulisci Tutto";
+  BitBtn8 = kit::MakeBitBtn(*this, resultPanel, "BitBtn8", 146, 184, 130, 30, "Pulisci Tutto");
   BitBtn8->Kind = ui::BitBtnKind::Retry;
   BitBtn8->OnClick = [this] { BitBtn8Click(); };
   memo1->PlainText = false;
@@ -175,29 +167,23 @@ void TForm22::BuildLayout() {
   auto rangeTitle = MakeShadowedCaption(*this, rangePanel, "Label3", "Label4", "Controlla in Più Estrazioni", 4, 4, 300,
                                         9, ui::clRed);
   for (ui::Label* l : {rangeTitle.first, rangeTitle.second}) l->Alignment = ui::Alignment::LeftJustify;
-  auto* fromCaption = Make<ui::Label>(rangePanel, "Label5", 8, 30, 352, 13);
-  fromCaption->Caption = "Controlla i risultati ottenuti dalle 20 schede dalla Estrazione";
+  const ui::Font rangeFont = kit::MakeFont(8, ui::fsBold, ui::clWhite);
+  auto* fromCaption = kit::MakeLabel(*this, rangePanel, "Label5", 8, 30,
+                                     "Controlla i risultati ottenuti dalle 20 schede dalla Estrazione", rangeFont);
   Edit1 = Make<ui::Edit>(rangePanel, "Edit1", 362, 26, 56, 21);
-  Edit1->Hint = "Scrivi l'estrazione di partenza per il controllo delle schede";
   UpDown1 = Make<ui::UpDown>(rangePanel, "UpDown1", 418, 26, 16, 21);
-  auto* toCaption = Make<ui::Label>(rangePanel, "Label6", 440, 30, 96, 13);
-  toCaption->Caption = "alla Estrazione";
+  auto* toCaption = kit::MakeLabel(*this, rangePanel, "Label6", 440, 30, "alla Estrazione", rangeFont);
   Edit3 = Make<ui::Edit>(rangePanel, "Edit3", 540, 26, 56, 21);
-  Edit3->Hint = "Scrivi l'estrazione di arrivo per il controllo delle schede";
   UpDown2 = Make<ui::UpDown>(rangePanel, "UpDown2", 596, 26, 16, 21);
-  for (ui::Label* l : {fromCaption, toCaption}) {
-    l->Font.Color = ui::clWhite;
-    l->Font.Style = ui::fsBold;
-  }
-  for (auto [edit, updown] : {std::pair{Edit1, UpDown1}, std::pair{Edit3, UpDown2}}) {
-    edit->ShowHint = true;
-    updown->Associate = edit;
-  }
+  for (ui::Label* l : {fromCaption, toCaption}) l->Transparent = true;
+  kit::SetHint(*Edit1, "Scrivi l'estrazione di partenza per il controllo delle schede");
+  kit::SetHint(*Edit3, "Scrivi l'estrazione di arrivo per il controllo delle schede");
+  UpDown1->Associate = Edit1;
+  UpDown2->Associate = Edit3;
   Gauge2 = Make<ui::Gauge>(rangePanel, "Gauge2", 8, 54, 476, 18);
   Gauge2->ForeColor = ui::clMaroon;
   Gauge2->BackColor = ui::clGreen;
-  BitBtn11 = Make<ui::BitBtn>(rangePanel, "BitBtn11", 492, 50, 135, 26);
-  BitBtn11->Caption = "Vai!";
+  BitBtn11 = kit::MakeBitBtn(*this, rangePanel, "BitBtn11", 492, 50, 135, 26, "Vai!");
   BitBtn11->Kind = ui::BitBtnKind::All;
   BitBtn11->Enabled = false;
   BitBtn11->OnClick = [this] { BitBtn11Click(); };
@@ -222,12 +208,8 @@ void TForm22::BuildLayout() {
   for (int i = 0; i < 5; ++i) {
     auto* list = Make<ui::ComboBox>(listPanel, lists[i].name, 6 + i * 122, 4, 116, 21);
     list->OnChange = [this, list] { ClassListChange(*list); };
-    auto* caption = Make<ui::Label>(listPanel, lists[i].captionName, 6 + i * 122, 28, 116, 13);
-    caption->Caption = lists[i].caption;
-    caption->AutoSize = false;
-    caption->Alignment = ui::Alignment::Center;
-    caption->Font.Color = ui::clWhite;
-    caption->Font.Style = ui::fsBold;
+    kit::MakeFixedLabel(*this, listPanel, lists[i].captionName, 6 + i * 122, 28, 116, kit::CaptionHeight(),
+                        lists[i].caption, rangeFont, ui::Alignment::Center);
     classLists_[lists[i].c] = list;
   }
   ComboBox3 = classLists_[tickets::kTre];
@@ -259,11 +241,9 @@ void TForm22::BuildLayout() {
 
   auto* pagePanel = OlivePanel(*this, this, "Panel5", 649, 672, 142, 76);
   MakeShadowedCaption(*this, pagePanel, "Label15", "Label7", "Cambia Schede", 4, 6, 134, 9, ui::clRed);
-  BitBtn12 = Make<ui::BitBtn>(pagePanel, "BitBtn12", 10, 34, 56, 32);
-  BitBtn12->Caption = "<<";
+  BitBtn12 = kit::MakeBitBtn(*this, pagePanel, "BitBtn12", 10, 34, 56, 32, "<<");
   BitBtn12->OnClick = [this] { BitBtn12Click(); };
-  BitBtn13 = Make<ui::BitBtn>(pagePanel, "BitBtn13", 76, 34, 56, 32);
-  BitBtn13->Caption = ">>";
+  BitBtn13 = kit::MakeBitBtn(*this, pagePanel, "BitBtn13", 76, 34, 56, 32, ">>");
   BitBtn13->OnClick = [this] { BitBtn13Click(); };
   for (ui::BitBtn* b : {BitBtn12, BitBtn13}) {
     b->Enabled = false;

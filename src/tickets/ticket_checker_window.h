@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "statistics/draw_browser_panel.h"
 #include "tickets/ticket_check.h"
 #include "tickets/ticket_file.h"
 #include "ui/ui.h"
+#include "windowkit/draw_browser_panel.h"
 
 class App;
 
@@ -31,7 +31,7 @@ class TForm22 : public ui::Form, public DrawBrowserPanel {
   // Title panel.
   ui::Label* Label1;  // "Schede Compilate: n", with its white copy Label2
   ui::Label* Label2;
-  ui::SpeedButton* BitBtn7;  // help
+  ui::BitBtn* BitBtn7;  // help
 
   // Result area.
   ui::BitBtn* BitBtn5;  // "Calcola"

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "mainwindow/draw_hand_over.h"
 #include "mainwindow/main_window.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_paging.h"
 #include "ui/convert.h"
+#include "windowkit/draw_hand_over.h"
 
 void ExportToTicketChecker(App& app, const std::vector<std::string>& lines, int computedAtDraw, int numbersPerTicket) {
   TForm22& w = *app.Form22;

@@ -1,7 +1,7 @@
 // The printed report of the ticket checker.
 #include "tickets/ticket_report.h"
 
-#include "documents/report.h"
+#include "windowkit/report.h"
 
 namespace tickets {
 

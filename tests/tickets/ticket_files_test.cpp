@@ -46,7 +46,7 @@ TEST_F(TicketFilesTest, SavedTicketsOpenAgainAsTheyWere) {
   EXPECT_EQ(w->Label30->Caption, "~");
   EXPECT_EQ(w->richedit1->Lines.Count(), 18);
   EXPECT_TRUE(w->memo1->Lines.Lines().empty());
-  EXPECT_EQ(app->state.DocumentKind, 'D');
+  EXPECT_EQ(app->state.documents.kind, DocumentKind::Tickets);
   EXPECT_TRUE(w->BitBtn10->Enabled);
   EXPECT_FALSE(app->MainForm->Visible);
 }
