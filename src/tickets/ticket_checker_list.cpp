@@ -38,19 +38,19 @@ void TForm22::ResetTicketList() {
 
 void TForm22::ShowTicketList(const std::vector<std::string>& lines, int firstRed) {
   richedit1->Lines.Clear();
-  // Lines of one colour go in as one piece.
-  std::string piece;
-  bool pieceRed = false;
+  // Lines of one colour go in together.
+  std::string block;
+  bool blockRed = false;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const bool red = i >= firstRed && i < firstRed + tickets::kPageSize;
-    if (red != pieceRed && !piece.empty()) {
-      richedit1->AppendRun(piece, ListFont(pieceRed ? ui::clRed : ui::clSilver));
-      piece.clear();
+    if (red != blockRed && !block.empty()) {
+      richedit1->AppendRun(block, ListFont(blockRed ? ui::clRed : ui::clSilver));
+      block.clear();
     }
-    pieceRed = red;
-    piece += lines[static_cast<std::size_t>(i)] + "\n";
+    blockRed = red;
+    block += lines[static_cast<std::size_t>(i)] + "\n";
   }
-  if (!piece.empty()) richedit1->AppendRun(piece, ListFont(pieceRed ? ui::clRed : ui::clSilver));
+  if (!block.empty()) richedit1->AppendRun(block, ListFont(blockRed ? ui::clRed : ui::clSilver));
 }
 
 void TForm22::WriteTicketLine(int k, const std::string& line, int numbers) {

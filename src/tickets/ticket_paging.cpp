@@ -17,9 +17,9 @@ constexpr int kScrollAhead = 37;
 std::string TicketLineNumber(std::string_view line, int i) {
   const std::size_t start = static_cast<std::size_t>(3 * (i - 1));
   if (i < 1 || start >= line.size()) return "";
-  std::string piece(line.substr(start, 2));
-  if (piece[0] == '0') piece.erase(0, 1);
-  return piece;
+  std::string field(line.substr(start, 2));
+  if (field[0] == '0') field.erase(0, 1);
+  return field;
 }
 
 std::array<std::optional<std::string>, kTicketPositions> SplitTicketLine(std::string_view line, int numbersWritten) {
