@@ -25,6 +25,8 @@
 #include "statistics/final_digit_analysis_window.h"
 #include "statistics/twelve_number_search.h"
 #include "support/app_fixture.h"
+#include "tickets/ticket_checker_window.h"
+#include "tickets/ticket_hand_over.h"
 
 namespace {
 
@@ -65,6 +67,22 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form10->BitBtn2->Click(); });
        }},
       {"TForm15", [](App& app) { User(app, [&] { app.Form1->BitBtn16->Click(); }); }},
+      {"TForm22",
+       [](App& app) {
+         // A system of 30 columns handed over, its first page checked, then the last eleven draws.
+         std::vector<std::string> columns;
+         for (int i = 0; i < 30; ++i) {
+           std::string line;
+           for (int p = 0; p < 6; ++p) {
+             const int n = (i * 7 + p * 13) % 90 + 1;
+             line += (p ? " " : "") + std::string(n < 10 ? "0" : "") + std::to_string(n);
+           }
+           columns.push_back(line);
+         }
+         User(app, [&] { app.Form1->BitBtn24->Click(); });
+         User(app, [&] { ExportToTicketChecker(app, columns, app.state.DrawCount() - 1); });
+         User(app, [&] { app.Form22->BitBtn11->Click(); });
+       }},
   };
   return contents;
 }
