@@ -41,16 +41,18 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
     *numbers[i] = e;
   }
 
-  auto* contestCaption = f.Make<ui::Label>(Panel12, names.contestCaption, 8, 102, 62, 13);
-  contestCaption->Caption = "Concorso n. ";
-  concorso = f.Make<ui::Label>(Panel12, "concorso", 72, 102, 24, 13);
-  concorso->Font.Style = ui::fsBold;
-  concorso->Font.Color = ui::clMaroon;
-  auto* slash = f.Make<ui::Label>(Panel12, names.slash, 98, 102, 6, 13);
-  slash->Caption = "/";
-  annoconcorso = f.Make<ui::Label>(Panel12, "annoconcorso", 106, 102, 30, 13);
-  annoconcorso->Font.Style = ui::fsBold;
-  annoconcorso->Font.Color = ui::clMaroon;
+  if (names.contestFields) {
+    auto* contestCaption = f.Make<ui::Label>(Panel12, names.contestCaption, 8, 102, 62, 13);
+    contestCaption->Caption = "Concorso n. ";
+    concorso = f.Make<ui::Label>(Panel12, "concorso", 72, 102, 24, 13);
+    concorso->Font.Style = ui::fsBold;
+    concorso->Font.Color = ui::clMaroon;
+    auto* slash = f.Make<ui::Label>(Panel12, names.slash, 98, 102, 6, 13);
+    slash->Caption = "/";
+    annoconcorso = f.Make<ui::Label>(Panel12, "annoconcorso", 106, 102, 30, 13);
+    annoconcorso->Font.Style = ui::fsBold;
+    annoconcorso->Font.Color = ui::clMaroon;
+  }
 
   auto* dateCaption = f.Make<ui::Label>(Panel12, names.dateCaption, 8, 122, 12, 13);
   dateCaption->Caption = "Di";
@@ -72,7 +74,7 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
   searchCaption->Caption = "Cerca Estrazione N:";
   Edit7 = f.Make<ui::Edit>(Panel12, "Edit7", 110, 212, 60, 21);
   Edit7->OnChange = [this] { Edit7Change(); };
-  SpeedButton3 = f.Make<ui::SpeedButton>(Panel12, "SpeedButton3", 174, 211, 23, 22);
+  SpeedButton3 = f.Make<ui::SpeedButton>(Panel12, names.refreshButton, 174, 211, 23, 22);
   SpeedButton3->Flat = true;
   SpeedButton3->Hint = "Aggiorna";
   SpeedButton3->ShowHint = true;
@@ -89,7 +91,8 @@ ShownDrawFields DrawBrowserPanel::ViewerFields() const {
 }
 
 void DrawBrowserPanel::MirrorMainViewer() {
-  CopyViewerFields(browserApp_.Form1->ViewerFields(), ViewerFields(), ViewerFieldSet::All, browserForm_);
+  CopyViewerFields(browserApp_.Form1->ViewerFields(), ViewerFields(),
+                   concorso != nullptr ? ViewerFieldSet::All : ViewerFieldSet::WithoutContest, browserForm_);
   if (hitRoutine_) hitRoutine_();
 }
 

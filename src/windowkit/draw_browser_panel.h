@@ -31,11 +31,13 @@ class DrawBrowserPanel {
   // Names of the panel's own container and caption labels, which differ between windows.
   struct Names {
     std::string panel = "Panel12";
-    std::string drawCaption = "Label6";      // "Estrazione Visualizzata N:"
-    std::string contestCaption = "Label17";  // "Concorso n. "
-    std::string slash = "Label38";           // "/"
-    std::string dateCaption = "Del";         // "Di"
-    std::string searchCaption = "Label31";   // "Cerca Estrazione N:"
+    std::string drawCaption = "Label6";          // "Estrazione Visualizzata N:"
+    std::string contestCaption = "Label17";      // "Concorso n. "
+    std::string slash = "Label38";               // "/"
+    std::string dateCaption = "Del";             // "Di"
+    std::string searchCaption = "Label31";       // "Cerca Estrazione N:"
+    std::string refreshButton = "SpeedButton3";  // "Aggiorna"
+    bool contestFields = true;                   // the checkers show no concorso and annoconcorso
   };
 
   // Size of the panel's container.
@@ -50,9 +52,9 @@ class DrawBrowserPanel {
   ui::Edit* numer4 = nullptr;
   ui::Edit* numer5 = nullptr;
   ui::Edit* numer6 = nullptr;
-  ui::Edit* numer7 = nullptr;  // the Jolly
-  ui::Label* tot = nullptr;    // the draw number
-  ui::Label* concorso = nullptr;
+  ui::Edit* numer7 = nullptr;     // the Jolly
+  ui::Label* tot = nullptr;       // the draw number
+  ui::Label* concorso = nullptr;  // nullptr without contest fields
   ui::Label* annoconcorso = nullptr;
   ui::Label* giornoo = nullptr;
   ui::Label* gg = nullptr;

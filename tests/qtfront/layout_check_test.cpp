@@ -29,6 +29,8 @@
 #include "statistics/frequencies_window.h"
 #include "statistics/twelve_number_search.h"
 #include "support/app_fixture.h"
+#include "tickets/ticket_checker_window.h"
+#include "tickets/ticket_hand_over.h"
 
 namespace {
 
@@ -96,6 +98,22 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form3->BitBtn3->Click(); });
          User(app, [&] { app.Form49->BitBtn13->Click(); });
          User(app, [&] { app.Form49->BitBtn1->Click(); });
+       }},
+      {"TForm22",
+       [](App& app) {
+         // A system of 30 columns handed over, its first page checked, then the last eleven draws.
+         std::vector<std::string> columns;
+         for (int i = 0; i < 30; ++i) {
+           std::string line;
+           for (int p = 0; p < 6; ++p) {
+             const int n = (i * 7 + p * 13) % 90 + 1;
+             line += (p ? " " : "") + std::string(n < 10 ? "0" : "") + std::to_string(n);
+           }
+           columns.push_back(line);
+         }
+         User(app, [&] { app.Form1->BitBtn24->Click(); });
+         User(app, [&] { ExportToTicketChecker(app, columns, app.state.DrawCount() - 1); });
+         User(app, [&] { app.Form22->BitBtn11->Click(); });
        }},
   };
   return contents;

@@ -1,0 +1,80 @@
+// The ticket checker through its real widgets: tickets typed, checked against the shown draw and
+// over a range, a handed-over list paged.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "mainwindow/main_window.h"
+#include "qt_test_support.h"
+#include "qtfront/front_end.h"
+#include "tickets/ticket_hand_over.h"
+#include "tickets/ticket_window_fixture.h"
+
+namespace {
+
+class TicketCheckerQtTest : public ticketstest::TicketWindowFixture {
+ protected:
+  void SetUp() override {
+    TicketWindowFixture::SetUp();
+    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
+    User([&] { app->Form1->BitBtn24->Click(); });
+  }
+  template <class W>
+  W* WidgetOf(ui::Control& control) {
+    return dynamic_cast<W*>(front->WidgetOf(control));
+  }
+  void Press(ui::Control& button) {
+    auto* widget = WidgetOf<QAbstractButton>(button);
+    ASSERT_NE(widget, nullptr) << button.Name;
+    widget->click();
+  }
+  void TypeInto(ui::Edit& edit, const QString& text) {
+    auto* widget = WidgetOf<QLineEdit>(edit);
+    ASSERT_NE(widget, nullptr) << edit.Name;
+    widget->setFocus();
+    widget->selectAll();
+    qttest::Type(widget, text);
+  }
+
+  std::unique_ptr<qtfront::FrontEnd> front;
+};
+
+TEST_F(TicketCheckerQtTest, TicketsTypedAreCheckedAgainstTheShownDrawAndOverARange) {
+  TypeInto(*w->TicketEdit(1, 1), QStringLiteral("85"));
+  TypeInto(*w->TicketEdit(1, 2), QStringLiteral("86"));
+  TypeInto(*w->TicketEdit(1, 3), QStringLiteral("87"));
+  EXPECT_EQ(w->Label1->Caption, "Schede Compilate: 1");
+  Press(*w->BitBtn5);
+  EXPECT_EQ(w->DrawClassCounts[tickets::kTre], 1);
+  EXPECT_EQ(w->TicketEdit(1, 1)->Color, ui::clLime);
+
+  TypeInto(*w->Edit1, QStringLiteral("10"));
+  TypeInto(*w->Edit3, QStringLiteral("20"));
+  Press(*w->BitBtn11);
+  EXPECT_EQ(w->memo1->Lines[0], "Risultati Ottenuti dalla Estr. 10");
+  EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"15"});
+  EXPECT_EQ(WidgetOf<QComboBox>(*w->ComboBox3)->currentText(), QStringLiteral("15"));
+  EXPECT_EQ(w->tot->Caption, "21");
+
+  Press(*w->BitBtn1);
+  EXPECT_EQ(w->tot->Caption, "20");
+  TypeInto(*w->Edit7, QStringLiteral("30"));
+  EXPECT_EQ(w->tot->Caption, "30");
+  EXPECT_EQ(w->memo1->Lines[0], "Risultati Ottenuti alla Estrazione 30");
+}
+
+TEST_F(TicketCheckerQtTest, AListReceivedFromTheBuilderPages) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 25; ++i) lines.push_back((i < 10 ? "0" : "") + std::to_string(i) + " 40 41 42 43 44");
+  User([&] { ExportToTicketChecker(*app, lines, 10); });
+  EXPECT_EQ(WidgetOf<QLineEdit>(*w->Edit14)->text(), QStringLiteral("25"));
+  Press(*w->BitBtn13);
+  EXPECT_EQ(w->TicketEdit(5, 1)->Text(), "25");
+  EXPECT_EQ(w->Label30->Caption, "21 - 40");
+  EXPECT_FALSE(WidgetOf<QAbstractButton>(*w->BitBtn13)->isEnabled());
+  Press(*w->BitBtn12);
+  EXPECT_EQ(WidgetOf<QLineEdit>(*w->TicketEdit(1, 1))->text(), QStringLiteral("1"));
+}
+
+}  // namespace
