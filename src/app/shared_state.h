@@ -9,6 +9,7 @@
 
 #include "archive/draw_table.h"
 #include "documents/document_files.h"
+#include "systems/reduced_system_state.h"
 
 // Results of the main window's delay and frequency buttons, positions 1..90 (0 unused).
 struct NumberStats {
@@ -63,6 +64,8 @@ struct SharedState {
   // What each owner window plugs into the notepad's typed save and open, by kind; every owner
   // sets its own entry in its constructor.
   std::map<char, DocumentOwner> DocumentOwners;
+
+  ReducedSystemState reduced;
 
   int DrawCount() const { return table.DrawCount(); }
 };

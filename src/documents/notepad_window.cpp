@@ -9,6 +9,7 @@
 #include "app/web_addresses.h"
 #include "documents/notepad_text.h"
 #include "documents/print_buffer_window.h"
+#include "systems/reduced_system_window.h"
 #include "ui/text_file.h"
 
 namespace {
@@ -238,6 +239,10 @@ bool TMainForm::OpenDocument() {
   SetKindFile(kind, path);
   Close();
   return true;
+}
+
+void TMainForm::MarkSistemaNumber() {
+  if (MarkNumber >= 1 && MarkNumber <= 90) app_.sistem->GridButton(MarkNumber)->Font.Color = ui::clLime;
 }
 
 void TMainForm::Memo1Change() { SetModified(true); }

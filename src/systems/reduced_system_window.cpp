@@ -1,10 +1,337 @@
-// The reduced-system builder window.
+// The reduced-system builder: its controls, menus and the document owner it plugs into the notepad.
 #include "systems/reduced_system_window.h"
 
 #include "app/app.h"
+#include "documents/document_files.h"
+#include "memorandum/memorandum_window.h"
+#include "systems/crossword_window.h"
+#include "systems/sestine_systems_window.h"
+
+namespace {
+
+ui::Font BoldFont(int size, ui::Color color) {
+  ui::Font font;
+  font.Size = size;
+  font.Style = ui::fsBold;
+  font.Color = color;
+  return font;
+}
+
+}  // namespace
 
 Tsistem::Tsistem(App& app) : ui::Form(app.ctx, "Tsistem", "sistem"), app_(app) {
-  Caption = "Crea il Tuo Sistema Ridotto";
-  SetBounds(0, 0, 400, 300);
+  Caption = "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: Nuovo Sistema";
+  SetBounds(0, 0, 906, 640);
   Position = ui::Position::ScreenCenter;
+  Font.Size = 8;
+  BuildMenu();
+  BuildFilterPanel();
+  BuildNumberPanel();
+  BuildColumnsPanel();
+  BuildCommands();
+  RegisterDocumentOwner();
+  OnShow = [this] { FormShow(); };
+  OnClose = [this](ui::CloseAction& action) { FormClose(action); };
+}
+
+void Tsistem::BuildMenu() {
+  MainMenu1 = MakeMenu<ui::MainMenu>("MainMenu1");
+  Menu = MainMenu1;
+  File1 = MainMenu1->Add("File1", "File");
+  Salva1 = File1->Add("Salva1", "Salva");
+  SalvaConNome1 = File1->Add("SalvaConNome1", "SalvaConNome");
+  Apri1 = File1->Add("Apri1", "Apri");
+  Stampa1 = File1->Add("Stampa1", "Stampa");
+  GeneraNumeriCasuali1 = File1->Add("GeneraNumeriCasuali1", "Genera Numeri Casuali");
+  Pulisci1 = File1->Add("Pulisci1", "Pulisci");
+  File1->Add("N1", "-");
+  Chiudi1 = File1->Add("Chiudi1", "Chiudi");
+  Esporta1 = MainMenu1->Add("Esporta1", "Esporta");
+  EsportainControlloVinciteSistema1 =
+      Esporta1->Add("EsportainControlloVinciteSistema1", "Esporta Schede in Controllo Vincite Sistema");
+  EsportainControlloVinciteSchede1 =
+      Esporta1->Add("EsportainControlloVinciteSchede1", "Esporta Schede in Controllo Vincite Schede");
+  EsportaNumeriinSistemiRidotti1 =
+      Esporta1->Add("EsportaNumeriinSistemiRidotti1", "Esporta Numeri in Sistemi in Sestine");
+  Vai1 = MainMenu1->Add("Vai1", "Vai");
+  ApriMemoranduM1 = Vai1->Add("ApriMemoranduM1", "Apri \"MemoranduM\"");
+  VaiaSistemiinSestine1 = Vai1->Add("VaiaSistemiinSestine1", "Vai a \"Sistemi in Sestine\"");
+  VaiaCruciverba1 = Vai1->Add("VaiaCruciverba1", "Vai a \"Cruciverba\"");
+  Salva1->Enabled = false;
+}
+
+void Tsistem::BuildFilterPanel() {
+  Panel2 = Make<ui::Panel>(this, "Panel2", 6, 6, 292, 380);
+  Panel2->Color = ui::clTeal;
+  Panel2->BevelInner = ui::Bevel::Lowered;
+  auto* title = Make<ui::Label>(Panel2, "LabelPannello", 8, 6, 276, 16);
+  title->Caption = "Pannello di Riduzione";
+  title->AutoSize = false;
+  title->Alignment = ui::Alignment::Center;
+  title->Font = BoldFont(10, ui::clWhite);
+
+  const char* digits16[] = {"1", "2", "3", "4", "5", "6"};
+  const char* digits06[] = {"0", "1", "2", "3", "4", "5", "6"};
+  const char* sums[] = {"100", "150", "200", "250", "300", "350", "400", "450", "500"};
+  auto combo = [&](const std::string& name, int left, int top, int width, auto& items, const char* text) {
+    auto* box = Make<ui::ComboBox>(Panel2, name, left, top, width, 21);
+    for (const char* item : items) box->Items.Add(item);
+    box->SetText(text);
+    box->Enabled = false;
+    return box;
+  };
+  auto label = [&](const std::string& name, const char* caption, int left, int top, int width) {
+    auto* l = Make<ui::Label>(Panel2, name, left, top, width, 13);
+    l->Caption = caption;
+    l->Font = BoldFont(8, ui::clWhite);
+    return l;
+  };
+  auto check = [&](int box, const char* caption, int top, int width) {
+    auto* c = Make<ui::CheckBox>(Panel2, "CheckBox" + std::to_string(box), 8, top, width, 17);
+    c->Caption = caption;
+    c->Font = BoldFont(8, ui::clWhite);
+    c->OnClick = [this, box] { CheckBoxClick(box); };
+    CheckBox[static_cast<std::size_t>(box)] = c;
+  };
+
+  check(1, "Non piu' di ", 32, 92);
+  edit12 = combo("edit12", 104, 30, 42, digits16, "1");
+  Label1 = label("Label1", "Pari", 152, 34, 40);
+  check(2, "Non piu' di", 62, 92);
+  ComboBox1 = combo("ComboBox1", 104, 60, 42, digits16, "1");
+  Label2 = label("Label2", "Dispari", 152, 64, 50);
+  check(3, "Non piu' di", 92, 92);
+  ComboBox2 = combo("ComboBox2", 104, 90, 42, digits16, "1");
+  Label5 = label("Label5", "Con", 152, 94, 26);
+  const char* initials[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+  ComboBox3 = combo("ComboBox3", 180, 90, 42, initials, "0");
+  Label6 = label("Label6", "Iniziale", 228, 94, 56);
+  check(4, "Che il totale non superi", 124, 200);
+  ComboBox4 = combo("ComboBox4", 210, 122, 60, sums, "100");
+  check(5, "Che il totale non sia inferiore a", 154, 200);
+  ComboBox5 = combo("ComboBox5", 210, 152, 60, sums, "100");
+  check(6, "Solo colonne con ", 184, 130);
+  ComboBox6 = combo("ComboBox6", 140, 182, 42, digits06, "0");
+  Label11 = label("Label11", "Pari", 188, 186, 40);
+  check(7, "Che ci siano", 214, 120);
+  ComboBox7 = combo("ComboBox7", 30, 236, 42, digits06, "2");
+  Label12 = label("Label12", "numeri da 1 a 30", 78, 240, 150);
+  ComboBox8 = combo("ComboBox8", 30, 262, 42, digits06, "2");
+  Label13 = label("Label13", "numeri da 31 a 60", 78, 266, 150);
+  ComboBox9 = combo("ComboBox9", 30, 288, 42, digits06, "2");
+  Label14 = label("Label14", "numeri da 61 a 90", 78, 292, 150);
+  ComboBox7->OnChange = [this] { ThirdsChange(0); };
+  ComboBox8->OnChange = [this] { ThirdsChange(1); };
+  ComboBox9->OnChange = [this] { ThirdsChange(2); };
+
+  BitBtn2 = Make<ui::BitBtn>(Panel2, "BitBtn2", 8, 322, 134, 25);
+  BitBtn2->Caption = "Esegui Riduzione";
+  BitBtn2->Enabled = false;
+  BitBtn3 = Make<ui::BitBtn>(Panel2, "BitBtn3", 150, 322, 134, 25);
+  BitBtn3->Caption = "Conferma";
+  BitBtn3->Enabled = false;
+  BitBtn4 = Make<ui::BitBtn>(Panel2, "BitBtn4", 150, 350, 134, 25);
+  BitBtn4->Caption = "Cancella";
+  BitBtn4->Enabled = false;
+  BitBtn2->OnClick = [this] { BitBtn2Click(); };
+  BitBtn3->OnClick = [this] { BitBtn3Click(); };
+  BitBtn4->OnClick = [this] { BitBtn4Click(); };
+
+  auto* logTitle = Make<ui::Label>(this, "LabelRiduzioni", 6, 392, 292, 16);
+  logTitle->Caption = "Riduzioni Effettuate";
+  logTitle->AutoSize = false;
+  logTitle->Alignment = ui::Alignment::Center;
+  logTitle->Font = BoldFont(10, ui::clNavy);
+  memo3 = Make<ui::Memo>(this, "memo3", 6, 410, 292, 170);
+  memo3->ReadOnly = true;
+  memo3->ScrollBars = true;
+  memo3->WordWrap = false;
+  quanterid = Make<ui::Edit>(this, "quanterid", 6, 580, 40, 21);
+  quanterid->Visible = false;
+  quanterid->SetText("0");
+}
+
+void Tsistem::BuildNumberPanel() {
+  Panel1 = Make<ui::Panel>(this, "Panel1", 306, 6, 290, 262);
+  Panel1->Color = ui::clNavy;
+  Panel1->BevelInner = ui::Bevel::Lowered;
+  auto* title = Make<ui::Label>(Panel1, "LabelScegli", 6, 6, 250, 16);
+  title->Caption = "Scegli i Numeri del Sistema";
+  title->Font = BoldFont(10, ui::clYellow);
+  SpeedButton1 = Make<ui::SpeedButton>(Panel1, "SpeedButton1", 258, 3, 26, 24);
+  SpeedButton1->Hint = "Genera Numeri Casuali";
+  SpeedButton1->ShowHint = true;
+  SpeedButton1->Flat = true;
+  SpeedButton1->Glyph = "dice";
+  SpeedButton1->Caption = "?";
+  SpeedButton1->Font = BoldFont(10, ui::clWhite);
+  SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+  for (int k = 1; k <= 90; ++k) {
+    const int row = (k - 1) / 10;
+    const int col = (k - 1) % 10;
+    auto* b = Make<ui::SpeedButton>(Panel1, "b" + std::to_string(k), 6 + 28 * col, 30 + 25 * row, 27, 24);
+    b->Flat = true;
+    b->Caption = std::to_string(k);
+    b->Font = BoldFont(9, ui::clWhite);
+    b->Font.Name = "System";
+    b->OnClick = [this, k] { GridClick(k); };
+    grid_[static_cast<std::size_t>(k)] = b;
+  }
+
+  auto* slotsTitle = Make<ui::Label>(this, "LabelNumeri", 306, 274, 160, 13);
+  slotsTitle->Caption = "Numeri Messi in Gioco: ";
+  slotsTitle->Font = BoldFont(8, ui::clNavy);
+  numeri = Make<ui::Label>(this, "numeri", 466, 274, 30, 13);
+  numeri->Caption = "0";
+  numeri->Font = BoldFont(8, ui::clRed);
+  const char* names[10] = {"Edit18", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
+  ui::Edit** fields[10] = {&Edit18, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
+  for (int i = 0; i < 10; ++i) {
+    auto* e = Make<ui::Edit>(this, names[i], 306 + 29 * i, 292, 27, 21);
+    e->ReadOnly = true;
+    e->Alignment = ui::Alignment::Center;
+    e->Font = BoldFont(8, ui::clBlack);
+    *fields[i] = e;
+    slots_[static_cast<std::size_t>(i)] = e;
+  }
+  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 306, 318, 290, 27);
+  BitBtn1->Caption = "Calcola";
+  BitBtn1->Font = BoldFont(9, ui::clBlack);
+  BitBtn1->OnClick = [this] { BitBtn1Click(); };
+
+  ris1 = Make<ui::Label>(this, "ris1", 306, 352, 290, 13);
+  ris1->Caption = "Numeri Inseriti Manualmente";
+  ris1->Font = BoldFont(8, ui::clMaroon);
+  ris1->OnClick = [this] { ris1Click(); };
+  auto* drawTitle = Make<ui::Label>(this, "LabelEstrazione", 306, 370, 236, 13);
+  drawTitle->Caption = "Numeri Calcolati all'Estrazione Numero:";
+  drawTitle->Font = BoldFont(8, ui::clNavy);
+  Label50 = Make<ui::Label>(this, "Label50", 544, 370, 52, 13);
+  Label50->Caption = "0";
+  Label50->Font = BoldFont(8, ui::clRed);
+  Label46 = Make<ui::Label>(this, "Label46", 306, 388, 290, 13);
+  Label46->Caption = "Sistema: Nuovo Sistema";
+  Label46->Font = BoldFont(8, ui::clNavy);
+
+  Panel3 = Make<ui::Panel>(this, "Panel3", 306, 408, 290, 82);
+  Panel3->Color = ui::clBlack;
+  const struct {
+    ui::Label** value;
+    const char* name;
+    const char* caption;
+    int top;
+  } costs[3] = {{&spesai, "spesai", "Spesa Iniziale €:", 8},
+                {&riduzione, "riduzione", "Riduzione €:", 32},
+                {&spesa, "spesa", "Spesa Finale €:", 56}};
+  for (const auto& c : costs) {
+    auto* caption = Make<ui::Label>(Panel3, std::string("Label") + c.name, 10, c.top, 150, 16);
+    caption->Caption = c.caption;
+    caption->Font = BoldFont(10, ui::clYellow);
+    auto* value = Make<ui::Label>(Panel3, c.name, 170, c.top, 100, 16);
+    value->Caption = "0";
+    value->Font = BoldFont(10, ui::clLime);
+    *c.value = value;
+  }
+}
+
+void Tsistem::BuildColumnsPanel() {
+  auto memoWithCount = [&](const char* memoName, const char* title, const char* countName, int left, ui::Memo** memo,
+                           ui::Edit** count) {
+    auto* heading = Make<ui::Label>(this, std::string("Label") + memoName, left, 6, 140, 16);
+    heading->Caption = title;
+    heading->Font = BoldFont(9, ui::clNavy);
+    *memo = Make<ui::Memo>(this, memoName, left, 26, 140, 432);
+    (*memo)->ReadOnly = true;
+    (*memo)->ScrollBars = true;
+    (*memo)->WordWrap = false;
+    (*memo)->Font.Name = "Courier New";
+    (*memo)->Font.Size = 9;
+    auto* caption = Make<ui::Label>(this, std::string("LabelTot") + memoName, left, 466, 90, 13);
+    caption->Caption = "Totale Schede";
+    caption->Font = BoldFont(8, ui::clNavy);
+    *count = Make<ui::Edit>(this, countName, left + 92, 462, 48, 21);
+    (*count)->ReadOnly = true;
+    (*count)->SetText("0");
+  };
+  memoWithCount("Memo1", "Sistema Confermato", "Edit14", 604, &Memo1, &Edit14);
+  memoWithCount("Memo2", "Colonne Calcolate", "Edit13", 752, &Memo2, &Edit13);
+}
+
+void Tsistem::BuildCommands() {
+  const struct {
+    ui::BitBtn** button;
+    const char* name;
+    const char* caption;
+    int left;
+    int top;
+    int width;
+  } buttons[] = {
+      {&BitBtn6, "BitBtn6", "Salva il Tuo Sistema", 306, 498, 144},
+      {&BitBtn7, "BitBtn7", "Salva con Nome", 452, 498, 144},
+      {&BitBtn8, "BitBtn8", "Apri Sistemi Salvati", 306, 526, 144},
+      {&BitBtn5, "BitBtn5", "Pulisci", 452, 526, 116},
+      {&BitBtn10, "BitBtn10", "Esporta Numeri in Sistemi in Sestine", 604, 498, 288},
+      {&BitBtn9, "BitBtn9", "in Controllo Vincite Sistema", 604, 526, 288},
+      {&BitBtn11, "BitBtn11", "in Controllo Vincite Schede", 604, 554, 288},
+  };
+  for (const auto& b : buttons) {
+    *b.button = Make<ui::BitBtn>(this, b.name, b.left, b.top, b.width, 25);
+    (*b.button)->Caption = b.caption;
+  }
+  BitBtn6->Enabled = false;
+  BitBtn9->Hint = "Esporta tutte le schede nella sezione Controllo Vincite del Sistema";
+  BitBtn11->Hint = "Esporta tutte le schede nella sezione Controllo Vincite Schede";
+  BitBtn9->ShowHint = true;
+  BitBtn11->ShowHint = true;
+  BitBtn27 = Make<ui::BitBtn>(this, "BitBtn27", 570, 526, 26, 25);
+  BitBtn27->Caption = "?";
+  BitBtn27->Hint = "Help";
+  BitBtn27->ShowHint = true;
+  auto* printTitle = Make<ui::Label>(this, "LabelStampa", 306, 560, 60, 13);
+  printTitle->Caption = "Stampa";
+  printTitle->Font = BoldFont(8, ui::clNavy);
+  SpeedButton3 = Make<ui::SpeedButton>(this, "SpeedButton3", 370, 554, 226, 25);
+  SpeedButton3->Caption = "Stampa il Tuo Sistema";
+  SpeedButton3->Glyph = "print";
+
+  BitBtn6->OnClick = [this] { BitBtn6Click(); };
+  BitBtn7->OnClick = [this] { SalvaConNome1->Click(); };
+  BitBtn8->OnClick = [this] { BitBtn8Click(); };
+  BitBtn5->OnClick = [this] { Pulisci1->Click(); };
+  BitBtn10->OnClick = [this] { BitBtn10Click(); };
+  BitBtn9->OnClick = [this] { BitBtn9Click(); };
+  BitBtn11->OnClick = [this] { BitBtn11Click(); };
+  BitBtn27->OnClick = [this] { BitBtn27Click(); };
+  SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+
+  Salva1->OnClick = [this] { BitBtn6->Click(); };
+  SalvaConNome1->OnClick = [this] { SalvaConNome(); };
+  Apri1->OnClick = [this] { BitBtn8->Click(); };
+  Stampa1->OnClick = [this] { SpeedButton3->Click(); };
+  GeneraNumeriCasuali1->OnClick = [this] { SpeedButton1->Click(); };
+  Pulisci1->OnClick = [this] { Pulisci1Click(); };
+  Chiudi1->OnClick = [this] { Close(); };
+  EsportainControlloVinciteSistema1->OnClick = [this] { BitBtn9->Click(); };
+  EsportainControlloVinciteSchede1->OnClick = [this] { BitBtn11->Click(); };
+  EsportaNumeriinSistemiRidotti1->OnClick = [this] { BitBtn10->Click(); };
+  ApriMemoranduM1->OnClick = [this] { app_.Form49->Show(); };
+  VaiaSistemiinSestine1->OnClick = [this] { GoTo(*app_.Form60); };
+  VaiaCruciverba1->OnClick = [this] { GoTo(*app_.Form55); };
+}
+
+void Tsistem::GoTo(ui::Form& window) {
+  window.Show();
+  Close();
+  window.Show();
+}
+
+reduced::SlotTexts Tsistem::SlotTexts() const {
+  reduced::SlotTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = slots_[i]->Text();
+  return texts;
+}
+
+bool Tsistem::HasUnsavedSystem() const {
+  const bool hasColumns = Memo1->Lines.Count() > 0 || Memo2->Lines.Count() > 0;
+  return hasColumns && (app_.state.ReducedDeveloped == 1 || BitBtn6->Enabled);
 }
