@@ -14,9 +14,9 @@ std::string TwoDigitSlot(const std::string& text) {
   return text;
 }
 
-std::vector<std::string> DevelopColumns(const SlotTexts& slots) {
+std::vector<std::string> DevelopColumns(const SlotTexts& texts) {
   std::vector<int> numbers;
-  for (const std::string& slot : slots) {
+  for (const std::string& slot : texts) {
     if (!slot.empty()) numbers.push_back(ui::StrToInt(slot));
   }
   std::vector<std::string> columns;
@@ -165,7 +165,7 @@ std::vector<std::string> TsrLines(const TsrDocument& document) {
   const int q = ui::StrToInt(document.logCount);
   const int n = ui::StrToInt(document.columnCount);
   std::vector<std::string> lines{kTsrHeader, document.columnCount};
-  lines.insert(lines.end(), document.slots.begin(), document.slots.end());
+  lines.insert(lines.end(), document.slotTexts.begin(), document.slotTexts.end());
   lines.insert(lines.end(),
                {document.initialCost, document.reduction, document.finalCost, document.logCount, document.drawNumber});
   AppendFirst(lines, document.log, q);
@@ -182,7 +182,7 @@ TsrDocument ReadTsr(const DocumentLines& lines) {
     if (slot.empty()) continue;
     const int number = ui::StrToInt(slot);
     if (number < 1 || number > 90) throw ui::Error(kInvalidFile);
-    document.slots[static_cast<std::size_t>(i)] = slot;
+    document.slotTexts[static_cast<std::size_t>(i)] = slot;
   }
   if (n < 0 || q < 0 || lines.Count() < 17 + q + n) throw ui::Error(kInvalidFile);
   for (int i = 0; i < q; ++i) document.log.push_back(lines[17 + i]);
@@ -215,7 +215,7 @@ std::vector<std::string> ReportLines(const ReportInput& input) {
     std::string line;
     for (int i = from; i < from + 5; ++i) {
       if (i > from) line += "   ";
-      line += input.slots[static_cast<std::size_t>(i)];
+      line += input.slotTexts[static_cast<std::size_t>(i)];
     }
     return line;
   };

@@ -23,7 +23,7 @@ std::string TwoDigitSlot(const std::string& text);
 // Every six-number column of the filled slots: combinations of slot positions in lexicographic order,
 // numbers in slot order, each column six two-digit numbers joined by single blanks (C(k,6) columns for
 // k filled slots). A filled slot that is not a number throws ui::ConvertError.
-std::vector<std::string> DevelopColumns(const SlotTexts& slots);
+std::vector<std::string> DevelopColumns(const SlotTexts& texts);
 
 // The six numbers of a column line (characters 1-2, 4-5, ..., 16-17); throws ui::ConvertError when a
 // place holds no number.
@@ -65,7 +65,7 @@ double MoneyValue(const std::string& text);
 // The *.TSR document: what the builder shows, line by line.
 struct TsrDocument {
   std::string columnCount;  // "Totale Schede" (n)
-  SlotTexts slots;
+  SlotTexts slotTexts;
   std::string initialCost;
   std::string reduction;
   std::string finalCost;
@@ -91,7 +91,7 @@ TsrDocument ReadTsr(const DocumentLines& lines);
 struct ReportInput {
   std::string systemName;  // "Sistema: ..."
   std::string numbers;     // how many numbers are in play
-  SlotTexts slots;
+  SlotTexts slotTexts;
   std::string initialCost;
   std::string reduction;
   std::string finalCost;

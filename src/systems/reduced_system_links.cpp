@@ -24,7 +24,7 @@ void Tsistem::RegisterDocumentOwner() {
   owner.write = [this](const DocumentLines& lines, const std::string& name) {
     const reduced::TsrDocument document = reduced::ReadTsr(lines);
     Edit14->SetText(document.columnCount);
-    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->SetText(document.slots[i]);
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->SetText(document.slotTexts[i]);
     spesai->Caption = document.initialCost;
     riduzione->Caption = document.reduction;
     spesa->Caption = document.finalCost;
@@ -34,7 +34,7 @@ void Tsistem::RegisterDocumentOwner() {
     int filled = 0;
     ResetNumberGrid();
     TMainForm& notepad = *app_.MainForm;
-    for (const std::string& slot : document.slots) {
+    for (const std::string& slot : document.slotTexts) {
       if (slot.empty()) continue;
       ++filled;
       notepad.MarkNumber = ui::StrToInt(slot);
@@ -74,7 +74,7 @@ void Tsistem::SaveThrough(bool askName) {
   }
   reduced::TsrDocument document;
   document.columnCount = Edit14->Text();
-  document.slots = SlotTexts();
+  document.slotTexts = SlotTexts();
   document.initialCost = spesai->Caption;
   document.reduction = riduzione->Caption;
   document.finalCost = spesa->Caption;
@@ -116,7 +116,7 @@ void Tsistem::SpeedButton3Click() {
   reduced::ReportInput input;
   input.systemName = Label46->Caption;
   input.numbers = numeri->Caption;
-  input.slots = SlotTexts();
+  input.slotTexts = SlotTexts();
   input.initialCost = spesai->Caption;
   input.reduction = riduzione->Caption;
   input.finalCost = spesa->Caption;

@@ -13,10 +13,10 @@ using reduced::ReductionFilter;
 using reduced::SlotTexts;
 
 SlotTexts Slots(std::initializer_list<const char*> texts) {
-  SlotTexts slots;
+  SlotTexts out;
   std::size_t i = 0;
-  for (const char* t : texts) slots[i++] = t;
-  return slots;
+  for (const char* t : texts) out[i++] = t;
+  return out;
 }
 
 TEST(ReducedDevelopment, CountsAndOrderOfTenNumbers) {
@@ -41,8 +41,8 @@ TEST(ReducedDevelopment, SevenNumbersKeepEntryOrder) {
 }
 
 TEST(ReducedDevelopment, GapsInTheSlotsAreSkipped) {
-  SlotTexts slots = Slots({"11", "", "13", "14", "", "16", "17", "18", "19", "20"});
-  const auto columns = reduced::DevelopColumns(slots);
+  SlotTexts gaps = Slots({"11", "", "13", "14", "", "16", "17", "18", "19", "20"});
+  const auto columns = reduced::DevelopColumns(gaps);
   ASSERT_EQ(columns.size(), 28u);
   EXPECT_EQ(columns.front(), "11 13 14 16 17 18");
   EXPECT_EQ(columns.back(), "14 16 17 18 19 20");
@@ -146,8 +146,8 @@ TEST(ReducedLog, LinesAndMoney) {
 
 reduced::TsrDocument NineNumbers() {
   reduced::TsrDocument d;
-  d.slots = Slots({"01", "02", "03", "04", "05", "06", "07", "08", "09"});
-  d.columns = reduced::DevelopColumns(d.slots);
+  d.slotTexts = Slots({"01", "02", "03", "04", "05", "06", "07", "08", "09"});
+  d.columns = reduced::DevelopColumns(d.slotTexts);
   d.columnCount = "84";
   d.initialCost = "84";
   d.reduction = "0";
@@ -180,7 +180,7 @@ TEST(ReducedTsr, RoundTripWithLog) {
   const auto lines = reduced::TsrLines(d);
   ASSERT_EQ(lines.size(), 17u + 2u + 74u);
   const reduced::TsrDocument back = reduced::ReadTsr(DocumentLines(lines));
-  EXPECT_EQ(back.slots, d.slots);
+  EXPECT_EQ(back.slotTexts, d.slotTexts);
   EXPECT_EQ(back.log, std::vector<std::string>(d.log.begin(), d.log.begin() + 2));
   EXPECT_EQ(back.columns, d.columns);
   EXPECT_EQ(back.columnCount, "74");
@@ -236,12 +236,12 @@ TEST(ReducedReport, LineForLine) {
   reduced::ReportInput in;
   in.systemName = "Sistema: Nuovo Sistema";
   in.numbers = "7";
-  in.slots = Slots({"12", "05", "33", "47", "60", "71", "88"});
+  in.slotTexts = Slots({"12", "05", "33", "47", "60", "71", "88"});
   in.initialCost = "7";
   in.reduction = "0";
   in.finalCost = "7";
   in.columnCount = "7";
-  in.columns = reduced::DevelopColumns(in.slots);
+  in.columns = reduced::DevelopColumns(in.slotTexts);
   in.siteUrl = "http://example.org";
   const auto lines = reduced::ReportLines(in);
   const std::string ruler(166, '-');
