@@ -21,7 +21,7 @@ ui::Font BoldFont(int size, ui::Color color) {
 
 Tsistem::Tsistem(App& app) : ui::Form(app.ctx, "Tsistem", "sistem"), app_(app) {
   Caption = "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: Nuovo Sistema";
-  SetBounds(0, 0, 906, 640);
+  SetBounds(0, 0, 960, 612);
   Position = ui::Position::ScreenCenter;
   Font.Size = 8;
   BuildMenu();
@@ -237,10 +237,10 @@ void Tsistem::BuildNumberPanel() {
 void Tsistem::BuildColumnsPanel() {
   auto memoWithCount = [&](const char* memoName, const char* title, const char* countName, int left, ui::Memo** memo,
                            ui::Edit** count) {
-    auto* heading = Make<ui::Label>(this, std::string("Label") + memoName, left, 6, 140, 16);
+    auto* heading = Make<ui::Label>(this, std::string("Label") + memoName, left, 6, 170, 16);
     heading->Caption = title;
     heading->Font = BoldFont(9, ui::clNavy);
-    *memo = Make<ui::Memo>(this, memoName, left, 26, 140, 432);
+    *memo = Make<ui::Memo>(this, memoName, left, 26, 170, 432);
     (*memo)->ReadOnly = true;
     (*memo)->ScrollBars = true;
     (*memo)->WordWrap = false;
@@ -249,12 +249,12 @@ void Tsistem::BuildColumnsPanel() {
     auto* caption = Make<ui::Label>(this, std::string("LabelTot") + memoName, left, 466, 90, 13);
     caption->Caption = "Totale Schede";
     caption->Font = BoldFont(8, ui::clNavy);
-    *count = Make<ui::Edit>(this, countName, left + 92, 462, 48, 21);
+    *count = Make<ui::Edit>(this, countName, left + 110, 462, 60, 21);
     (*count)->ReadOnly = true;
     (*count)->SetText("0");
   };
   memoWithCount("Memo1", "Sistema Confermato", "Edit14", 604, &Memo1, &Edit14);
-  memoWithCount("Memo2", "Colonne Calcolate", "Edit13", 752, &Memo2, &Edit13);
+  memoWithCount("Memo2", "Colonne Calcolate", "Edit13", 782, &Memo2, &Edit13);
 }
 
 void Tsistem::BuildCommands() {
@@ -270,9 +270,9 @@ void Tsistem::BuildCommands() {
       {&BitBtn7, "BitBtn7", "Salva con Nome", 452, 498, 144},
       {&BitBtn8, "BitBtn8", "Apri Sistemi Salvati", 306, 526, 144},
       {&BitBtn5, "BitBtn5", "Pulisci", 452, 526, 116},
-      {&BitBtn10, "BitBtn10", "Esporta Numeri in Sistemi in Sestine", 604, 498, 288},
-      {&BitBtn9, "BitBtn9", "in Controllo Vincite Sistema", 604, 526, 288},
-      {&BitBtn11, "BitBtn11", "in Controllo Vincite Schede", 604, 554, 288},
+      {&BitBtn10, "BitBtn10", "Esporta Numeri in Sistemi in Sestine", 604, 498, 348},
+      {&BitBtn9, "BitBtn9", "in Controllo Vincite Sistema", 604, 526, 348},
+      {&BitBtn11, "BitBtn11", "in Controllo Vincite Schede", 604, 554, 348},
   };
   for (const auto& b : buttons) {
     *b.button = Make<ui::BitBtn>(this, b.name, b.left, b.top, b.width, 25);
