@@ -9,7 +9,7 @@
 #include "statistics/decade_analysis_window.h"
 #include "statistics/decade_statistics_window.h"
 #include "statistics/delays_window.h"
-#include "statistics/draw_range.h"
+#include "windowkit/draw_range.h"
 #include "statistics/final_digit_analysis_window.h"
 #include "statistics/frequencies_window.h"
 #include "statistics/number_set_analysis.h"
@@ -123,7 +123,7 @@ bool AllFinalDigitsToBuilder(App& app) {
 
 bool DecadeStatisticsToBuilder(App& app) {
   TForm30& w = *app.Form30;
-  const bool tagged = app.state.DecadeStatsTag == "zandi";
+  const bool tagged = app.state.statistics.DecadeStatsHeld;
   const std::string label = tagged ? Imported("Ritardi e Frequenze delle Decine")
                                    : Imported("Analisi Decine") + " maggior " + w.ComboBox10->Text() + " di " +
                                          w.ComboBox9->Text() + " fra tutte";

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "documents/document_files.h"
-#include "documents/report.h"
+#include "windowkit/document_files.h"
+#include "windowkit/report.h"
 #include "ui/convert.h"
 
 namespace reduced {

@@ -1,7 +1,7 @@
 // The reduced-system builder's number entry, integral development and reduction by filters.
 #include "app/app.h"
 #include "documents/notepad_window.h"
-#include "mainwindow/message_box.h"
+#include "windowkit/message_box.h"
 #include "systems/reduced_system_window.h"
 
 namespace {
@@ -136,7 +136,7 @@ void Tsistem::BitBtn1Click() {
   memo3->Lines.Clear();
   quanterid->SetText("0");
   pendingLog_.reset();
-  app_.state.ReducedDeveloped = 1;
+  app_.state.documents.Developed(DocumentKind::ReducedSystem) = true;
   BitBtn3->Enabled = true;
   for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->SetText(texts[i]);
   Memo1->Lines.Clear();

@@ -2,8 +2,8 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "documents/notepad_window.h"
-#include "documents/report.h"
-#include "mainwindow/message_box.h"
+#include "windowkit/report.h"
+#include "windowkit/message_box.h"
 #include "memorandum/memorandum_window.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_system_window.h"
@@ -57,7 +57,7 @@ void Tsistem::RegisterDocumentOwner() {
     BitBtn6->Enabled = true;
     Salva1->Enabled = true;
   };
-  app_.state.DocumentOwners['A'] = owner;
+  app_.state.documents.owners[DocumentKind::ReducedSystem] = owner;
 }
 
 void Tsistem::BitBtn6Click() { SaveThrough(false); }
@@ -83,7 +83,7 @@ void Tsistem::SaveThrough(bool askName) {
   document.log = memo3->Lines.Lines();
   document.columns = Memo1->Lines.Lines();
   const std::vector<std::string> lines = reduced::TsrLines(document);
-  app_.state.DocumentKind = 'A';
+  app_.state.documents.kind = DocumentKind::ReducedSystem;
   TMainForm& notepad = *app_.MainForm;
   notepad.Memo1->Lines.Assign(lines);
   notepad.Show();
@@ -101,7 +101,7 @@ void Tsistem::BitBtn8Click() {
           ui::Answer::Yes) {
     return;
   }
-  app_.state.DocumentKind = 'A';
+  app_.state.documents.kind = DocumentKind::ReducedSystem;
   app_.MainForm->Apri1->Click();
 }
 

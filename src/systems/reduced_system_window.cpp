@@ -2,7 +2,7 @@
 #include "systems/reduced_system_window.h"
 
 #include "app/app.h"
-#include "documents/document_files.h"
+#include "windowkit/document_files.h"
 #include "memorandum/memorandum_window.h"
 #include "systems/crossword_window.h"
 #include "systems/sestine_systems_window.h"
@@ -333,5 +333,5 @@ reduced::SlotTexts Tsistem::SlotTexts() const {
 
 bool Tsistem::HasUnsavedSystem() const {
   const bool hasColumns = Memo1->Lines.Count() > 0 || Memo2->Lines.Count() > 0;
-  return hasColumns && (app_.state.ReducedDeveloped == 1 || BitBtn6->Enabled);
+  return hasColumns && (app_.state.documents.Developed(DocumentKind::ReducedSystem) || BitBtn6->Enabled);
 }

@@ -4,11 +4,11 @@
 #include "systems/sestine_relay.h"
 
 #include "app/app.h"
-#include "mainwindow/message_box.h"
+#include "windowkit/message_box.h"
 #include "systems/sestine_systems_window.h"
 
 bool HandOverToSestine(App& app, const reduced::SlotTexts&, const std::string&) {
-  if (app.state.SestineDeveloped == 1 &&
+  if (app.state.documents.Developed(DocumentKind::SestineSystems) &&
       AskYesNo(app,
                "Attenzione: il sistema visualizzato in \"Sistemi in Sestine\" non è stato salvato e verrà cancellato. "
                "Vuoi Continuare?") != ui::Answer::Yes) {

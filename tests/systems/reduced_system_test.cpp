@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "documents/document_files.h"
+#include "windowkit/document_files.h"
 #include "ui/convert.h"
 
 namespace {

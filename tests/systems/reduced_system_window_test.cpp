@@ -104,7 +104,7 @@ TEST_F(BuilderTest, CalcolaNeedsSevenAndDevelops) {
   EXPECT_FALSE(B().BitBtn1->Enabled);
   EXPECT_TRUE(B().BitBtn3->Enabled);
   EXPECT_TRUE(B().BitBtn4->Enabled);
-  EXPECT_EQ(app->state.ReducedDeveloped, 1);
+  EXPECT_EQ(app->state.documents.Developed(DocumentKind::ReducedSystem), true);
 }
 
 TEST_F(BuilderTest, ConfirmReduceConfirmLogsAndCosts) {
@@ -223,7 +223,7 @@ TEST_F(BuilderTest, SaveAndOpenRoundTrip) {
   EXPECT_EQ(B().Label46->Caption, "Sistema: prova.tsr");
   EXPECT_EQ(B().Caption, "Crea il Tuo Sistema Ridotto - Sistema Visualizzato: prova.tsr");
   EXPECT_FALSE(B().BitBtn6->Enabled);
-  EXPECT_EQ(app->state.ReducedDeveloped, 0);
+  EXPECT_EQ(app->state.documents.Developed(DocumentKind::ReducedSystem), false);
   const auto saved = ui::ReadTextLines(path);
   ASSERT_TRUE(saved);
   const int n = std::stoi(B().Edit14->Text());
