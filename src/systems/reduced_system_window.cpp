@@ -2,20 +2,15 @@
 #include "systems/reduced_system_window.h"
 
 #include "app/app.h"
-#include "windowkit/document_files.h"
 #include "memorandum/memorandum_window.h"
 #include "systems/crossword_window.h"
 #include "systems/sestine_systems_window.h"
+#include "windowkit/document_files.h"
+#include "windowkit/layout.h"
 
 namespace {
 
-ui::Font BoldFont(int size, ui::Color color) {
-  ui::Font font;
-  font.Size = size;
-  font.Style = ui::fsBold;
-  font.Color = color;
-  return font;
-}
+ui::Font BoldFont(int size, ui::Color color) { return kit::MakeFont(size, ui::fsBold, color); }
 
 }  // namespace
 
@@ -64,27 +59,20 @@ void Tsistem::BuildFilterPanel() {
   Panel2 = Make<ui::Panel>(this, "Panel2", 6, 6, 292, 380);
   Panel2->Color = ui::clTeal;
   Panel2->BevelInner = ui::Bevel::Lowered;
-  auto* title = Make<ui::Label>(Panel2, "LabelPannello", 8, 6, 276, 16);
-  title->Caption = "Pannello di Riduzione";
-  title->AutoSize = false;
-  title->Alignment = ui::Alignment::Center;
-  title->Font = BoldFont(10, ui::clWhite);
+  kit::MakeFixedLabel(*this, Panel2, "LabelPannello", 8, 6, 276, 16, "Pannello di Riduzione", BoldFont(10, ui::clWhite),
+                      ui::Alignment::Center);
 
-  const char* digits16[] = {"1", "2", "3", "4", "5", "6"};
-  const char* digits06[] = {"0", "1", "2", "3", "4", "5", "6"};
-  const char* sums[] = {"100", "150", "200", "250", "300", "350", "400", "450", "500"};
-  auto combo = [&](const std::string& name, int left, int top, int width, auto& items, const char* text) {
-    auto* box = Make<ui::ComboBox>(Panel2, name, left, top, width, 21);
-    for (const char* item : items) box->Items.Add(item);
-    box->SetText(text);
+  const std::vector<std::string> digits16 = {"1", "2", "3", "4", "5", "6"};
+  const std::vector<std::string> digits06 = {"0", "1", "2", "3", "4", "5", "6"};
+  const std::vector<std::string> sums = {"100", "150", "200", "250", "300", "350", "400", "450", "500"};
+  auto combo = [&](const std::string& name, int left, int top, int width, const std::vector<std::string>& items,
+                   const char* text) {
+    auto* box = kit::MakeCombo(*this, Panel2, name, left, top, width, items, text);
     box->Enabled = false;
     return box;
   };
-  auto label = [&](const std::string& name, const char* caption, int left, int top, int width) {
-    auto* l = Make<ui::Label>(Panel2, name, left, top, width, 13);
-    l->Caption = caption;
-    l->Font = BoldFont(8, ui::clWhite);
-    return l;
+  auto label = [&](const std::string& name, const char* caption, int left, int top, int) {
+    return kit::MakeLabel(*this, Panel2, name, left, top, caption, BoldFont(8, ui::clWhite));
   };
   auto check = [&](int box, const char* caption, int top, int width) {
     auto* c = Make<ui::CheckBox>(Panel2, "CheckBox" + std::to_string(box), 8, top, width, 17);
@@ -103,7 +91,7 @@ void Tsistem::BuildFilterPanel() {
   check(3, "Non piu' di", 92, 92);
   ComboBox2 = combo("ComboBox2", 104, 90, 42, digits16, "1");
   Label5 = label("Label5", "Con", 152, 94, 26);
-  const char* initials[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+  const std::vector<std::string> initials = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
   ComboBox3 = combo("ComboBox3", 180, 90, 42, initials, "0");
   Label6 = label("Label6", "Iniziale", 228, 94, 56);
   check(4, "Che il totale non superi", 124, 200);
@@ -124,24 +112,16 @@ void Tsistem::BuildFilterPanel() {
   ComboBox8->OnChange = [this] { ThirdsChange(1); };
   ComboBox9->OnChange = [this] { ThirdsChange(2); };
 
-  BitBtn2 = Make<ui::BitBtn>(Panel2, "BitBtn2", 8, 322, 134, 25);
-  BitBtn2->Caption = "Esegui Riduzione";
-  BitBtn2->Enabled = false;
-  BitBtn3 = Make<ui::BitBtn>(Panel2, "BitBtn3", 150, 322, 134, 25);
-  BitBtn3->Caption = "Conferma";
-  BitBtn3->Enabled = false;
-  BitBtn4 = Make<ui::BitBtn>(Panel2, "BitBtn4", 150, 350, 134, 25);
-  BitBtn4->Caption = "Cancella";
-  BitBtn4->Enabled = false;
+  BitBtn2 = kit::MakeBitBtn(*this, Panel2, "BitBtn2", 8, 322, 134, 25, "Esegui Riduzione");
+  BitBtn3 = kit::MakeBitBtn(*this, Panel2, "BitBtn3", 150, 322, 134, 25, "Conferma");
+  BitBtn4 = kit::MakeBitBtn(*this, Panel2, "BitBtn4", 150, 350, 134, 25, "Cancella");
+  for (ui::BitBtn* b : {BitBtn2, BitBtn3, BitBtn4}) b->Enabled = false;
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
   BitBtn4->OnClick = [this] { BitBtn4Click(); };
 
-  auto* logTitle = Make<ui::Label>(this, "LabelRiduzioni", 6, 392, 292, 16);
-  logTitle->Caption = "Riduzioni Effettuate";
-  logTitle->AutoSize = false;
-  logTitle->Alignment = ui::Alignment::Center;
-  logTitle->Font = BoldFont(10, ui::clNavy);
+  kit::MakeFixedLabel(*this, this, "LabelRiduzioni", 6, 392, 292, 16, "Riduzioni Effettuate", BoldFont(10, ui::clNavy),
+                      ui::Alignment::Center);
   memo3 = Make<ui::Memo>(this, "memo3", 6, 410, 292, 170);
   memo3->ReadOnly = true;
   memo3->ScrollBars = true;
@@ -155,9 +135,7 @@ void Tsistem::BuildNumberPanel() {
   Panel1 = Make<ui::Panel>(this, "Panel1", 306, 6, 290, 262);
   Panel1->Color = ui::clNavy;
   Panel1->BevelInner = ui::Bevel::Lowered;
-  auto* title = Make<ui::Label>(Panel1, "LabelScegli", 6, 6, 250, 16);
-  title->Caption = "Scegli i Numeri del Sistema";
-  title->Font = BoldFont(10, ui::clYellow);
+  kit::MakeLabel(*this, Panel1, "LabelScegli", 6, 6, "Scegli i Numeri del Sistema", BoldFont(10, ui::clYellow));
   SpeedButton1 = Make<ui::SpeedButton>(Panel1, "SpeedButton1", 258, 3, 26, 24);
   SpeedButton1->Hint = "Genera Numeri Casuali";
   SpeedButton1->ShowHint = true;
@@ -178,12 +156,8 @@ void Tsistem::BuildNumberPanel() {
     grid_[static_cast<std::size_t>(k)] = b;
   }
 
-  auto* slotsTitle = Make<ui::Label>(this, "LabelNumeri", 306, 274, 160, 13);
-  slotsTitle->Caption = "Numeri Messi in Gioco: ";
-  slotsTitle->Font = BoldFont(8, ui::clNavy);
-  numeri = Make<ui::Label>(this, "numeri", 466, 274, 30, 13);
-  numeri->Caption = "0";
-  numeri->Font = BoldFont(8, ui::clRed);
+  kit::MakeLabel(*this, this, "LabelNumeri", 306, 274, "Numeri Messi in Gioco: ", BoldFont(8, ui::clNavy));
+  numeri = kit::MakeLabel(*this, this, "numeri", 466, 274, "0", BoldFont(8, ui::clRed));
   const char* names[10] = {"Edit18", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
   ui::Edit** fields[10] = {&Edit18, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
   for (int i = 0; i < 10; ++i) {
@@ -194,24 +168,19 @@ void Tsistem::BuildNumberPanel() {
     *fields[i] = e;
     slots_[static_cast<std::size_t>(i)] = e;
   }
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 306, 318, 290, 27);
-  BitBtn1->Caption = "Calcola";
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 306, 318, 290, 27, "Calcola");
   BitBtn1->Font = BoldFont(9, ui::clBlack);
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
 
-  ris1 = Make<ui::Label>(this, "ris1", 306, 352, 290, 13);
-  ris1->Caption = "Numeri Inseriti Manualmente";
-  ris1->Font = BoldFont(8, ui::clMaroon);
+  // The sender label and the system's name hold texts of any length: their room is fixed.
+  ris1 = kit::MakeFixedLabel(*this, this, "ris1", 306, 352, 290, 13, "Numeri Inseriti Manualmente",
+                             BoldFont(8, ui::clMaroon));
   ris1->OnClick = [this] { ris1Click(); };
-  auto* drawTitle = Make<ui::Label>(this, "LabelEstrazione", 306, 370, 236, 13);
-  drawTitle->Caption = "Numeri Calcolati all'Estrazione Numero:";
-  drawTitle->Font = BoldFont(8, ui::clNavy);
-  Label50 = Make<ui::Label>(this, "Label50", 544, 370, 52, 13);
-  Label50->Caption = "0";
-  Label50->Font = BoldFont(8, ui::clRed);
-  Label46 = Make<ui::Label>(this, "Label46", 306, 388, 290, 13);
-  Label46->Caption = "Sistema: Nuovo Sistema";
-  Label46->Font = BoldFont(8, ui::clNavy);
+  kit::MakeLabel(*this, this, "LabelEstrazione", 306, 370,
+                 "Numeri Calcolati all'Estrazione Numero:", BoldFont(8, ui::clNavy));
+  Label50 = kit::MakeLabel(*this, this, "Label50", 544, 370, "0", BoldFont(8, ui::clRed));
+  Label46 =
+      kit::MakeFixedLabel(*this, this, "Label46", 306, 388, 290, 13, "Sistema: Nuovo Sistema", BoldFont(8, ui::clNavy));
 
   Panel3 = Make<ui::Panel>(this, "Panel3", 306, 408, 290, 82);
   Panel3->Color = ui::clBlack;
@@ -224,31 +193,23 @@ void Tsistem::BuildNumberPanel() {
                 {&riduzione, "riduzione", "Riduzione €:", 32},
                 {&spesa, "spesa", "Spesa Finale €:", 56}};
   for (const auto& c : costs) {
-    auto* caption = Make<ui::Label>(Panel3, std::string("Label") + c.name, 10, c.top, 150, 16);
-    caption->Caption = c.caption;
-    caption->Font = BoldFont(10, ui::clYellow);
-    auto* value = Make<ui::Label>(Panel3, c.name, 170, c.top, 100, 16);
-    value->Caption = "0";
-    value->Font = BoldFont(10, ui::clLime);
-    *c.value = value;
+    kit::MakeLabel(*this, Panel3, std::string("Label") + c.name, 10, c.top, c.caption, BoldFont(10, ui::clYellow));
+    *c.value = kit::MakeFixedLabel(*this, Panel3, c.name, 170, c.top, 110, 16, "0", BoldFont(10, ui::clLime));
   }
 }
 
 void Tsistem::BuildColumnsPanel() {
   auto memoWithCount = [&](const char* memoName, const char* title, const char* countName, int left, ui::Memo** memo,
                            ui::Edit** count) {
-    auto* heading = Make<ui::Label>(this, std::string("Label") + memoName, left, 6, 170, 16);
-    heading->Caption = title;
-    heading->Font = BoldFont(9, ui::clNavy);
+    kit::MakeLabel(*this, this, std::string("Label") + memoName, left, 6, title, BoldFont(9, ui::clNavy));
     *memo = Make<ui::Memo>(this, memoName, left, 26, 170, 432);
     (*memo)->ReadOnly = true;
     (*memo)->ScrollBars = true;
     (*memo)->WordWrap = false;
     (*memo)->Font.Name = "Courier New";
     (*memo)->Font.Size = 9;
-    auto* caption = Make<ui::Label>(this, std::string("LabelTot") + memoName, left, 466, 90, 13);
-    caption->Caption = "Totale Schede";
-    caption->Font = BoldFont(8, ui::clNavy);
+    kit::MakeLabel(*this, this, std::string("LabelTot") + memoName, left, 466, "Totale Schede",
+                   BoldFont(8, ui::clNavy));
     *count = Make<ui::Edit>(this, countName, left + 110, 462, 60, 21);
     (*count)->ReadOnly = true;
     (*count)->SetText("0");
@@ -275,21 +236,13 @@ void Tsistem::BuildCommands() {
       {&BitBtn11, "BitBtn11", "in Controllo Vincite Schede", 604, 554, 348},
   };
   for (const auto& b : buttons) {
-    *b.button = Make<ui::BitBtn>(this, b.name, b.left, b.top, b.width, 25);
-    (*b.button)->Caption = b.caption;
+    *b.button = kit::MakeBitBtn(*this, this, b.name, b.left, b.top, b.width, 25, b.caption);
   }
   BitBtn6->Enabled = false;
-  BitBtn9->Hint = "Esporta tutte le schede nella sezione Controllo Vincite del Sistema";
-  BitBtn11->Hint = "Esporta tutte le schede nella sezione Controllo Vincite Schede";
-  BitBtn9->ShowHint = true;
-  BitBtn11->ShowHint = true;
-  BitBtn27 = Make<ui::BitBtn>(this, "BitBtn27", 570, 526, 26, 25);
-  BitBtn27->Caption = "?";
-  BitBtn27->Hint = "Help";
-  BitBtn27->ShowHint = true;
-  auto* printTitle = Make<ui::Label>(this, "LabelStampa", 306, 560, 60, 13);
-  printTitle->Caption = "Stampa";
-  printTitle->Font = BoldFont(8, ui::clNavy);
+  kit::SetHint(*BitBtn9, "Esporta tutte le schede nella sezione Controllo Vincite del Sistema");
+  kit::SetHint(*BitBtn11, "Esporta tutte le schede nella sezione Controllo Vincite Schede");
+  BitBtn27 = kit::MakeHelpButton(*this, this, "BitBtn27", 570, 526, 26, 25);
+  kit::MakeLabel(*this, this, "LabelStampa", 306, 560, "Stampa", BoldFont(8, ui::clNavy));
   SpeedButton3 = Make<ui::SpeedButton>(this, "SpeedButton3", 370, 554, 226, 25);
   SpeedButton3->Caption = "Stampa il Tuo Sistema";
   SpeedButton3->Glyph = "print";
