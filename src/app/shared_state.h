@@ -4,6 +4,7 @@
 
 #include "archive/draw_table.h"
 #include "mainwindow/main_window_state.h"
+#include "memorandum/memo_state.h"
 #include "statistics/statistics_state.h"
 #include "systems/reduced_system_state.h"
 #include "windowkit/document_files.h"
@@ -14,6 +15,9 @@ struct SharedState {
   StatisticsState statistics;
   DocumentsState documents;
 
+  // The memorandum: sender name, slot origins, full and count flags, selection for export.
+  MemoState memo;
+  // The reduced-system builder: its count, sender key and the relay flag.
   ReducedSystemState reduced;
 
   int DrawCount() const { return table.DrawCount(); }

@@ -1,6 +1,7 @@
 // The statistics windows' exports to the builder and their relay to the sestine window.
 #include <gtest/gtest.h>
 
+#include "memorandum/memorandum_window.h"
 #include "statistics/all_decades_window.h"
 #include "statistics/all_final_digits_window.h"
 #include "statistics/decade_analysis_window.h"
@@ -117,6 +118,23 @@ TEST_F(BuilderExportsTest, ExportAsksBeforeDiscardingUnsavedColumns) {
   EXPECT_EQ(B().Slot(1)->Text(), "01");
   EXPECT_FALSE(app->Form60->Visible);
   EXPECT_EQ(State().reduced.SestineRelay, 0);
+}
+
+TEST_F(BuilderExportsTest, MemorandumSendsItsSelectionInCellOrder) {
+  app->Form49->Show();  // showing the memorandum empties its selection
+  MemoSelectionList& selection = State().memo.MemoSelection;
+  for (int n : {5, 17, 33, 40, 62, 80, 90, 12}) selection.Add(n);
+  selection.Remove(33);  // cell 3 free again: the rest keep their cells
+  Main().tot->Caption = "37";
+  Press(app->Form49->BitBtn6);
+  EXPECT_EQ(Slots(), (std::vector<std::string>{"5", "17", "40", "62", "80", "90", "12", "", "", ""}));
+  EXPECT_EQ(B().numeri->Caption, "7");
+  EXPECT_EQ(B().ris1->Caption, "Numeri Importati da 'MemoranduM'");
+  EXPECT_EQ(B().Label50->Caption, "37");
+  EXPECT_EQ(State().reduced.ReducedSourceModule, "\"MemoranduM\"");
+  EXPECT_FALSE(app->Form49->Visible);
+  EXPECT_TRUE(B().Visible);
+  EXPECT_EQ(B().GridButton(90)->Font.Color, ui::clLime);
 }
 
 }  // namespace
