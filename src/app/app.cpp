@@ -40,6 +40,7 @@
 #include "statistics/bar_chart_window.h"
 #include "statistics/block_trend_results_window.h"
 #include "statistics/block_trends_window.h"
+#include "statistics/builder_exports.h"
 #include "statistics/decade_analysis_window.h"
 #include "statistics/decade_statistics_window.h"
 #include "statistics/delays_window.h"
@@ -118,6 +119,8 @@ App::App(ui::Services& services, std::filesystem::path dataDirectory)
   Form17 = std::make_unique<TForm17>(*this);
   Form28 = std::make_unique<TForm28>(*this);
   ctx.mainForm = Form1.get();
+  // The statistics windows send to the builder, which is created after most of them.
+  ConnectBuilderExports(*this);
 }
 
 App::~App() = default;

@@ -6,6 +6,7 @@
 #include "mainwindow/main_window_state.h"
 #include "memorandum/memo_state.h"
 #include "statistics/statistics_state.h"
+#include "systems/reduced_system_state.h"
 #include "windowkit/document_files.h"
 
 struct SharedState {
@@ -16,6 +17,8 @@ struct SharedState {
 
   // The memorandum: sender name, slot origins, full and count flags, selection for export.
   MemoState memo;
+  // The reduced-system builder: its count, sender key and the relay flag.
+  ReducedSystemState reduced;
 
   int DrawCount() const { return table.DrawCount(); }
 };

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "documents/notepad_text.h"
+#include "systems/reduced_system_window.h"
 #include "ui/text_file.h"
 #include "windowkit/print_buffer_window.h"
 
@@ -226,6 +227,10 @@ bool TMainForm::OpenDocument() {
   SetKindFile(kind, path);
   Close();
   return true;
+}
+
+void TMainForm::MarkSistemaNumber() {
+  if (MarkNumber >= 1 && MarkNumber <= 90) app_.sistem->GridButton(MarkNumber)->Font.Color = ui::clLime;
 }
 
 void TMainForm::Memo1Change() { SetModified(true); }

@@ -62,6 +62,11 @@ class TMainForm : public ui::Form {
   // or a line the owner's check refuses raises the error, with the owner untouched.
   bool OpenDocument();
 
+  // The number that MarkSistemaNumber paints; the caller sets it just before the call.
+  int MarkNumber = 0;
+  // Paints lime the builder's grid button of MarkNumber when it is 1..90; any other value marks nothing.
+  void MarkSistemaNumber();
+
   // The file last saved or opened as a document of `kind`; empty when none.
   std::string KindFileName(DocumentKind kind) const;
 

@@ -4,8 +4,10 @@
 #include "app/app.h"
 #include "documents/notepad_window.h"
 #include "mainwindow/hint_window.h"
+#include "mainwindow/main_window.h"
 #include "memorandum/memo_document.h"
 #include "memorandum/memo_random.h"
+#include "systems/reduced_system_export.h"
 #include "windowkit/message_box.h"
 
 namespace {
@@ -202,8 +204,16 @@ void TForm49::BitBtn1Click() {
   BitBtn1->Font.Color = selecting ? ui::clRed : ui::clBlue;
 }
 
-// The builder wires its receiving side here when it lands.
-void TForm49::BitBtn6Click() {}
+void TForm49::BitBtn6Click() {
+  std::vector<std::string> numbers;
+  for (int n : app_.state.memo.MemoSelection.Numbers()) numbers.push_back(ui::IntToStr(n));
+  // The memorandum has no draw of its own: the builder takes the one the main window shows.
+  if (!ExportToReducedSystem(app_, {numbers, "MemoranduM", "Numeri Importati da 'MemoranduM'",
+                                    [this] { return app_.Form1->tot->Caption; }})) {
+    return;
+  }
+  Close();
+}
 
 // The crossword's grid dialog lands with the crossword window.
 void TForm49::BitBtn2Click() {}

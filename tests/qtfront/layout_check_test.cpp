@@ -29,6 +29,7 @@
 #include "statistics/frequencies_window.h"
 #include "statistics/twelve_number_search.h"
 #include "support/app_fixture.h"
+#include "systems/reduced_system_window.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_hand_over.h"
 
@@ -114,6 +115,20 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form1->BitBtn24->Click(); });
          User(app, [&] { ExportToTicketChecker(app, columns, app.state.DrawCount() - 1); });
          User(app, [&] { app.Form22->BitBtn11->Click(); });
+       }},
+      {"Tsistem",
+       [](App& app) {
+         // A development of ten numbers, confirmed and reduced once.
+         User(app, [&] { app.Form1->BitBtn49->Click(); });
+         for (int n : {3, 14, 15, 26, 35, 48, 52, 61, 67, 90}) User(app, [&] { app.sistem->GridButton(n)->Click(); });
+         User(app, [&] { app.sistem->BitBtn1->Click(); });
+         User(app, [&] { app.sistem->BitBtn3->Click(); });
+         User(app, [&] { app.sistem->CheckBox[1]->SetChecked(true); });
+         User(app, [&] { app.sistem->edit12->UserType("3"); });
+         User(app, [&] { app.sistem->BitBtn2->Click(); });
+         User(app, [&] { app.sistem->BitBtn3->Click(); });
+         User(app, [&] { app.sistem->CheckBox[3]->SetChecked(true); });
+         User(app, [&] { app.sistem->BitBtn2->Click(); });
        }},
   };
   return contents;
