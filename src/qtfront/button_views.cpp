@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "qtfront/front_end.h"
+#include "qtfront/glyph_icons.h"
 #include "qtfront/painted_widgets.h"
 #include "qtfront/qt_style.h"
 
@@ -90,11 +91,30 @@ void ButtonView::SyncOwn(bool all) {
     default_ = button_.Default;
     pushButton_->setDefault(default_);
   }
-  if (auto* bitBtn = dynamic_cast<ui::BitBtn*>(&button_); bitBtn != nullptr && (all || kind_ != bitBtn->Kind)) {
+  auto* bitBtn = dynamic_cast<ui::BitBtn*>(&button_);
+  if (bitBtn != nullptr && (all || kind_ != bitBtn->Kind || glyph_ != bitBtn->Glyph || caption_.empty() != icon_)) {
     kind_ = bitBtn->Kind;
-    pushButton_->setIcon(KindIcon(kind_));
+    glyph_ = bitBtn->Glyph;
+    icon_ = caption_.empty();
+    QIcon icon = KindIcon(kind_);
+    if (PictureOnly()) {
+      const QIcon own = GlyphIcon(glyph_);
+      icon = !own.isNull() ? own : !icon.isNull() ? icon : GlyphPlaceholder();
+    }
+    pushButton_->setIcon(icon);
     SizeChanged();
   }
+}
+
+bool ButtonView::PictureOnly() const {
+  const auto* bitBtn = dynamic_cast<const ui::BitBtn*>(&button_);
+  return bitBtn != nullptr && button_.Caption.empty() &&
+         (!bitBtn->Glyph.empty() || bitBtn->Kind != ui::BitBtnKind::Custom);
+}
+
+std::string ButtonView::ToolTip() const {
+  if (PictureOnly() && !button_.Hint.empty()) return button_.Hint;
+  return ControlView::ToolTip();
 }
 
 QString ButtonView::FitText() const { return WithoutMnemonics(Q(button_.Caption)); }
@@ -123,6 +143,11 @@ ui::Color SpeedButtonView::BackgroundColor() const {
   return parent->Color;
 }
 
+std::string SpeedButtonView::ToolTip() const {
+  if (button_.Caption.empty() && !button_.Glyph.empty() && !button_.Hint.empty()) return button_.Hint;
+  return ControlView::ToolTip();
+}
+
 QString SpeedButtonView::FitText() const { return WithoutMnemonics(Q(button_.Caption)); }
 
 void SpeedButtonView::SyncOwn(bool all) {
@@ -131,7 +156,12 @@ void SpeedButtonView::SyncOwn(bool all) {
     glyph_ = button_.Glyph;
     toolButton_->setText(Q(caption_));
     const bool glyphOnly = caption_.empty() && !glyph_.empty();
-    toolButton_->setIcon(glyphOnly ? GlyphPlaceholder() : QIcon());
+    QIcon icon;
+    if (glyphOnly) {
+      icon = GlyphIcon(glyph_);
+      if (icon.isNull()) icon = GlyphPlaceholder();
+    }
+    toolButton_->setIcon(icon);
     toolButton_->setToolButtonStyle(glyphOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
     SizeChanged();
   }

@@ -23,13 +23,19 @@ class ButtonView : public ControlView {
   QString FitText() const override;
   int FitOverhead() const override;
   Fill Background() const override { return Fill::None; }
+  std::string ToolTip() const override;
 
  private:
+  // A button without caption shows the icon of its picture, and says what it does in its tooltip.
+  bool PictureOnly() const;
+
   ui::Button& button_;
   QPushButton* pushButton_;
   std::string caption_;
   bool default_ = false;
   ui::BitBtnKind kind_ = ui::BitBtnKind::Custom;
+  std::string glyph_;
+  bool icon_ = false;
 };
 
 class SpeedButtonView : public ControlView {
@@ -42,6 +48,7 @@ class SpeedButtonView : public ControlView {
   QString FitText() const override;
   int FitOverhead() const override { return 6; }
   Fill Background() const override { return Fill::Button; }
+  std::string ToolTip() const override;
   // A flat button shows its parent's colour, pressed or not; a raised one the button face.
   ui::Color BackgroundColor() const override;
 

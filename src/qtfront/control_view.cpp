@@ -180,7 +180,7 @@ void ControlView::SyncCommon(bool all) {
     pushed_.enabled = control_.Enabled;
     widget_->setEnabled(control_.Enabled);
   }
-  const std::string& tip = control_.ShowHint ? control_.Hint : std::string();
+  const std::string tip = ToolTip();
   if (all || pushed_.tip != tip) {
     pushed_.tip = tip;
     widget_->setToolTip(Q(tip));

@@ -74,6 +74,8 @@ class ControlView {
   // wider than the substitute font allows is set condensed rather than cut. Empty: nothing to fit.
   virtual QString FitText() const { return {}; }
   virtual int FitOverhead() const { return 0; }
+  // The tooltip: the program's hint while it shows hints.
+  virtual std::string ToolTip() const { return control_.ShowHint ? control_.Hint : std::string(); }
   // The colour the control shows: its own, or its parent's while it takes its parent's colour.
   ui::Color EffectiveColor() const;
   // The colour given to the background role; by default the effective colour.

@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -336,6 +337,19 @@ ComboBoxView::ComboBoxView(FrontEnd& front, ui::ComboBox& combo)
   });
 }
 
+QString ComboBoxView::FitText() const { return Q(combo_.Text()); }
+
+int ComboBoxView::FitOverhead() const {
+  QStyleOptionComboBox option;
+  option.initFrom(comboBox_);
+  option.editable = comboBox_->isEditable();
+  option.frame = comboBox_->hasFrame();
+  option.rect = QRect(0, 0, std::max(comboBox_->width(), 60), std::max(comboBox_->height(), 16));
+  const QRect field =
+      comboBox_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, comboBox_);
+  return option.rect.width() - field.width() + 2 * 2 + 1;
+}
+
 void ComboBoxView::MakeEditable(bool editable) {
   comboBox_->setEditable(editable);
   if (!editable) return;
@@ -377,10 +391,12 @@ void ComboBoxView::SyncOwn(bool all) {
       comboBox_->lineEdit()->setCursorPosition(caret);
     }
     text_ = S(comboBox_->currentText());
+    SizeChanged();
   }
   if (editable_ && (force || text_ != combo_.Text())) {
     text_ = combo_.Text();
     comboBox_->setEditText(Q(text_));
+    SizeChanged();
     if (!comboBox_->hasFocus()) comboBox_->lineEdit()->setCursorPosition(0);
   }
 }

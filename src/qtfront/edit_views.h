@@ -100,6 +100,9 @@ class ComboBoxView : public ControlView {
  protected:
   void SyncOwn(bool all) override;
   Fill Background() const override { return Fill::Base; }
+  // A text wider than the box ("Ultima Estrazione") is set condensed, as captions are.
+  QString FitText() const override;
+  int FitOverhead() const override;
 
  private:
   void MakeEditable(bool editable);

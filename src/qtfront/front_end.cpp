@@ -220,7 +220,17 @@ QWidget* FrontEnd::DialogOwner() {
     QWidget* window = WindowOf(*modal_.back().form);
     if (window != nullptr && window->isVisible()) return window;
   }
-  if (QWidget* active = QApplication::activeWindow(); active != nullptr) return active;
+  // A box belongs to a window that stays on top when one is shown: window managers keep a box above
+  // the window it belongs to, and a window that stays on top would hide a box of another.
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return active;
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+    QWidget* window = (*it)->Window();
+    if (window != nullptr && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      return window;
+    }
+  }
+  if (active != nullptr) return active;
   FormView* main = MainFormView();
   return main != nullptr && main->Window() != nullptr && main->Window()->isVisible() ? main->Window() : nullptr;
 }

@@ -116,6 +116,9 @@ QFont ToQFont(const ui::Font& font) {
   out.setItalic((font.Style & ui::fsItalic) != 0);
   out.setUnderline((font.Style & ui::fsUnderline) != 0);
   out.setStrikeOut((font.Style & ui::fsStrikeOut) != 0);
+  // Widths by the face's design, not widened to whole pixels by the screen's hinting: text takes the
+  // same room on every display, as the layout check measures it.
+  out.setHintingPreference(QFont::PreferVerticalHinting);
   return out;
 }
 

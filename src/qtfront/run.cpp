@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "app/data_folder.h"
 #include "qtfront/front_end.h"
+#include "qtfront/glyph_icons.h"
 #include "qtfront/qt_services.h"
 #include "qtfront/qt_style.h"
 #ifdef ZANDORIA_HAVE_CURL_HTTP
@@ -49,6 +50,7 @@ void ConfigureApplication() {
   QApplication::setStyle(QStringLiteral("Fusion"));
   // Windows hide and show as the program says; only the end of the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  ChooseIconTheme();
 }
 
 int RunZandoria(int argc, char** argv) {

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -614,6 +616,117 @@ TEST_F(FrontEndTest, AModalFormRunsUntilItsModalResultIsSet) {
   EXPECT_EQ(modality, Qt::ApplicationModal);
   EXPECT_FALSE(modalFront.WindowOf(dialog)->isVisible());
   dialogs.Attach(nullptr);
+}
+
+TEST_F(FrontEndTest, AProgressBarWithARangeOfNoWidthStandsStillAndEmpty) {
+  auto* bar = form.Make<ui::ProgressBar>(&form, "ProgressBar1", 10, 10, 200, 20);
+  bar->Min = 0;
+  bar->Max = 0;
+  bar->Position = 0;
+  ShowForm();
+  auto* widget = WidgetOf<QProgressBar>(*bar);
+  // Qt animates a busy indicator when its minimum equals its maximum.
+  EXPECT_LT(widget->minimum(), widget->maximum());
+  EXPECT_EQ(widget->value(), widget->minimum());
+  User([&] {
+    bar->Max = 9;
+    bar->Position = 3;
+  });
+  EXPECT_EQ(widget->maximum(), 9);
+  EXPECT_EQ(widget->value(), 3);
+}
+
+TEST_F(FrontEndTest, AFrameCreatedAfterTheLabelsOnItLiesBeneathThem) {
+  form.Color = ui::clWhite;
+  std::vector<ui::Label*> labels;
+  for (int i = 0; i < 10; ++i) {
+    auto* label =
+        form.Make<ui::Label>(&form, "Label" + std::to_string(i), 20 + 40 * (i % 5), 20 + 30 * (i / 5), 30, 13);
+    label->Caption = "88";
+    label->Font.Color = ui::clRed;
+    label->Transparent = true;
+    labels.push_back(label);
+  }
+  auto* frame = form.Make<ui::Shape>(&form, "Shape2", 8, 8, 220, 70);
+  frame->BrushColor = ui::clBtnFace;
+  auto* picture = form.Make<ui::Image>(&form, "Image1", 10, 10, 30, 20);  // a picture on the frame
+  picture->Picture = "logo";
+  ShowForm();
+  const QImage shot = front->ContentOf(form)->grab().toImage();
+  for (ui::Label* label : labels) {
+    const QRect area(label->Left, label->Top, 14, 13);
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor c(shot.pixel(x, y));
+        red += c.red() > 180 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(red, 5) << label->Name << " hidden by the frame";
+  }
+  // The picture lies on the frame, so the frame goes beneath it too.
+  const QObjectList& stack = front->ContentOf(form)->children();
+  EXPECT_LT(stack.indexOf(WidgetOf<QWidget>(*frame)), stack.indexOf(WidgetOf<QWidget>(*picture)));
+}
+
+TEST_F(FrontEndTest, QuestionsAndModalWindowsComeAboveWindowsThatStayOnTop) {
+  qtfront::QtDialogs dialogs;
+  dialogs.Attach(front.get());
+  form.FormStyle = ui::FormStyle::StayOnTop;
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  ui::Form modal(ctx, "TModal", "Modal");
+  modal.SetBounds(0, 0, 200, 100);
+  ui::Answer answer = ui::Answer::Closed;
+  bool boxOnTop = false;
+  QWidget* boxOwner = nullptr;
+  bool modalOnTop = false;
+  button->OnClick = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      boxOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      boxOwner = box->parentWidget();
+      box->buttons().constFirst()->click();
+    });
+    answer = dialogs.Question("Vuoi modificare altre estrazioni?", "Conferma");
+    QTimer::singleShot(0, [&] {
+      modalOnTop = front->WindowOf(modal)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+      ctx.Dispatch([&] { modal.ModalResult = ui::mrOk; });
+    });
+    modal.Show();
+    front->RunModal(modal);
+  };
+  ShowForm();
+  QApplication::setActiveWindow(front->WindowOf(form));
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(answer, ui::Answer::Yes);
+  EXPECT_TRUE(boxOnTop);
+  EXPECT_EQ(boxOwner, front->WindowOf(form));
+  EXPECT_TRUE(modalOnTop);
+}
+
+TEST_F(FrontEndTest, PictureButtonsShowTheIconOfTheirFunctionAndTheirHint) {
+  auto* print = form.Make<ui::SpeedButton>(&form, "SpeedButton1", 10, 10, 25, 25);
+  print->Glyph = "printer";
+  print->Hint = "Stampa l'estrazione visualizzata";
+  auto* paste = form.Make<ui::BitBtn>(&form, "BitBtn4", 40, 10, 25, 25);
+  paste->Glyph = "paste";
+  paste->Hint = "Incolla";
+  std::vector<ui::BitBtn*> steps;
+  for (const char* glyph : {"arrow_left", "arrow_right", "help"}) {
+    auto* step = form.Make<ui::BitBtn>(&form, std::string("Step") + glyph, 70, 10, 25, 25);
+    step->Glyph = glyph;
+    steps.push_back(step);
+  }
+  ShowForm();
+  auto* printWidget = WidgetOf<QToolButton>(*print);
+  EXPECT_FALSE(printWidget->icon().isNull());
+  EXPECT_EQ(printWidget->toolTip(), QStringLiteral("Stampa l'estrazione visualizzata"));
+  EXPECT_FALSE(WidgetOf<QPushButton>(*paste)->icon().isNull());
+  EXPECT_EQ(WidgetOf<QPushButton>(*paste)->toolTip(), QStringLiteral("Incolla"));
+  for (ui::BitBtn* step : steps) EXPECT_FALSE(WidgetOf<QPushButton>(*step)->icon().isNull()) << step->Name;
+  // Each function has an icon of its own.
+  EXPECT_NE(WidgetOf<QPushButton>(*steps[0])->icon().cacheKey(), WidgetOf<QPushButton>(*steps[1])->icon().cacheKey());
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ std::vector<Piece> PiecesOf(QWidget* widget) {
     option.frame = combo->hasFrame();
     option.rect = combo->rect();
     QRect room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    room.adjust(2, 0, -2, 0);
+    // The text of an editable box sits in its line edit, within that edit's margins and beside its caret.
+    if (combo->isEditable() && combo->lineEdit() != nullptr) room = combo->lineEdit()->geometry();
+    room.adjust(2, 0, -3, 0);
     single(combo->currentText(), room, Qt::AlignLeft | Qt::AlignVCenter, QPalette::Text);
   } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
     single(group->title(), group->rect().adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignTop, QPalette::WindowText);
