@@ -1,15 +1,20 @@
 // The reduced-system builder's documents, printing, hand-overs, back link and housekeeping.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "documents/notepad_window.h"
-#include "windowkit/report.h"
-#include "windowkit/message_box.h"
 #include "memorandum/memorandum_window.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_relay.h"
 #include "systems/sestine_systems_window.h"
 #include "systems/source_back_link.h"
+#include "tickets/ticket_hand_over.h"
+#include "windowkit/message_box.h"
+#include "windowkit/report.h"
 
 namespace {
 
@@ -156,7 +161,13 @@ void Tsistem::BitBtn11Click() {
                                      "pulsante 'Conferma'.");
     return;
   }
-  // The ticket checker's receiving steps land with that window.
+  // The count box says how many lines of the confirmed system go; the list never reaches past
+  // the lines the memo holds.
+  const int count = ui::StrToInt(Edit14->Text());
+  const int computedAt = ui::StrToInt(Label50->Caption);
+  const std::vector<std::string>& all = Memo1->Lines.Lines();
+  const std::vector<std::string> columns(all.begin(), all.begin() + std::clamp(count, 0, static_cast<int>(all.size())));
+  ExportToTicketChecker(app_, columns, computedAt);
 }
 
 void Tsistem::Pulisci1Click() {

@@ -9,6 +9,7 @@
 #include "support/app_fixture.h"
 #include "systems/reduced_system_export.h"
 #include "systems/sestine_systems_window.h"
+#include "tickets/ticket_checker_window.h"
 #include "ui/text_file.h"
 
 namespace {
@@ -314,6 +315,26 @@ TEST_F(BuilderTest, CheckerHandOversNeedConfirmedColumns) {
   Click(B().BitBtn9);
   EXPECT_EQ(Messages().back(),
             "Attenzione: devi prima confermare i numeri calcolati fin'ora cliccando il pulsante 'Conferma'.");
+}
+
+TEST_F(BuilderTest, ConfirmedColumnsGoToTheTicketChecker) {
+  Develop10();
+  Click(B().BitBtn3);
+  Click(B().BitBtn11);
+  TForm22& checker = *app->Form22;
+  EXPECT_TRUE(checker.Visible);
+  EXPECT_EQ(checker.Edit14->Text(), "210");
+  EXPECT_EQ(checker.richedit1->Lines.Count(), 210);
+  EXPECT_EQ(checker.TicketEdit(1, 1)->Text(), "1");
+  EXPECT_EQ(checker.TicketEdit(20, 6)->Text(), std::to_string(std::stoi(B().Memo1->Lines[19].substr(15, 2))));
+  // The checker starts at the draw after the one the columns were computed at, never beyond the last.
+  User([&] { B().Label50->Caption = "7"; });
+  Click(B().BitBtn11);
+  EXPECT_EQ(checker.Edit7->Text(), "8");
+  User([&] { B().Label50->Caption = "25"; });
+  Click(B().BitBtn11);
+  EXPECT_EQ(checker.Edit7->Text(), "25");
+  EXPECT_EQ(B().Memo1->Lines.Count(), 210);
 }
 
 TEST_F(BuilderTest, MarkSistemaNumberPaintsOnlyValidNumbers) {
