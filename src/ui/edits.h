@@ -53,7 +53,7 @@ class Memo : public Control {
   bool WordWrap = true;
   bool ScrollBars = false;
   ui::Alignment Alignment = ui::Alignment::LeftJustify;
-  int SelStart = 0;   // caret position in Text(), kept up to date by the front end
+  int SelStart = 0;  // caret position in Text(), kept up to date by the front end
   int SelLength = 0;
   std::function<void()> OnChange;
   // The user placed the caret or changed the selection (a click in the text, a key): the front end

@@ -65,97 +65,96 @@ TEST_P(EventRuleTable, RunsExactlyTheExpectedActions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EventRuleTable,
-    ::testing::Values(
-        RuleCase{"editCodeWriteChanges", [](TestForm& f) { f.edit->SetText("5"); }, {"edit:5"}},
-        RuleCase{"editCodeWriteSameText",
-                 [](TestForm& f) {
-                   f.edit->SetText("5");
-                   f.log.clear();
-                   f.edit->SetText("5");
-                 },
-                 {}},
-        RuleCase{"editRefreshWritesOneThenText",
-                 [](TestForm& f) {
-                   f.edit->SetText("7");
-                   f.edit->SetText("1");
-                   f.edit->SetText("7");
-                 },
-                 {"edit:7", "edit:1", "edit:7"}},
-        RuleCase{"editUserTyping", [](TestForm& f) { f.edit->UserType("12"); }, {"edit:12"}},
-        RuleCase{"memoSetTextAndAdd",
-                 [](TestForm& f) {
-                   f.memo->SetText("a\r\nb");
-                   f.memo->Lines.Add("c");
-                 },
-                 {"memo", "memo"}},
-        RuleCase{"memoClearRunsNothing",
-                 [](TestForm& f) {
-                   f.memo->Lines.Add("x");
-                   f.log.clear();
-                   f.memo->Lines.Clear();
-                 },
-                 {}},
-        RuleCase{"comboCodeWriteRunsNothing",
-                 [](TestForm& f) {
-                   f.combo->Items.Add("Prima Estrazione");
-                   f.combo->SetText("12");
-                   f.combo->SetItemIndex(0);
-                 },
-                 {}},
-        RuleCase{"comboUserTypingEveryKeystroke",
-                 [](TestForm& f) {
-                   f.combo->UserType("1");
-                   f.combo->UserType("12");
-                 },
-                 {"combo:1", "combo:12"}},
-        RuleCase{"comboUserChoosing",
-                 [](TestForm& f) {
-                   f.combo->Items.Add("Ultima Estrazione");
-                   f.combo->UserSelect(0);
-                 },
-                 {"combo:Ultima Estrazione"}},
-        RuleCase{"checkCodeChangeRunsClick",
-                 [](TestForm& f) {
-                   f.check->SetChecked(true);
-                   f.check->SetChecked(true);
-                   f.check->SetChecked(false);
-                 },
-                 {"check:1", "check:0"}},
-        RuleCase{"checkDisabledKeepsTick",
-                 [](TestForm& f) {
-                   f.check->SetChecked(true);
-                   f.check->Enabled = false;
-                   f.log.push_back(f.check->Checked() ? "ticked" : "clear");
-                 },
-                 {"check:1", "ticked"}},
-        RuleCase{"buttonCodeClickWhileDisabledAndHidden",
-                 [](TestForm& f) {
-                   f.button->Enabled = false;
-                   f.button->Visible = false;
-                   f.button->Click();
-                   f.button->UserClick();
-                 },
-                 {"button"}},
-        RuleCase{"menuItemOnlyWhileEnabled",
-                 [](TestForm& f) {
-                   f.item->Click();
-                   f.item->Enabled = false;
-                   f.item->Click();
-                 },
-                 {"item"}},
-        RuleCase{"showOnlyWhenHidden",
-                 [](TestForm& f) {
-                   f.Show();
-                   f.Show();
-                 },
-                 {"show"}},
-        RuleCase{"closeRunsEvenWhenHidden",
-                 [](TestForm& f) {
-                   f.Close();
-                   f.Show();
-                   f.Close();
-                 },
-                 {"close", "show", "close"}}),
+    ::testing::Values(RuleCase{"editCodeWriteChanges", [](TestForm& f) { f.edit->SetText("5"); }, {"edit:5"}},
+                      RuleCase{"editCodeWriteSameText",
+                               [](TestForm& f) {
+                                 f.edit->SetText("5");
+                                 f.log.clear();
+                                 f.edit->SetText("5");
+                               },
+                               {}},
+                      RuleCase{"editRefreshWritesOneThenText",
+                               [](TestForm& f) {
+                                 f.edit->SetText("7");
+                                 f.edit->SetText("1");
+                                 f.edit->SetText("7");
+                               },
+                               {"edit:7", "edit:1", "edit:7"}},
+                      RuleCase{"editUserTyping", [](TestForm& f) { f.edit->UserType("12"); }, {"edit:12"}},
+                      RuleCase{"memoSetTextAndAdd",
+                               [](TestForm& f) {
+                                 f.memo->SetText("a\r\nb");
+                                 f.memo->Lines.Add("c");
+                               },
+                               {"memo", "memo"}},
+                      RuleCase{"memoClearRunsNothing",
+                               [](TestForm& f) {
+                                 f.memo->Lines.Add("x");
+                                 f.log.clear();
+                                 f.memo->Lines.Clear();
+                               },
+                               {}},
+                      RuleCase{"comboCodeWriteRunsNothing",
+                               [](TestForm& f) {
+                                 f.combo->Items.Add("Prima Estrazione");
+                                 f.combo->SetText("12");
+                                 f.combo->SetItemIndex(0);
+                               },
+                               {}},
+                      RuleCase{"comboUserTypingEveryKeystroke",
+                               [](TestForm& f) {
+                                 f.combo->UserType("1");
+                                 f.combo->UserType("12");
+                               },
+                               {"combo:1", "combo:12"}},
+                      RuleCase{"comboUserChoosing",
+                               [](TestForm& f) {
+                                 f.combo->Items.Add("Ultima Estrazione");
+                                 f.combo->UserSelect(0);
+                               },
+                               {"combo:Ultima Estrazione"}},
+                      RuleCase{"checkCodeChangeRunsClick",
+                               [](TestForm& f) {
+                                 f.check->SetChecked(true);
+                                 f.check->SetChecked(true);
+                                 f.check->SetChecked(false);
+                               },
+                               {"check:1", "check:0"}},
+                      RuleCase{"checkDisabledKeepsTick",
+                               [](TestForm& f) {
+                                 f.check->SetChecked(true);
+                                 f.check->Enabled = false;
+                                 f.log.push_back(f.check->Checked() ? "ticked" : "clear");
+                               },
+                               {"check:1", "ticked"}},
+                      RuleCase{"buttonCodeClickWhileDisabledAndHidden",
+                               [](TestForm& f) {
+                                 f.button->Enabled = false;
+                                 f.button->Visible = false;
+                                 f.button->Click();
+                                 f.button->UserClick();
+                               },
+                               {"button"}},
+                      RuleCase{"menuItemOnlyWhileEnabled",
+                               [](TestForm& f) {
+                                 f.item->Click();
+                                 f.item->Enabled = false;
+                                 f.item->Click();
+                               },
+                               {"item"}},
+                      RuleCase{"showOnlyWhenHidden",
+                               [](TestForm& f) {
+                                 f.Show();
+                                 f.Show();
+                               },
+                               {"show"}},
+                      RuleCase{"closeRunsEvenWhenHidden",
+                               [](TestForm& f) {
+                                 f.Close();
+                                 f.Show();
+                                 f.Close();
+                               },
+                               {"close", "show", "close"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(EventRules, CloseHidesTheFormAndClosingTheMainFormEndsTheProgram) {
