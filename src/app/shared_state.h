@@ -4,6 +4,7 @@
 
 #include "archive/draw_table.h"
 #include "mainwindow/main_window_state.h"
+#include "memorandum/memo_state.h"
 #include "statistics/statistics_state.h"
 #include "windowkit/document_files.h"
 
@@ -12,6 +13,9 @@ struct SharedState {
   MainWindowState main;
   StatisticsState statistics;
   DocumentsState documents;
+
+  // The memorandum: sender name, slot origins, full and count flags, selection for export.
+  MemoState memo;
 
   int DrawCount() const { return table.DrawCount(); }
 };

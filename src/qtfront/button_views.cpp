@@ -57,6 +57,14 @@ QIcon GlyphPlaceholder() {
   return QIcon(pixmap);
 }
 
+// A check box or radio button answers a click anywhere on it, as on the program's platform, not only
+// on its mark and caption.
+template <class Base>
+class WholeAreaButton : public Base {
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 // Check boxes and radio buttons show their parent through them unless given a colour of their own.
 bool OwnColour(const ui::Control& control) { return !control.ParentColor && control.Color != ui::clBtnFace; }
 
@@ -138,7 +146,7 @@ void SpeedButtonView::SyncOwn(bool all) {
 }
 
 CheckBoxView::CheckBoxView(FrontEnd& front, ui::CheckBox& box)
-    : ControlView(front, box), box_(box), checkBox_(new QCheckBox) {
+    : ControlView(front, box), box_(box), checkBox_(new WholeAreaButton<QCheckBox>) {
   SetWidget(checkBox_);
   QObject::connect(checkBox_, &QCheckBox::clicked, checkBox_, [this] {
     if (front_.Pushing()) return;
@@ -168,7 +176,7 @@ void CheckBoxView::SyncOwn(bool all) {
 }
 
 RadioButtonView::RadioButtonView(FrontEnd& front, ui::RadioButton& button)
-    : ControlView(front, button), button_(button), radio_(new QRadioButton) {
+    : ControlView(front, button), button_(button), radio_(new WholeAreaButton<QRadioButton>) {
   SetWidget(radio_);
   radio_->setAutoExclusive(false);  // the model unchecks the siblings
   QObject::connect(radio_, &QRadioButton::clicked, radio_, [this] {

@@ -48,7 +48,7 @@ ScrollBoxView::ScrollBoxView(FrontEnd& front, ui::ScrollBox& box)
   scrollArea_->setWidgetResizable(false);
   scrollArea_->setWidget(inner_);
   inner_->setAutoFillBackground(true);
-  RelayClicks();
+  RelayClicks(inner_);
 }
 
 void ScrollBoxView::SyncPlacement(bool all) {

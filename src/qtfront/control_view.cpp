@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "qtfront/event_hook.h"
 #include "qtfront/front_end.h"
@@ -39,10 +40,10 @@ void ControlView::SetWidget(QWidget* widget) {
   });
 }
 
-void ControlView::RelayClicks() {
+void ControlView::RelayClicks(QWidget* target) {
   // A double click is a click and then a double click; the release that ends it is no click.
   auto swallowRelease = std::make_shared<bool>(false);
-  new EventHook(widget_, [this, swallowRelease](QEvent* event) {
+  new EventHook(target, [this, target, swallowRelease](QEvent* event) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
@@ -51,7 +52,7 @@ void ControlView::RelayClicks() {
         if (mouse->button() != Qt::LeftButton) return false;
         if (*swallowRelease) {
           *swallowRelease = false;
-        } else if (widget_->rect().contains(mouse->position().toPoint())) {
+        } else if (target->rect().contains(mouse->position().toPoint())) {
           front_.UserEvent([this] { control_.UserClick(); });
         }
         return true;
@@ -76,16 +77,65 @@ void ControlView::RelayDoubleClicks(QWidget* target) {
   });
 }
 
+void ControlView::RelayInputClicks(QWidget* target) {
+  auto afterDouble = std::make_shared<bool>(false);
+  new EventHook(target, [this, target, afterDouble](QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) *afterDouble = false;
+        break;
+      case QEvent::MouseButtonRelease:
+        // The release that ends a double click is no click of its own.
+        if (mouse->button() != Qt::LeftButton || *afterDouble) break;
+        if (target->rect().contains(mouse->position().toPoint())) front_.UserEvent([this] { control_.UserClick(); });
+        break;
+      case QEvent::MouseButtonDblClick:
+        if (mouse->button() != Qt::LeftButton) break;
+        *afterDouble = true;
+        front_.UserEvent([this] { control_.UserDblClick(); });
+        break;
+      default:
+        break;
+    }
+    return false;
+  });
+}
+
+namespace {
+
+QRect DesignedRect(const ui::Control& control) {
+  return QRect(control.Left, control.Top, control.Width, control.Height);
+}
+
+}  // namespace
+
 void ControlView::Adopt(ControlView& child) {
   QWidget* widget = child.Widget();
   if (widget == nullptr || ChildHost() == nullptr) return;
   widget->setParent(ChildHost());
-  // Drawn controls stay beneath the windowed ones, each kind in creation order.
-  if (child.Graphic()) {
-    if (lowestWindowed_ != nullptr) widget->stackUnder(lowestWindowed_);
-  } else if (lowestWindowed_ == nullptr) {
-    lowestWindowed_ = widget;
+  if (!child.Graphic()) {
+    if (lowestWindowed_ == nullptr) lowestWindowed_ = widget;
+    return;
   }
+  // Drawn controls stay beneath the windowed ones, in creation order; backdrops beneath them all, and a
+  // backdrop beneath the backdrops that lie on it.
+  if (!child.Backdrop()) {
+    if (lowestWindowed_ != nullptr) widget->stackUnder(lowestWindowed_);
+    if (lowestDrawn_ == nullptr) lowestDrawn_ = widget;
+    return;
+  }
+  const QRect area = DesignedRect(child.Model());
+  auto above = std::find_if(backdrops_.begin(), backdrops_.end(),
+                            [&](ControlView* other) { return area.contains(DesignedRect(other->Model())); });
+  if (above != backdrops_.end()) {
+    widget->stackUnder((*above)->Widget());
+  } else if (lowestDrawn_ != nullptr) {
+    widget->stackUnder(lowestDrawn_);
+  } else if (lowestWindowed_ != nullptr) {
+    widget->stackUnder(lowestWindowed_);
+  }
+  backdrops_.insert(above, &child);
 }
 
 void ControlView::BuildChildren() {

@@ -31,6 +31,9 @@ class ControlView {
   virtual QWidget* ChildHost() const { return widget_; }
   // Drawn on its parent beneath every windowed control, as the program's platform stacks them.
   virtual bool Graphic() const { return false; }
+  // A frame or picture used as a background: drawn beneath the drawn controls that lie on it,
+  // whichever was created first.
+  virtual bool Backdrop() const { return false; }
 
   // Creates the views of the controls inside this one, all the way down.
   void BuildChildren();
@@ -46,8 +49,12 @@ class ControlView {
 
   void SetWidget(QWidget* widget);
   // Clicks and double clicks on the widget itself become the control's (labels, panels, pictures).
-  void RelayClicks();
-  // Double clicks on `target` (an input widget, which handles its own clicks) become the control's too.
+  void RelayClicks() { RelayClicks(widget_); }
+  void RelayClicks(QWidget* target);
+  // Clicks and double clicks on `target` (an input widget, which handles its own clicks) become the
+  // control's too; the widget still gets them.
+  void RelayInputClicks(QWidget* target);
+  // Only the double clicks (a list, whose clicks choose items).
   void RelayDoubleClicks(QWidget* target);
   // The kind's own state; `all` on the first push. Runs after the common state, before the children.
   virtual void SyncOwn(bool all);
@@ -83,6 +90,8 @@ class ControlView {
   QWidget* widget_ = nullptr;
   std::vector<std::unique_ptr<ControlView>> children_;
   QWidget* lowestWindowed_ = nullptr;
+  QWidget* lowestDrawn_ = nullptr;       // the lowest drawn control that is no backdrop
+  std::vector<ControlView*> backdrops_;  // bottom to top
   bool hasAligned_ = false;
   bool fresh_ = true;
   bool sizeDirty_ = false;

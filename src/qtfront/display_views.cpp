@@ -4,8 +4,10 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <algorithm>
 
 #include "qtfront/front_end.h"
@@ -15,8 +17,29 @@
 
 namespace qtfront {
 
+namespace {
+
+// A label that draws its text over a shadow one pixel right and down, when it has one.
+class ShadowedLabel : public QLabel {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QColor shadow = property(kTextShadowProperty).value<QColor>();
+    if (shadow.isValid() && !text().isEmpty()) {
+      QPainter painter(this);
+      QPalette palette = this->palette();
+      palette.setColor(QPalette::WindowText, shadow);
+      const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+      style()->drawItemText(&painter, contentsRect().translated(1, 1), flags, palette, isEnabled(), text(),
+                            QPalette::WindowText);
+    }
+    QLabel::paintEvent(event);
+  }
+};
+
+}  // namespace
+
 LabelView::LabelView(FrontEnd& front, ui::Label& label)
-    : ControlView(front, label), label_(label), qlabel_(new QLabel) {
+    : ControlView(front, label), label_(label), qlabel_(new ShadowedLabel) {
   SetWidget(qlabel_);
   qlabel_->setTextFormat(Qt::PlainText);
   RelayClicks();
@@ -39,6 +62,20 @@ void LabelView::SyncOwn(bool all) {
     qlabel_->setWordWrap(wordWrap_);
     SizeChanged();
   }
+  KeepReadable();
+}
+
+void LabelView::KeepReadable() {
+  const QColor text = ToQColor(label_.Font.Color);
+  const QColor back = ToQColor(EffectiveColor());
+  QColor shadow;
+  if (ContrastRatio(text, back) < kLeastReadableContrast) {
+    shadow = ContrastRatio(Qt::black, back) >= ContrastRatio(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+  }
+  if (shadow == shadow_) return;
+  shadow_ = shadow;
+  qlabel_->setProperty(kTextShadowProperty, shadow);
+  qlabel_->update();
 }
 
 QString LabelView::FitText() const {
@@ -118,17 +155,20 @@ ProgressBarView::ProgressBarView(FrontEnd& front, ui::ProgressBar& bar)
     : ControlView(front, bar), bar_(bar), progress_(new QProgressBar) {
   SetWidget(progress_);
   progress_->setTextVisible(false);
+  RelayClicks();
 }
 
 void ProgressBarView::SyncOwn(bool all) {
   const Qt::Orientation orientation =
       bar_.Orientation == ui::ProgressOrientation::Vertical ? Qt::Vertical : Qt::Horizontal;
   if (all || progress_->orientation() != orientation) progress_->setOrientation(orientation);
-  if (all || progress_->minimum() != bar_.Min || progress_->maximum() != bar_.Max) {
-    progress_->setRange(bar_.Min, std::max(bar_.Min, bar_.Max));
-  }
-  if (all || progress_->value() != bar_.Position)
-    progress_->setValue(std::clamp(bar_.Position, bar_.Min, std::max(bar_.Min, bar_.Max)));
+  // A range of no width shows a still, empty bar: Qt would animate a busy indicator instead.
+  const bool empty = bar_.Max <= bar_.Min;
+  const int minimum = empty ? 0 : bar_.Min;
+  const int maximum = empty ? 1 : bar_.Max;
+  const int value = empty ? 0 : std::clamp(bar_.Position, bar_.Min, bar_.Max);
+  if (all || progress_->minimum() != minimum || progress_->maximum() != maximum) progress_->setRange(minimum, maximum);
+  if (all || progress_->value() != value) progress_->setValue(value);
 }
 
 UpDownView::UpDownView(FrontEnd& front, ui::UpDown& upDown) : ControlView(front, upDown) {

@@ -23,6 +23,9 @@ class ShapeWidget;
 class StatusBarWidget;
 class UpDownWidget;
 
+// The property of a label's widget that holds the colour of the shadow its text is drawn over.
+inline constexpr char kTextShadowProperty[] = "zandoriaTextShadow";
+
 class LabelView : public ControlView {
  public:
   LabelView(FrontEnd& front, ui::Label& label);
@@ -35,8 +38,13 @@ class LabelView : public ControlView {
   QString FitText() const override;
 
  private:
+  // A text too close in colour to what it is drawn on gets a shadow that reads on it; the program's
+  // colours stay as they are.
+  void KeepReadable();
+
   ui::Label& label_;
   QLabel* qlabel_;
+  QColor shadow_;
   std::string caption_;
   ui::Alignment alignment_ = ui::Alignment::LeftJustify;
   bool wordWrap_ = false;
@@ -47,6 +55,7 @@ class ShapeView : public ControlView {
  public:
   ShapeView(FrontEnd& front, ui::Shape& shape);
   bool Graphic() const override { return true; }
+  bool Backdrop() const override { return true; }
 
  protected:
   void SyncOwn(bool all) override;
@@ -62,6 +71,7 @@ class ImageView : public ControlView {
  public:
   ImageView(FrontEnd& front, ui::Image& image);
   bool Graphic() const override { return true; }
+  bool Backdrop() const override { return true; }
 
  protected:
   void SyncOwn(bool all) override;

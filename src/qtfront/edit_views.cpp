@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -137,12 +138,20 @@ int WidgetPosition(const QString& widgetText, int modelOffset) {
 EditView::EditView(FrontEnd& front, ui::Edit& edit)
     : ControlView(front, edit), edit_(edit), mask_(dynamic_cast<ui::MaskEdit*>(&edit)), lineEdit_(new QLineEdit) {
   SetWidget(lineEdit_);
-  RelayDoubleClicks(lineEdit_);
+  RelayInputClicks(lineEdit_);
   QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this] {
     if (front_.Pushing()) return;
     text_ = ShownText();
     front_.UserEvent([this] { edit_.UserType(text_); });
   });
+}
+
+// A text wider than the edit is set condensed, as far as captions are, so that more of it shows.
+QString EditView::FitText() const { return edit_.PasswordChar != 0 ? QString() : Q(edit_.Text()); }
+
+int EditView::FitOverhead() const {
+  const int frame = lineEdit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  return 2 * (frame + 2) + 1;
 }
 
 std::string EditView::ShownText() const {
@@ -183,6 +192,7 @@ void EditView::SyncOwn(bool all) {
   if (force || text_ != edit_.Text()) {
     text_ = edit_.Text();
     lineEdit_->setText(Q(text_));
+    SizeChanged();
     // A text written by the program shows from its start, as a native edit does, not scrolled to its end.
     if (!lineEdit_->hasFocus()) lineEdit_->setCursorPosition(0);
   }
@@ -191,7 +201,7 @@ void EditView::SyncOwn(bool all) {
 MemoView::MemoView(FrontEnd& front, ui::Memo& memo)
     : ControlView(front, memo), memo_(memo), textEdit_(new QPlainTextEdit) {
   SetWidget(textEdit_);
-  RelayDoubleClicks(textEdit_->viewport());
+  RelayInputClicks(textEdit_->viewport());
   QObject::connect(textEdit_, &QPlainTextEdit::textChanged, textEdit_, [this] { UserEdited(); });
   QObject::connect(textEdit_, &QPlainTextEdit::cursorPositionChanged, textEdit_, [this] { CaretMoved(); });
   QObject::connect(textEdit_, &QPlainTextEdit::selectionChanged, textEdit_, [this] { CaretMoved(); });

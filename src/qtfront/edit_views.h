@@ -33,6 +33,8 @@ class EditView : public ControlView {
  protected:
   void SyncOwn(bool all) override;
   Fill Background() const override { return Fill::Base; }
+  QString FitText() const override;
+  int FitOverhead() const override;
 
  private:
   std::string ShownText() const;

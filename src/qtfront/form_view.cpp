@@ -46,7 +46,8 @@ namespace {
 
 bool Fixed(const ui::Form& form) { return form.BorderStyle != ui::BorderStyle::Sizeable; }
 
-Qt::WindowFlags FlagsOf(const ui::Form& form) {
+// A modal form stays in front of its owner, even of one that stays on top.
+Qt::WindowFlags FlagsOf(const ui::Form& form, bool modal) {
   Qt::WindowFlags flags = form.BorderStyle == ui::BorderStyle::ToolWindow ? Qt::Tool : Qt::Window;
   if (form.BorderStyle == ui::BorderStyle::None) {
     flags |= Qt::FramelessWindowHint;
@@ -58,7 +59,7 @@ Qt::WindowFlags FlagsOf(const ui::Form& form) {
       if (form.MaximizeBox && !Fixed(form)) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
-  if (form.FormStyle == ui::FormStyle::StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (form.FormStyle == ui::FormStyle::StayOnTop || modal) flags |= Qt::WindowStaysOnTopHint;
   return flags;
 }
 
@@ -153,7 +154,7 @@ void FormView::SyncWindow() {
     caption_ = form_.Caption;
     window_->setWindowTitle(Q(caption_));
   }
-  const int flags = static_cast<int>(FlagsOf(form_));
+  const int flags = static_cast<int>(FlagsOf(form_, modal_));
   if (flags != flags_) {
     flags_ = flags;
     window_->setWindowFlags(Qt::WindowFlags(flags));  // this hides a shown window

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,6 +16,76 @@
 #include "ui/form.h"
 
 namespace qtfront {
+
+namespace {
+
+class InputWatch : public QObject {
+ public:
+  explicit InputWatch(std::function<bool(QObject*, QEvent*)> watch) : watch_(std::move(watch)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::KeyPress) && watched->isWidgetType()) {
+      watch_(watched, event);
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> watch_;
+};
+
+// The program's virtual key code of a Qt key; 0 for the keys no window tests for.
+int VirtualKey(int key) {
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return ui::KeyReturn;
+    case Qt::Key_Escape:
+      return ui::KeyEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return ui::KeyTab;
+    case Qt::Key_Backspace:
+      return ui::KeyBack;
+    case Qt::Key_Delete:
+      return ui::KeyDelete;
+    case Qt::Key_Space:
+      return ui::KeySpace;
+    case Qt::Key_Left:
+      return ui::KeyLeft;
+    case Qt::Key_Up:
+      return ui::KeyUp;
+    case Qt::Key_Right:
+      return ui::KeyRight;
+    case Qt::Key_Down:
+      return ui::KeyDown;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Insert:
+      return 45;
+    default:
+      return 0;
+  }
+}
+
+// Focus that comes and goes with the window (another window activated, a menu or box opened) is no
+// move between the form's controls.
+bool WindowFocusReason(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
 
 class FrontEnd::PushScope {
  public:
@@ -39,15 +111,20 @@ FrontEnd::FrontEnd(ui::Context& context) : ctx(context) {
   ctx.onRepaint = [this] { Repaint(); };
   focusWatch_ =
       QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) { FocusMoved(now); });
+  inputWatch_ =
+      std::make_unique<InputWatch>([this](QObject* watched, QEvent* event) { return WatchInput(watched, event); });
+  qApp->installEventFilter(inputWatch_.get());
 }
 
 FrontEnd::~FrontEnd() {
   tearingDown_ = true;
   QObject::disconnect(focusWatch_);
+  if (inputWatch_ != nullptr) qApp->removeEventFilter(inputWatch_.get());
   ctx.afterEvent = nullptr;
   ctx.onRepaint = nullptr;
   forms_.clear();
   timers_.clear();
+  entered_.clear();
   views_.clear();
   widgetViews_.clear();
 }
@@ -61,6 +138,53 @@ void FrontEnd::FocusMoved(QWidget* now) {
     if (dynamic_cast<ui::Form*>(&control) == nullptr) control.OwnerForm().ActiveControl = &control;
     return;
   }
+}
+
+ui::Control* FrontEnd::OwnerControl(const QWidget* widget) const {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    auto it = widgetViews_.find(widget);
+    if (it == widgetViews_.end()) continue;
+    ui::Control* control = &it->second->Model();
+    return dynamic_cast<ui::Form*>(control) == nullptr ? control : nullptr;
+  }
+  return nullptr;
+}
+
+bool FrontEnd::WatchInput(QObject* watched, QEvent* event) {
+  if (tearingDown_) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  ui::Control* control = OwnerControl(widget);
+  if (control == nullptr) return false;
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      // A window getting the focus back gives it to the control that had it: no new entry.
+      ui::Control*& entered = entered_[&control->OwnerForm()];
+      if (entered == control) break;
+      entered = control;
+      if (pushing_ > 0 || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) break;
+      UserEvent([control] { control->UserEnter(); });
+      break;
+    }
+    case QEvent::FocusOut: {
+      if (pushing_ > 0 || WindowFocusReason(static_cast<QFocusEvent*>(event)->reason())) break;
+      // Focus moving between the parts of one control stays within it.
+      if (OwnerControl(QApplication::focusWidget()) == control) break;
+      ui::Control*& entered = entered_[&control->OwnerForm()];
+      if (entered == control) entered = nullptr;
+      UserEvent([control] { control->UserExit(); });
+      break;
+    }
+    case QEvent::KeyPress: {
+      // Only where the key arrives: a key the widget passes on to its parents is no key of theirs.
+      if (pushing_ > 0 || widget != QApplication::focusWidget()) break;
+      const int key = VirtualKey(static_cast<QKeyEvent*>(event)->key());
+      if (key != 0) UserEvent([control, key] { control->UserKeyDown(key); });
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
 }
 
 ControlView* FrontEnd::FindView(const ui::Control& control) const {
@@ -89,6 +213,16 @@ FormView& FrontEnd::ViewOf(ui::Form& form) {
   // A form of another context: kept too, so its window lives as long as the front end.
   forms_.push_back(std::make_unique<FormView>(*this, form));
   return *forms_.back();
+}
+
+QWidget* FrontEnd::DialogOwner() {
+  if (!modal_.empty()) {
+    QWidget* window = WindowOf(*modal_.back().form);
+    if (window != nullptr && window->isVisible()) return window;
+  }
+  if (QWidget* active = QApplication::activeWindow(); active != nullptr) return active;
+  FormView* main = MainFormView();
+  return main != nullptr && main->Window() != nullptr && main->Window()->isVisible() ? main->Window() : nullptr;
 }
 
 FormView* FrontEnd::MainFormView() { return ctx.mainForm != nullptr ? &ViewOf(*ctx.mainForm) : nullptr; }

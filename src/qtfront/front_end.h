@@ -8,7 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+class QEvent;
 class QEventLoop;
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -67,6 +69,8 @@ class FrontEnd {
   void RegisterWidget(const QWidget* widget, ControlView* view) { widgetViews_[widget] = view; }
   void EnsureTimer(ui::Timer& timer);
   FormView* MainFormView();
+  // The window a message box or file dialog belongs to: the running modal form's, else the active one.
+  QWidget* DialogOwner();
 
  private:
   struct ModalRun {
@@ -83,6 +87,10 @@ class FrontEnd {
   void AfterEvent();
   // The user moved the keyboard focus: the form learns its active control.
   void FocusMoved(QWidget* now);
+  // Focus and key events of every widget: the controls' enter, exit and key-down actions.
+  bool WatchInput(QObject* watched, QEvent* event);
+  // The control a widget belongs to (the widget may be a part of the control's widget).
+  ui::Control* OwnerControl(const QWidget* widget) const;
   void EndModalRunsThatAreDone();
 
   std::vector<std::unique_ptr<FormView>> forms_;
@@ -96,6 +104,8 @@ class FrontEnd {
   bool tearingDown_ = false;
   bool terminationReported_ = false;
   QMetaObject::Connection focusWatch_;
+  std::unique_ptr<QObject> inputWatch_;
+  std::unordered_map<const ui::Form*, ui::Control*> entered_;  // where each form's focus last entered
 };
 
 }  // namespace qtfront

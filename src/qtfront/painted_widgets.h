@@ -49,6 +49,8 @@ class PanelWidget : public QWidget {
                Qt::Alignment alignment);
   // The frame's width on each side: aligned controls go inside it.
   int BorderWidth() const;
+  const QString& Caption() const { return caption_; }
+  Qt::Alignment CaptionAlignment() const { return alignment_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -37,19 +37,30 @@ QString Caption(const std::string& caption) {
   return caption.empty() ? QApplication::applicationDisplayName() : Q(caption);
 }
 
+QWidget* Owner(FrontEnd* front) { return front != nullptr ? front->DialogOwner() : QApplication::activeWindow(); }
+
 }  // namespace
+
+void KeepInFront(QWidget& dialog) {
+  // Above its owner, and above the windows that stay on top, or the program would seem frozen.
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+namespace {}  // namespace
 
 void QtDialogs::Message(const std::string& text, const std::string& caption, ui::MsgIcon icon) {
   if (front_ != nullptr) front_->Sync();
-  QMessageBox box(ToQtIcon(icon), Caption(caption), Q(text), QMessageBox::NoButton, QApplication::activeWindow());
+  QMessageBox box(ToQtIcon(icon), Caption(caption), Q(text), QMessageBox::NoButton, Owner(front_));
+  KeepInFront(box);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
 ui::Answer QtDialogs::Question(const std::string& text, const std::string& caption) {
   if (front_ != nullptr) front_->Sync();
-  QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton, Owner(front_));
+  KeepInFront(box);
   QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

@@ -3,9 +3,14 @@
 
 #include "ui/services.h"
 
+class QWidget;
+
 namespace qtfront {
 
 class FrontEnd;
+
+// Puts a box or dialog in front of every window of the program, also those that stay on top.
+void KeepInFront(QWidget& dialog);
 
 class QtDialogs : public ui::Dialogs {
  public:

@@ -6,6 +6,7 @@
 #include <QFontDialog>
 
 #include "qtfront/front_end.h"
+#include "qtfront/qt_dialogs.h"
 #include "qtfront/qt_style.h"
 
 namespace qtfront {
@@ -46,8 +47,9 @@ void ConfigureFileDialog(QFileDialog& dialog, const ui::FileDialogOptions& optio
 
 std::optional<std::string> QtFileDialogs::Run(const ui::FileDialogOptions& options, bool save) {
   if (front_ != nullptr) front_->Sync();
-  QFileDialog dialog(QApplication::activeWindow());
+  QFileDialog dialog(front_ != nullptr ? front_->DialogOwner() : QApplication::activeWindow());
   ConfigureFileDialog(dialog, options, save);
+  KeepInFront(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return S(dialog.selectedFiles().constFirst());
 }
@@ -58,9 +60,10 @@ std::optional<std::string> QtFileDialogs::Save(const ui::FileDialogOptions& opti
 
 std::optional<ui::Font> QtFileDialogs::ChooseFont(const ui::Font& current) {
   if (front_ != nullptr) front_->Sync();
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, ToQFont(current), QApplication::activeWindow());
-  if (!ok) return std::nullopt;
+  QFontDialog dialog(ToQFont(current), front_ != nullptr ? front_->DialogOwner() : QApplication::activeWindow());
+  KeepInFront(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont chosen = dialog.selectedFont();
   ui::Font font = FromQFont(chosen, current.Color);
   // A family that merely stands in for the program's font keeps the program's name.
   if (Q(font.Name) == FontFamilyFor(current.Name)) font.Name = current.Name;

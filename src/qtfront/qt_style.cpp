@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace qtfront {
@@ -63,24 +65,24 @@ struct Substitute {
   int stretch;  // percent: the program's windows were laid out for narrower faces
 };
 
-// DejaVu Sans is about a seventh wider than the sans-serif faces the windows were drawn with, and
-// DejaVu Serif than Times; their semi-condensed cuts keep captions within the designed sizes.
+// DejaVu Sans is about a fifth wider than the sans-serif faces the windows were drawn with, and
+// DejaVu Serif than Times; their condensed faces keep captions within the designed sizes.
 constexpr std::array<Substitute, 15> kSubstitutes = {{
-    {"ms sans serif", "DejaVu Sans", QFont::SemiCondensed},
-    {"microsoft sans serif", "DejaVu Sans", QFont::SemiCondensed},
-    {"ms shell dlg", "DejaVu Sans", QFont::SemiCondensed},
-    {"ms shell dlg 2", "DejaVu Sans", QFont::SemiCondensed},
-    {"arial", "DejaVu Sans", QFont::SemiCondensed},
-    {"tahoma", "DejaVu Sans", QFont::SemiCondensed},
-    {"segoe ui", "DejaVu Sans", QFont::SemiCondensed},
-    {"system", "DejaVu Sans", QFont::SemiCondensed},
+    {"ms sans serif", "DejaVu Sans", QFont::Condensed},
+    {"microsoft sans serif", "DejaVu Sans", QFont::Condensed},
+    {"ms shell dlg", "DejaVu Sans", QFont::Condensed},
+    {"ms shell dlg 2", "DejaVu Sans", QFont::Condensed},
+    {"arial", "DejaVu Sans", QFont::Condensed},
+    {"tahoma", "DejaVu Sans", QFont::Condensed},
+    {"segoe ui", "DejaVu Sans", QFont::Condensed},
+    {"system", "DejaVu Sans", QFont::Condensed},
     {"verdana", "DejaVu Sans", QFont::Unstretched},
     {"courier new", "DejaVu Sans Mono", QFont::Unstretched},
     {"courier", "DejaVu Sans Mono", QFont::Unstretched},
     {"lucida console", "DejaVu Sans Mono", QFont::Unstretched},
     {"fixedsys", "DejaVu Sans Mono", QFont::Unstretched},
-    {"times new roman", "DejaVu Serif", QFont::SemiCondensed},
-    {"times", "DejaVu Serif", QFont::SemiCondensed},
+    {"times new roman", "DejaVu Serif", QFont::Condensed},
+    {"times", "DejaVu Serif", QFont::Condensed},
 }};
 
 const Substitute* SubstituteFor(const QString& lower) {
@@ -103,7 +105,7 @@ int FontStretchFor(const std::string& name) {
   const QString family = Q(name).trimmed();
   if (const Substitute* substitute = SubstituteFor(family.toLower())) return substitute->stretch;
   if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return QFont::Unstretched;
-  return QFont::SemiCondensed;
+  return QFont::Condensed;
 }
 
 QFont ToQFont(const ui::Font& font) {
@@ -156,6 +158,19 @@ Qt::Alignment ToHorizontalAlignment(ui::Alignment alignment) {
       break;
   }
   return Qt::AlignLeft;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QString WithoutMnemonics(const QString& caption) {

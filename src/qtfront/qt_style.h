@@ -32,6 +32,11 @@ ui::Font FromQFont(const QFont& font, ui::Color color);
 Qt::CursorShape ToCursorShape(ui::Cursor cursor);
 Qt::Alignment ToHorizontalAlignment(ui::Alignment alignment);
 
+// How far apart two colours read (1 the same, 21 black on white), by their luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+// Below this a text can't be read on its background.
+inline constexpr double kLeastReadableContrast = 2.0;
+
 // A caption as a label shows it: "&&" stands for "&", a single "&" marks a mnemonic and is not shown.
 QString WithoutMnemonics(const QString& caption);
 

@@ -9,6 +9,8 @@ class TForm18 : public SetResultsWindow {
  public:
   explicit TForm18(App& app);
 
+  void BitBtn2Click();  // the chosen decade to the memorandum
+
  protected:
   SetAnalysisWindow& Source() override;
 };

@@ -9,6 +9,8 @@ class TForm19 : public SetResultsWindow {
  public:
   explicit TForm19(App& app);
 
+  void BitBtn2Click();  // the chosen final digit to the memorandum
+
  protected:
   SetAnalysisWindow& Source() override;
 };

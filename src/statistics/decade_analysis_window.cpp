@@ -2,6 +2,7 @@
 #include "statistics/decade_analysis_window.h"
 
 #include "app/app.h"
+#include "memorandum/memorandum_export.h"
 #include "statistics/all_decades_window.h"
 
 TForm5::TForm5(App& app)
@@ -20,6 +21,15 @@ TForm5::TForm5(App& app)
     l->Transparent = true;
   }
   printCaptions_.emplace_back(Label36, Label37);
+  BitBtn10->OnClick = [this] { BitBtn10Click(); };
+}
+
+// The decade is named by characters 19 to 23 of the builder button's caption.
+void TForm5::BitBtn10Click() {
+  if (ExportNumberSetToMemorandum(app_, *Edit1, BitBtn13->Caption, 19, 5, MemoSetKind::Decade, "Analisi Decine ")
+          .complete) {
+    BitBtn10->Enabled = false;
+  }
 }
 
 std::string TForm5::HelpText() const {

@@ -15,6 +15,8 @@ class TForm5 : public SetAnalysisWindow {
   ui::Label* Label36;   // white copies of the print captions Label34 and Label35
   ui::Label* Label37;
 
+  void BitBtn10Click();  // the decade of the last computation to the memorandum
+
  protected:
   std::string HelpText() const override;
   SetResultsWindow& Results() override;

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/memorandum_export.h"
 #include "windowkit/layout.h"
 #include "windowkit/print_buffer_window.h"
 #include "windowkit/window_parts.h"
@@ -154,7 +155,8 @@ TForm30::TForm30(App& app) : ui::Form(app.ctx, "TForm30", "Form30"), app_(app) {
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
   BitBtn16->OnClick = [this] { BitBtn16Click(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };
-  // The three exports come with the memorandum and the system windows; until then they do nothing.
+  BitBtn3->OnClick = [this] { BitBtn3Click(); };
+  // The exports to the system windows come with those windows; until then they do nothing.
 }
 
 void TForm30::ResetDecadeBars() {
@@ -279,4 +281,10 @@ void TForm30::BitBtn16Click() {
   buffer.Append("");
   buffer.Append("Ritardi e Frequenze delle Decine calcolati con Zandoria - by " + site);
   buffer.Print(Caption);
+}
+
+// The sender's name tells whether the main window's computation filled this window.
+void TForm30::BitBtn3Click() {
+  const char* source = TagHeld() ? "Ritardi e Frequenze Decine " : "Analisi Decine ";
+  ExportNumberSetToMemorandum(app_, *Edit1, BitBtn13->Caption, 31, 5, MemoSetKind::Decade, source);
 }

@@ -89,6 +89,7 @@ class TForm30 : public ui::Form {
   void CheckBoxJollyClick();
   void BitBtn1Click();
   void BitBtn16Click();
+  void BitBtn3Click();  // the chosen decade to the memorandum
   void FormClose(ui::CloseAction& action);
 
  private:

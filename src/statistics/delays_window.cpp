@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/memorandum_export.h"
 #include "statistics/bar_chart_window.h"
 #include "windowkit/click_recompute.h"
 #include "windowkit/layout.h"
@@ -147,7 +148,8 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };
-  // The three exports come with the memorandum and the system windows; until then they do nothing.
+  BitBtn7->OnClick = [this] { BitBtn7Click(); };
+  // The exports to the system windows come with those windows; until then they do nothing.
 }
 
 void TForm2::SetRows(const NumberColumn& order, const NumberColumn& delay, const NumberColumn& maxDelay) {
@@ -260,4 +262,11 @@ void TForm2::FormClose(ui::CloseAction&) {
   TForm1& main = *app_.Form1;
   main.ComboBox3->SetText(app_.state.statistics.DelaysSavedFrom);
   main.ComboBox4->SetText(app_.state.statistics.DelaysSavedTo);
+}
+
+// All ten are read before anything is sent; the memorandum searches all its slots.
+void TForm2::BitBtn7Click() {
+  std::vector<int> numbers;
+  for (int k = 1; k <= 10; ++k) numbers.push_back(ui::StrToInt(numberLabels_[k]->Caption));
+  ExportToMemorandum(app_, MemoNumberTexts(numbers), "I Ritardi dei 90 Numeri");
 }

@@ -54,6 +54,7 @@ class TForm2 : public ui::Form {
   void BitBtn4Click();
   void BitBtn6Click();
   void BitBtn9Click();
+  void BitBtn7Click();  // the first ten numbers to the memorandum
   void SpeedButton1Click();
   void SpeedButton2Click();
   void FormClose(ui::CloseAction& action);

@@ -2,6 +2,7 @@
 #include "statistics/final_digit_analysis_window.h"
 
 #include "app/app.h"
+#include "memorandum/memorandum_export.h"
 #include "statistics/all_final_digits_window.h"
 
 TForm6::TForm6(App& app)
@@ -11,6 +12,15 @@ TForm6::TForm6(App& app)
                          "Stampa i Risultati per la Cadenza", " nella Cadenza ", "Zandoria: Analisi Cadenze - "}) {
   Caption = "Zandoria - Analisi Cadenze";
   BitBtn8 = BuildExports("BitBtn8");
+  BitBtn10->OnClick = [this] { BitBtn10Click(); };
+}
+
+// The digit is character 20 of the builder button's caption.
+void TForm6::BitBtn10Click() {
+  if (ExportNumberSetToMemorandum(app_, *Edit1, BitBtn13->Caption, 20, 1, MemoSetKind::FinalDigit, "Analisi Cadenze ")
+          .complete) {
+    BitBtn10->Enabled = false;
+  }
 }
 
 std::string TForm6::HelpText() const {

@@ -13,6 +13,8 @@ class TForm6 : public SetAnalysisWindow {
 
   ui::BitBtn* BitBtn8;  // export to the sestine systems
 
+  void BitBtn10Click();  // the final digit of the last computation to the memorandum
+
  protected:
   std::string HelpText() const override;
   SetResultsWindow& Results() override;

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/memorandum_export.h"
 #include "statistics/bar_chart_window.h"
 #include "windowkit/click_recompute.h"
 #include "windowkit/layout.h"
@@ -132,7 +133,8 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
   OnClose = [this](ui::CloseAction& action) { FormClose(action); };
-  // The three exports come with the memorandum and the system windows; until then they do nothing.
+  BitBtn3->OnClick = [this] { BitBtn3Click(); };
+  // The exports to the system windows come with those windows; until then they do nothing.
 }
 
 void TForm3::SetRows(const NumberColumn& order, const NumberColumn& hits, int from, int to) {
@@ -215,4 +217,11 @@ void TForm3::FormClose(ui::CloseAction&) {
   TForm1& main = *app_.Form1;
   main.ComboBox3->SetText(app_.state.statistics.FreqSavedFrom);
   main.ComboBox4->SetText(app_.state.statistics.FreqSavedTo);
+}
+
+// All ten are read before anything is sent.
+void TForm3::BitBtn3Click() {
+  std::vector<int> numbers;
+  for (int k = 1; k <= 10; ++k) numbers.push_back(ui::StrToInt(numberLabels_[k]->Caption));
+  ExportToMemorandum(app_, MemoNumberTexts(numbers), "Le Frequenze dei 90 Numeri");
 }

@@ -56,6 +56,7 @@ class TForm3 : public ui::Form {
   void BitBtn2Click();
   void BitBtn4Click();
   void BitBtn6Click();
+  void BitBtn3Click();  // the first ten numbers to the memorandum
   void SpeedButton1Click();
   void SpeedButton2Click();
   void FormClose(ui::CloseAction& action);

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "mainwindow/hint_window.h"
+#include "memorandum/memorandum_export.h"
 #include "windowkit/busy_animation.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
@@ -145,6 +146,7 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   BitBtn7 = kit::MakeBitBtn(*this, exportPanel, "BitBtn7", 8, 106, 193, 25, "Esporta a Sistemi in Sestine");
   BitBtn17 = kit::MakeBitBtn(*this, exportPanel, "BitBtn17", 8, 136, 193, 25, "Esporta a MemoranduM");
   for (ui::BitBtn* b : {BitBtn6, BitBtn7, BitBtn17}) b->Enabled = false;
+  BitBtn17->OnClick = [this] { BitBtn17Click(); };
 
   auto* printPanel = Make<ui::Panel>(this, "Panel9", 8, 454, 209, 60);
   auto* printHeader = Make<ui::Label>(printPanel, "Label71", 8, 6, 190, 13);
@@ -369,4 +371,11 @@ void TForm4::BitBtn8Click() {
   lines.push_back("");
   lines.push_back(report::Footer(app_, "Ritardi e Frequenze di 12 Numeri calcolati con Zandoria - by "));
   report::Print(app_, lines);
+}
+
+// The sender's name carries the Cinque+1 hit list as it stands.
+void TForm4::BitBtn17Click() {
+  const std::vector<int> selection(TwelveSelection.begin(), TwelveSelection.end());
+  const std::string source = "Ritardi e Frequenze di 12 Numeri " + ComboBox5->Text();
+  if (ExportToMemorandum(app_, MemoNumberTexts(selection), source).complete) BitBtn17->Enabled = false;
 }

@@ -75,6 +75,7 @@ class TForm4 : public ui::Form, public DrawBrowserPanel {
   void BitBtn5Click();
   void BitBtn13Click();
   void BitBtn8Click();
+  void BitBtn17Click();  // the selection to the memorandum
   void FormShow();
   // The change and click handlers shared by the twelve entries.
   void EntryChange();

@@ -7,7 +7,17 @@
 
 namespace ui {
 
-enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
+enum : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+  mrAll = 8
+};
 
 // A push button. Click() from code runs its click action even while it is disabled or hidden,
 // as the program's windows rely on; a button with a modal result also ends its modal form.

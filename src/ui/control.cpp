@@ -32,6 +32,18 @@ void Control::UserDblClick() {
   if (OnDblClick) OnDblClick();
 }
 
+void Control::UserEnter() {
+  if (OnEnter) OnEnter();
+}
+
+void Control::UserExit() {
+  if (OnExit) OnExit();
+}
+
+void Control::UserKeyDown(int key) {
+  if (OnKeyDown) OnKeyDown(key);
+}
+
 Form& Control::OwnerForm() { return *form_; }
 
 void Control::NotifyChange(const std::function<void()>& handler) {

@@ -14,6 +14,10 @@ class Context;
 class Form;
 class PopupMenu;
 
+// Virtual key codes of the keys the windows test for.
+inline constexpr int KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyEscape = 27, KeySpace = 32, KeyLeft = 37, KeyUp = 38,
+                     KeyRight = 39, KeyDown = 40, KeyDelete = 46;
+
 enum class Cursor { Default, Arrow, HandPoint, HourGlass, IBeam, Cross, No };
 
 enum class Alignment { LeftJustify, RightJustify, Center };
@@ -49,6 +53,12 @@ class Control {
 
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
+  // The keyboard focus moved into or out of the control, by the user's click or key within its form.
+  std::function<void()> OnEnter;
+  std::function<void()> OnExit;
+  // A key pressed while the control has the focus, as its virtual key code (see Key*); the control
+  // handles the key itself afterwards, whatever the action did.
+  std::function<void(int key)> OnKeyDown;
 
   void SetBounds(int left, int top, int width, int height);
   // Gives this control the keyboard focus within its form (the form's ActiveControl).
@@ -57,6 +67,9 @@ class Control {
   // A user's click on the control (front end or test, inside Context::Dispatch).
   virtual void UserClick();
   void UserDblClick();
+  void UserEnter();
+  void UserExit();
+  void UserKeyDown(int key);
 
   const std::vector<Control*>& Children() const { return children_; }
   Form& OwnerForm();

@@ -15,9 +15,18 @@ void Edit::SetText(const std::string& text) {
 
 Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
-  Lines.onChange = [this](Strings::Change change) {
-    if (change != Strings::Change::Clear) NotifyChange(OnChange);
+  Lines.onChange = [this](Strings::Change) {
+    if (!quiet_) NotifyChange(OnChange);
   };
+}
+
+void Memo::ClearQuietly() {
+  quiet_ = true;
+  struct Restore {
+    bool& flag;
+    ~Restore() { flag = false; }
+  } restore{quiet_};
+  Lines.Clear();
 }
 
 void Memo::UserType(std::string_view text) {

@@ -37,8 +37,8 @@ class MaskEdit : public Edit {
   std::string EditMask;
 };
 
-// A multi-line edit. Its change action runs when code sets its text or changes, adds, inserts or
-// deletes lines, and not when code clears it.
+// A multi-line edit. Its change action runs when code sets, clears, changes, adds, inserts or deletes
+// lines; ClearQuietly is for the windows whose clearing runs none.
 class Memo : public Control {
  public:
   Memo(Control* parent, std::string name);
@@ -48,6 +48,8 @@ class Memo : public Control {
   void SetText(std::string_view text) { Lines.SetText(text); }
   // The user's editing: the whole text as it now stands.
   void UserType(std::string_view text);
+  // Empties the text without running the change action.
+  void ClearQuietly();
 
   bool ReadOnly = false;
   bool WordWrap = true;
@@ -60,6 +62,9 @@ class Memo : public Control {
   // calls UserMoveCaret with the new selection, which then runs this.
   std::function<void()> OnCaretMove;
   void UserMoveCaret(int selStart, int selLength);
+
+ private:
+  bool quiet_ = false;
 };
 
 // A piece of a rich edit's text in a font of its own; its text may hold line ends ("\n").

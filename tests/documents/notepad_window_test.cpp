@@ -34,6 +34,15 @@ TEST_F(NotepadTest, ALineAddedByProgramMarksTheDocumentModified) {
   EXPECT_TRUE(pad().BtnSalva->Enabled);
 }
 
+TEST_F(NotepadTest, ClearingTheTextByProgramMarksTheDocumentModified) {
+  pad().Memo1->Lines.Add("memorandum");
+  pad().SetModified(false);
+  pad().Memo1->Lines.Clear();
+  EXPECT_TRUE(pad().DocModified);
+  EXPECT_EQ(Panel(1), "Modificato");
+  EXPECT_TRUE(pad().BtnSalva->Enabled);
+}
+
 TEST_F(NotepadTest, NuovoDropsOnlyTheName) {
   pad().SetFileName("/tmp/cartella/prova.mem");
   EXPECT_EQ(pad().Caption, "Blocco Notes - prova.mem");

@@ -553,12 +553,12 @@ TEST_F(FrontEndTest, ACaptionWiderThanItsButtonIsCondensedToFit) {
   wide->Caption = "Aggiornamento Rapido";
   ShowForm();
   auto* narrowWidget = WidgetOf<QPushButton>(*narrow);
-  EXPECT_LT(narrowWidget->font().stretch(), QFont::SemiCondensed);
+  EXPECT_LT(narrowWidget->font().stretch(), QFont::Condensed);
   EXPECT_LE(narrowWidget->fontMetrics().horizontalAdvance(narrowWidget->text()), narrowWidget->width());
-  EXPECT_EQ(WidgetOf<QPushButton>(*wide)->font().stretch(), QFont::SemiCondensed);
+  EXPECT_EQ(WidgetOf<QPushButton>(*wide)->font().stretch(), QFont::Condensed);
   // A shorter caption gets the font back at its width.
   User([&] { narrow->Caption = "Vai"; });
-  EXPECT_EQ(narrowWidget->font().stretch(), QFont::SemiCondensed);
+  EXPECT_EQ(narrowWidget->font().stretch(), QFont::Condensed);
 }
 
 TEST_F(FrontEndTest, LabelsThatSizeThemselvesKeepTheEdgeTheyAreAlignedTo) {

@@ -41,8 +41,8 @@ TEST(Style, WindowsFontNamesBecomeLinuxFamilies) {
 
   // The sans-serif and serif stand-ins are set semi-condensed, as narrow as the faces the windows
   // were drawn with; fixed-pitch text keeps its width.
-  EXPECT_EQ(qtfront::FontStretchFor("MS Sans Serif"), QFont::SemiCondensed);
-  EXPECT_EQ(qtfront::FontStretchFor("Times New Roman"), QFont::SemiCondensed);
+  EXPECT_EQ(qtfront::FontStretchFor("MS Sans Serif"), QFont::Condensed);
+  EXPECT_EQ(qtfront::FontStretchFor("Times New Roman"), QFont::Condensed);
   EXPECT_EQ(qtfront::FontStretchFor("Courier New"), QFont::Unstretched);
   EXPECT_EQ(qtfront::FontStretchFor("Verdana"), QFont::Unstretched);
 

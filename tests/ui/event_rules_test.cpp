@@ -87,13 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  f.memo->Lines.Add("c");
                                },
                                {"memo", "memo"}},
-                      RuleCase{"memoClearRunsNothing",
+                      RuleCase{"memoClearRunsItsChange",
                                [](TestForm& f) {
                                  f.memo->Lines.Add("x");
                                  f.log.clear();
                                  f.memo->Lines.Clear();
                                },
-                               {}},
+                               {"memo"}},
+                      RuleCase{"memoQuietClearRunsNothing",
+                               [](TestForm& f) {
+                                 f.memo->Lines.Add("x");
+                                 f.log.clear();
+                                 f.memo->ClearQuietly();
+                                 f.memo->Lines.Add("y");
+                               },
+                               {"memo"}},
                       RuleCase{"comboCodeWriteRunsNothing",
                                [](TestForm& f) {
                                  f.combo->Items.Add("Prima Estrazione");

@@ -1,0 +1,172 @@
+// Every window of the program, with typical content on the bundled archive, reads at a glance: no
+// text cut or covered, every text readable on its background. A window without a row below is
+// checked as it opens; a new window adds one row that gives it its typical content.
+#include "layout_check.h"
+
+#include <QFile>
+#include <QLabel>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "mainwindow/main_window.h"
+#include "qt_test_support.h"
+#include "qtfront/display_views.h"
+#include "qtfront/front_end.h"
+#include "statistics/block_trends_window.h"
+#include "statistics/decade_analysis_window.h"
+#include "statistics/even_odd_window.h"
+#include "statistics/final_digit_analysis_window.h"
+#include "statistics/twelve_number_search.h"
+#include "support/app_fixture.h"
+
+namespace {
+
+// Runs `action` as the user's event.
+void User(App& app, const std::function<void()>& action) { app.ctx.Dispatch(action); }
+
+// The typical content of a window, given as the user gets it: through the main window's buttons and
+// the window's own, on the bundled archive (the main window is started and shows the last draw).
+const std::map<std::string, std::function<void(App&)>>& Contents() {
+  static const std::map<std::string, std::function<void(App&)>> contents = {
+      {"TForm2", [](App& app) { User(app, [&] { app.Form1->BitBtn5->Click(); }); }},
+      {"TForm3", [](App& app) { User(app, [&] { app.Form1->BitBtn8->Click(); }); }},
+      {"TForm30", [](App& app) { User(app, [&] { app.Form1->BitBtn14->Click(); }); }},
+      {"TForm4",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn9->Click(); });
+         const char* numbers[] = {"5", "17", "33", "48", "62", "90", "71", "12", "24", "36", "45", "88"};
+         ui::Edit* edits[] = {app.Form4->Edit9,  app.Form4->Edit10, app.Form4->Edit11, app.Form4->Edit12,
+                              app.Form4->Edit13, app.Form4->Edit14, app.Form4->Edit15, app.Form4->Edit16,
+                              app.Form4->Edit17, app.Form4->Edit18, app.Form4->Edit19, app.Form4->Edit20};
+         for (int i = 0; i < 12; ++i) User(app, [&] { edits[i]->UserType(numbers[i]); });
+         User(app, [&] { app.Form4->button1->Click(); });
+       }},
+      {"TForm5",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn10->Click(); });
+         User(app, [&] { app.Form5->BitBtn5->Click(); });
+       }},
+      {"TForm6",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn11->Click(); });
+         User(app, [&] { app.Form6->BitBtn5->Click(); });
+       }},
+      {"TForm10",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn15->Click(); });
+         User(app, [&] { app.Form10->BitBtn1->Click(); });
+         User(app, [&] { app.Form10->BitBtn2->Click(); });
+       }},
+      {"TForm15", [](App& app) { User(app, [&] { app.Form1->BitBtn16->Click(); }); }},
+  };
+  return contents;
+}
+
+std::vector<std::string> FormNames() {
+  testsupport::TempDir dir;
+  ui::testing::ScriptedServices services;
+  App app(services.services, dir.path());
+  std::vector<std::string> names;
+  for (const ui::Form* form : app.ctx.forms) names.push_back(form->ClassName);
+  return names;
+}
+
+class LayoutCheck : public testsupport::AppFixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  LayoutCheck() {
+    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
+                               dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
+    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
+    front->onTerminated = [] {};
+  }
+
+  std::unique_ptr<qtfront::FrontEnd> front;
+};
+
+TEST_P(LayoutCheck, EveryTextReadsWithTypicalContent) {
+  app->Start();
+  ui::Form* form = nullptr;
+  for (ui::Form* f : app->ctx.forms) {
+    if (f->ClassName == GetParam()) form = f;
+  }
+  ASSERT_NE(form, nullptr);
+  const auto& contents = Contents();
+  if (auto row = contents.find(GetParam()); row != contents.end()) row->second(*app);
+  User([form] { form->Show(); });
+  front->Sync();
+  qttest::Snapshot(front->WindowOf(*form), QString::fromStdString("layout-" + GetParam()));
+  std::ostringstream out;
+  for (const std::string& problem : qttest::LayoutProblems(front->ContentOf(*form))) out << "\n  " << problem;
+  EXPECT_TRUE(out.str().empty()) << GetParam() << ":" << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutCheck, ::testing::ValuesIn(FormNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The check itself finds what a user can't read.
+class LayoutCheckFinds : public qttest::FormFixture {
+ protected:
+  std::vector<std::string> Problems() {
+    ShowForm();
+    front->Sync();
+    return qttest::LayoutProblems(front->ContentOf(form));
+  }
+  ui::Label* AddLabel(const std::string& name, const std::string& caption, int left, int top, int width) {
+    auto* label = form.Make<ui::Label>(&form, name, left, top, width, 13);
+    label->Caption = caption;
+    label->AutoSize = false;
+    return label;
+  }
+};
+
+TEST_F(LayoutCheckFinds, AWellLaidOutWindowHasNoProblem) {
+  AddLabel("Label1", "Frequenza", 10, 10, 120);
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 40, 120, 25);
+  button->Caption = "Vai";
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 80, 80, 21);
+  edit->SetText("12,4646");
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+}
+
+TEST_F(LayoutCheckFinds, ATextCutByItsControl) {
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 80, 30, 21);
+  edit->SetText("12,4646");
+  auto* combo = form.Make<ui::ComboBox>(&form, "ComboBox1", 10, 120, 70, 21);
+  combo->SetText("Prima Estrazione");
+  const auto problems = Problems();
+  ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(problems[0].rfind("Edit1: \"12,4646\" cut", 0), 0u);
+  EXPECT_EQ(problems[1].rfind("ComboBox1: \"Prima Estrazione\" cut", 0), 0u);
+}
+
+TEST_F(LayoutCheckFinds, ATextCoveredByAControlAbove) {
+  AddLabel("Label1", "CERCA IL GRUPPO MIGLIORE E ORDINA", 10, 10, 300);
+  form.Make<ui::Button>(&form, "Button1", 100, 6, 60, 25)->Caption = "Vai";
+  const auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(problems[0], "Label1: \"CERCA IL GRUPPO MIGLIORE E ORDINA\" covered by Button1");
+}
+
+TEST_F(LayoutCheckFinds, ATextTooCloseToItsBackground) {
+  form.Color = ui::clSilver;
+  AddLabel("Label1", "Stampa i Risultati", 10, 10, 200)->Font.Color = ui::clWhite;
+  // A white copy over a dark shade reads well.
+  AddLabel("Label2", "Titolo", 10, 40, 200)->Font.Color = ui::clNavy;
+  AddLabel("Label3", "Titolo", 11, 41, 200)->Font.Color = ui::clWhite;
+  for (const char* name : {"Label1", "Label2", "Label3"})
+    static_cast<ui::Label*>(form.FindControl(name))->Transparent = true;
+  EXPECT_TRUE(Problems().empty()) << "the front end shadows the white text";
+  WidgetOf<QLabel>(*form.FindControl("Label1"))->setProperty(qtfront::kTextShadowProperty, QColor());
+  const auto problems = qttest::LayoutProblems(front->ContentOf(form));
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(problems[0].rfind("Label1: \"Stampa i Risultati\" unreadable", 0), 0u);
+}
+
+}  // namespace
