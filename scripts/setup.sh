@@ -7,7 +7,7 @@ build_dir=${1:-build}
 shift || true
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libcurl4-openssl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core
           fonts-dejavu-extra tango-icon-theme)
 missing=()
 for p in "${packages[@]}"; do

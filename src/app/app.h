@@ -7,64 +7,65 @@
 #include "app/shared_state.h"
 #include "ui/context.h"
 
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm10;
-class TForm11;
-class TForm12;
-class TForm13;
-class TForm14;
-class TForm15;
-class TForm18;
-class TForm19;
-class TForm20;
-class TForm21;
-class TForm22;
-class TForm25;
-class TForm29;
-class TForm32;
-class TForm33;
-class TForm27;
-class TForm35;
-class TForm36;
-class TMainForm;
-class TForm39;
-class TForm8;
-class TForm41;
-class TForm42;
-class TForm43;
-class TForm45;
-class Tsistem;
-class TForm46;
-class TForm47;
-class TForm48;
-class TForm49;
-class TForm50;
-class TForm54;
-class TForm55;
-class TForm56;
-class TForm58;
-class TForm60;
-class TForm52;
-class TForm61;
-class TForm62;
-class TForm63;
-class TForm64;
-class TForm65;
-class TForm66;
-class TForm67;
-class TForm15b;
-class TForm9;
-class TForm30;
-class TFormestra;
-class TForm16;
-class TForm17;
-class TForm28;
+// The windows, in creation order: class, what it is (its header).
+class TForm1;      // main window: viewer, navigation, statistics of the 90 numbers, openers (mainwindow/main_window.h)
+class TForm2;      // delays of the 90 numbers (statistics/delays_window.h)
+class TForm3;      // frequencies of the 90 numbers (statistics/frequencies_window.h)
+class TForm4;      // twelve-number search (statistics/twelve_number_search.h)
+class TForm5;      // decade analysis (statistics/decade_analysis_window.h)
+class TForm6;      // final-digit analysis (statistics/final_digit_analysis_window.h)
+class TForm7;      // add a draw (mainwindow/add_draw_window.h)
+class TForm10;     // block trend analysis (statistics/block_trends_window.h)
+class TForm11;     // block trend results, 1-30 (statistics/block_trend_results_window.h)
+class TForm12;     // block trend results, 31-60 (statistics/block_trend_results_window.h)
+class TForm13;     // block trend results, 61-90 (statistics/block_trend_results_window.h)
+class TForm14;     // block trend results, the user's block (statistics/block_trend_results_window.h)
+class TForm15;     // even/odd pattern search (statistics/even_odd_window.h)
+class TForm18;     // all decades ranked (statistics/all_decades_window.h)
+class TForm19;     // all final digits ranked (statistics/all_final_digits_window.h)
+class TForm20;     // best numbers of the week (groups/weekly_best_window.h)
+class TForm21;     // hidden print buffer (windowkit/print_buffer_window.h)
+class TForm22;     // ticket checker (tickets/ticket_checker_window.h)
+class TForm25;     // about box (mainwindow/about_box.h)
+class TForm29;     // help (mainwindow/help_window.h)
+class TForm32;     // system track record (systems/track_record_window.h)
+class TForm33;     // distance method (methods/distance_method_window.h)
+class TForm27;     // genie method (methods/genie_method_window.h)
+class TForm35;     // astral method (methods/astral_method_window.h)
+class TForm36;     // terms of use (mainwindow/terms_window.h)
+class TMainForm;   // notepad, and the typed save and open of documents (documents/notepad_window.h)
+class TForm39;     // seven cabalistic methods (methods/cabalistic_methods_window.h)
+class TForm8;      // co-occurrence frequencies (groups/cooccurrence_window.h)
+class TForm41;     // seven fortune methods (methods/fortune_methods_window.h)
+class TForm42;     // groups (groups/groups_window.h)
+class TForm43;     // group intervals results (groups/group_intervals_window.h)
+class TForm45;     // custom method (methods/custom_method_window.h)
+class Tsistem;     // reduced-system builder (systems/reduced_system_window.h)
+class TForm46;     // system checker (systems/system_checker_window.h)
+class TForm47;     // best group intervals results (groups/best_group_intervals_window.h)
+class TForm48;     // hint before a selection for export (mainwindow/hint_window.h)
+class TForm49;     // memorandum (memorandum/memorandum_window.h)
+class TForm50;     // bar chart of the 90 numbers (statistics/bar_chart_window.h)
+class TForm54;     // crossed results (methods/crossed_results_window.h)
+class TForm55;     // crossword (systems/crossword_window.h)
+class TForm56;     // memorandum's crossword export dialog (memorandum/crossword_export_dialog.h)
+class TForm58;     // pyramids (methods/pyramids_window.h)
+class TForm60;     // sestine systems (systems/sestine_systems_window.h)
+class TForm52;     // memorandum's sestine export dialog (memorandum/sestine_export_dialog.h)
+class TForm61;     // dream book (personal/dream_book_window.h)
+class TForm62;     // biorhythm (personal/biorhythm_window.h)
+class TForm63;     // spy numbers (groups/spy_numbers_window.h)
+class TForm64;     // cinquine and sestine (groups/cinquine_sestine_window.h)
+class TForm65;     // cinquine and sestine results (groups/cinquine_sestine_results_window.h)
+class TForm66;     // best cinquine and sestine results (groups/best_cinquine_sestine_window.h)
+class TForm67;     // ciclometry (methods/ciclometry_window.h)
+class TForm15b;    // even/odd summary (statistics/even_odd_summary_window.h)
+class TForm9;      // hidden crossword scratch list (systems/crossword_scratch_window.h)
+class TForm30;     // decade statistics (statistics/decade_statistics_window.h)
+class TFormestra;  // hidden archive (archive/archive_window.h)
+class TForm16;     // correct a draw (mainwindow/correct_draw_window.h)
+class TForm17;     // archive download (mainwindow/download_window.h)
+class TForm28;     // hidden clipboard paste (mainwindow/paste_window.h)
 
 class App {
  public:

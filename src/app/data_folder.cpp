@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/seed_files.h"
+#include "ui/text_file.h"
+
 std::filesystem::path DefaultDataFolder() {
   if (const char* dir = std::getenv("ZANDORIA_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -13,16 +16,14 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "zandoria";
 }
 
-std::string PrepareDataFolder(const std::filesystem::path& dataDir, const std::filesystem::path& shareDir) {
+std::string PrepareDataFolder(const std::filesystem::path& dataDir) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir / "files", ec);
   if (ec) return "Impossibile creare la cartella " + dataDir.string() + ": " + ec.message();
-  for (const char* name : {"estrazioni.dat", "cabala.dat"}) {
-    const auto target = dataDir / name;
-    const auto source = shareDir / name;
-    if (std::filesystem::exists(target) || !std::filesystem::exists(source)) continue;
-    std::filesystem::copy_file(source, target, ec);
-    if (ec) return "Impossibile copiare " + source.string() + ": " + ec.message();
+  for (const SeedFile& seed : SeedFiles()) {
+    const auto target = dataDir / seed.name;
+    if (std::filesystem::exists(target, ec)) continue;
+    if (std::string error = ui::WriteFileAtomic(target, seed.bytes); !error.empty()) return error;
   }
   return {};
 }

@@ -7,6 +7,7 @@
 // ZANDORIA_DATA_DIR when set, else $XDG_DATA_HOME/zandoria, else ~/.local/share/zandoria.
 std::filesystem::path DefaultDataFolder();
 
-// Creates the folder and its "files" sub-folder when missing and copies in the bundled archive
-// and dream book from `shareDir` when the folder has none. Answers an empty text or the error.
-std::string PrepareDataFolder(const std::filesystem::path& dataDir, const std::filesystem::path& shareDir);
+// Creates the folder and its "files" sub-folder when missing and writes in every seed file the
+// folder lacks (the bundled archive and dream book, compiled into the program); a file already
+// there is left alone. Answers an empty text or the error.
+std::string PrepareDataFolder(const std::filesystem::path& dataDir);

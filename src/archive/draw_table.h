@@ -7,7 +7,7 @@
 struct Draw {
   std::array<int, 6> N{};  // the six numbers in drawing order
   int Jolly = 0;
-  int ContestNo = 0;    // contest number within the year
+  int ContestNo = 0;  // contest number within the year
   int ContestYear = 0;
   int WeekdayCode = 0;  // 1 = Lu .. 7 = Do
   int Day = 0;

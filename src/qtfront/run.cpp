@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -25,13 +24,6 @@
 namespace qtfront {
 
 namespace {
-
-// The folder of the files the program ships (demo archive, dream book): ZANDORIA_SHARE_DIR when set,
-// else the one the build names.
-std::filesystem::path ShareDir() {
-  if (const char* dir = std::getenv("ZANDORIA_SHARE_DIR"); dir != nullptr && *dir != '\0') return dir;
-  return ZANDORIA_DEFAULT_SHARE_DIR;
-}
 
 std::unique_ptr<ui::Http> MakeHttp() {
 #ifdef ZANDORIA_HAVE_CURL_HTTP
@@ -64,7 +56,7 @@ int RunZandoria(int argc, char** argv) {
   }
 
   const std::filesystem::path dataDir = DefaultDataFolder();
-  if (const std::string error = PrepareDataFolder(dataDir, ShareDir()); !error.empty()) {
+  if (const std::string error = PrepareDataFolder(dataDir); !error.empty()) {
     QMessageBox::critical(nullptr, QStringLiteral("Zandoria"), Q(error));
     return 1;
   }

@@ -5,9 +5,7 @@
 
 namespace ui {
 
-void Context::ShowError(const std::string& message) {
-  services.dialogs.Message(message, title, MsgIcon::Error);
-}
+void Context::ShowError(const std::string& message) { services.dialogs.Message(message, title, MsgIcon::Error); }
 
 void Context::Dispatch(const std::function<void()>& event) {
   ++depth_;

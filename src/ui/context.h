@@ -41,8 +41,8 @@ class Context {
   }
   int Depth() const { return depth_; }
 
-  std::function<void()> onRepaint;    // set by the front end
-  std::function<void()> afterEvent;   // set by the front end: runs after every dispatched event
+  std::function<void()> onRepaint;   // set by the front end
+  std::function<void()> afterEvent;  // set by the front end: runs after every dispatched event
 
  private:
   bool terminated_ = false;

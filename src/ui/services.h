@@ -33,11 +33,11 @@ class Dialogs {
 struct FileDialogOptions {
   std::string title;
   std::string initialDir;
-  std::string fileName;       // proposed name
+  std::string fileName;  // proposed name
   // The patterns match file names without regard to case ("*.mem" offers PROVA.MEM too).
-  std::string filter;         // "Description|*.EXT|Description|*.*", as the program writes it
-  int filterIndex = 1;        // 1-based
-  std::string defaultExt;     // without the dot
+  std::string filter;      // "Description|*.EXT|Description|*.*", as the program writes it
+  int filterIndex = 1;     // 1-based
+  std::string defaultExt;  // without the dot
   bool overwritePrompt = false;
 };
 
@@ -86,14 +86,14 @@ class Browser {
 };
 
 struct HttpProgress {
-  std::function<void(std::int64_t total)> onBegin;   // total size, 0 when unknown
-  std::function<void(std::int64_t done)> onWork;     // bytes received so far
+  std::function<void(std::int64_t total)> onBegin;  // total size, 0 when unknown
+  std::function<void(std::int64_t done)> onWork;    // bytes received so far
 };
 
 struct HttpResult {
-  bool ok = false;       // transfer finished with status 200
-  int status = 0;        // HTTP status, 0 when no answer came
-  std::string error;     // what went wrong, for the user
+  bool ok = false;    // transfer finished with status 200
+  int status = 0;     // HTTP status, 0 when no answer came
+  std::string error;  // what went wrong, for the user
 };
 
 class Http {

@@ -70,8 +70,8 @@ struct CaptionPlace {
 struct RangeBoxesLayout {
   BoxPlace from;
   BoxPlace to;
-  CaptionPlace fromCaption;  // an empty name: no caption
-  CaptionPlace toCaption;
+  CaptionPlace fromCaption = {};  // an empty name: no caption
+  CaptionPlace toCaption = {};
   ui::Font captionFont = ui::Font{};
 };
 

@@ -56,11 +56,12 @@ TEST(ShippedArchive, EveryDrawIsPossibleAndTheEndsAreKnown) {
   }
 }
 
-// A first start copies the shipped archive into the new data folder and shows its last draw.
+// A first start writes the shipped archive (compiled into the program) into the new data folder and
+// shows its last draw.
 TEST(ShippedArchive, NewDataFolderStartsOnItsLastDraw) {
   testsupport::TempDir dir;
   const auto folder = dir.path() / "nuova";
-  ASSERT_EQ(PrepareDataFolder(folder, kShipped), "");
+  ASSERT_EQ(PrepareDataFolder(folder), "");
   ui::testing::ScriptedServices services;
   App app(services.services, folder);
   app.Start();

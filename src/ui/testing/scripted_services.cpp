@@ -98,8 +98,7 @@ std::string CapturePrinter::PrintForm(Form& form) {
   return {};
 }
 
-HttpResult ScriptedHttp::Get(const std::string& url, const std::string& target, int,
-                             const HttpProgress& progress) {
+HttpResult ScriptedHttp::Get(const std::string& url, const std::string& target, int, const HttpProgress& progress) {
   requested.push_back(url);
   if (replies.empty()) return {false, 0, "Read timed out"};
   Reply reply = std::move(replies.front());

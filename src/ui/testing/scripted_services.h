@@ -27,7 +27,7 @@ class ScriptedDialogs : public Dialogs {
 
   std::vector<ShownMessage> messages;  // in the order shown
   std::vector<std::string> questions;
-  std::deque<Answer> answers;          // an empty queue answers Closed
+  std::deque<Answer> answers;  // an empty queue answers Closed
   // Scripts for modal forms, by form name, run in order; a form with no script is closed.
   std::map<std::string, std::deque<std::function<void(Form&)>>> modalScripts;
   std::vector<std::string> modalForms;  // names of the forms run modally
