@@ -3,18 +3,28 @@
 
 #include <exception>
 
+#include "ui/convert.h"
+
 namespace ui {
 
-void Context::ShowError(const std::string& message) {
-  services.dialogs.Message(message, title, MsgIcon::Error);
+namespace {
+
+// The whole text of an error: the program's own errors may carry a NUL byte from a field.
+std::string ErrorText(const std::exception& e) {
+  if (const auto* own = dynamic_cast<const Error*>(&e)) return own->Text();
+  return e.what();
 }
+
+}  // namespace
+
+void Context::ShowError(const std::string& message) { services.dialogs.Message(message, title, MsgIcon::Error); }
 
 void Context::Dispatch(const std::function<void()>& event) {
   ++depth_;
   try {
     event();
   } catch (const std::exception& e) {
-    ShowError(e.what());
+    ShowError(ErrorText(e));
   }
   --depth_;
   if (afterEvent) afterEvent();
@@ -24,7 +34,7 @@ void Context::Notify(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowError(e.what());
+    ShowError(ErrorText(e));
   }
 }
 

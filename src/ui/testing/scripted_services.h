@@ -27,7 +27,7 @@ class ScriptedDialogs : public Dialogs {
 
   std::vector<ShownMessage> messages;  // in the order shown
   std::vector<std::string> questions;
-  std::deque<Answer> answers;          // an empty queue answers Closed
+  std::deque<Answer> answers;  // an empty queue answers Closed
   // Scripts for modal forms, by form name, run in order; a form with no script is closed.
   std::map<std::string, std::deque<std::function<void(Form&)>>> modalScripts;
   std::vector<std::string> modalForms;  // names of the forms run modally
@@ -97,6 +97,7 @@ class ScriptedHttp : public Http {
   struct Reply {
     HttpResult result;
     std::string body;
+    std::int64_t declaredLength = -1;  // the length announced, -1: none; the body is sent whole
   };
   HttpResult Get(const std::string& url, const std::string& target, int timeoutMs,
                  const HttpProgress& progress) override;
