@@ -4,6 +4,11 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
+
 std::filesystem::path DefaultDataFolder() {
   if (const char* dir = std::getenv("ZANDORIA_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -25,4 +30,19 @@ std::string PrepareDataFolder(const std::filesystem::path& dataDir, const std::f
     if (ec) return "Impossibile copiare " + source.string() + ": " + ec.message();
   }
   return {};
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& dataDir) {
+  fd_ = ::open((dataDir / "zandoria.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd_ < 0) return;
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) taken_ = errno == EWOULDBLOCK;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string AnotherCopyRunningMessage(const std::filesystem::path& dataDir) {
+  return "Zandoria è già aperto sulla cartella dati \"" + dataDir.string() +
+         "\". Chiudi l'altra copia del programma prima di avviarne una nuova.";
 }
