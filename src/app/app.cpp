@@ -3,7 +3,6 @@
 
 #include "archive/archive_window.h"
 #include "documents/notepad_window.h"
-#include "documents/print_buffer_window.h"
 #include "groups/best_cinquine_sestine_window.h"
 #include "groups/best_group_intervals_window.h"
 #include "groups/cinquine_sestine_results_window.h"
@@ -56,6 +55,7 @@
 #include "systems/system_checker_window.h"
 #include "systems/track_record_window.h"
 #include "tickets/ticket_checker_window.h"
+#include "windowkit/print_buffer_window.h"
 
 App::App(ui::Services& services, std::filesystem::path dataDirectory)
     : ctx(services), dataDir(std::move(dataDirectory)) {
@@ -122,4 +122,6 @@ App::App(ui::Services& services, std::filesystem::path dataDirectory)
 
 App::~App() = default;
 
-void App::Start() { ctx.Dispatch([this] { Form1->Show(); }); }
+void App::Start() {
+  ctx.Dispatch([this] { Form1->Show(); });
+}

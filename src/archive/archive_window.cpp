@@ -30,8 +30,8 @@ bool TFormestra::ParseArchive() {
   }
   SharedState& state = app_.state;
   state.table = std::move(file.parse.table);
-  state.DrawPos = state.DrawCount();
-  state.ShownDraw = state.DrawCount();
+  state.main.DrawPos = state.DrawCount();
+  state.main.ShownDraw = state.DrawCount();
   app_.Form1->ShowDraw();
   return true;
 }

@@ -8,12 +8,10 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "documents/notepad_text.h"
-#include "documents/print_buffer_window.h"
 #include "ui/text_file.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
-
-bool OneOf(char kind, std::string_view kinds) { return kind != 0 && kinds.find(kind) != std::string_view::npos; }
 
 // The maker's address as the banner shows it: without its scheme, in capitals.
 std::string BannerAddress(const std::string& url) {
@@ -127,12 +125,12 @@ void TMainForm::UpdateCaretPos() {
   StatusBar1->Panels[0].Text = "Ri: " + std::to_string(place.line + 1) + "   Col: " + std::to_string(place.column + 1);
 }
 
-std::string TMainForm::KindFileName(char kind) const {
+std::string TMainForm::KindFileName(DocumentKind kind) const {
   const auto it = kindFiles_.find(kind);
   return it == kindFiles_.end() ? std::string() : it->second;
 }
 
-void TMainForm::SetKindFile(char kind, const std::string& path) {
+void TMainForm::SetKindFile(DocumentKind kind, const std::string& path) {
   std::erase_if(kindFiles_, [&](const auto& entry) { return entry.second == path; });
   kindFiles_[kind] = path;
 }
@@ -147,28 +145,18 @@ std::string TMainForm::DocumentFolder() {
   return folder.string();
 }
 
-DocumentOwner TMainForm::OwnerOf(char kind) const {
-  const auto it = app_.state.DocumentOwners.find(kind);
-  return it == app_.state.DocumentOwners.end() ? DocumentOwner{} : it->second;
+DocumentOwner TMainForm::OwnerOf(DocumentKind kind) const {
+  const auto& owners = app_.state.documents.owners;
+  const auto it = owners.find(kind);
+  return it == owners.end() ? DocumentOwner{} : it->second;
 }
 
-int* TMainForm::OwnerFlag(char kind) {
-  switch (kind) {
-    case 'A':
-      return &app_.state.ReducedDeveloped;
-    case 'E':
-      return &app_.state.CrosswordDeveloped;
-    case 'F':
-      return &app_.state.MemoChanged;
-    case 'G':
-      return &app_.state.SestineDeveloped;
-    default:
-      return nullptr;
-  }
+void TMainForm::ClearDeveloped(const DocumentKindInfo& info) {
+  if (info.tracksChanges) app_.state.documents.Developed(info.kind) = false;
 }
 
 bool TMainForm::SaveDocument(bool askName) {
-  const char kind = app_.state.DocumentKind;
+  const DocumentKind kind = app_.state.documents.kind;
   const DocumentKindInfo* info = FindDocumentKind(kind);
   if (info == nullptr || info->savedCaption == nullptr) return false;
   const std::string folder = DocumentFolder();
@@ -194,7 +182,7 @@ bool TMainForm::SaveDocument(bool askName) {
   SetFileName(path);
   SetKindFile(kind, path);
   SetModified(false);
-  if (int* flag = OwnerFlag(kind)) *flag = 0;
+  ClearDeveloped(*info);
   if (owner.window != nullptr) owner.window->Caption = info->savedCaption + DocDisplayName;
   if (owner.saved) owner.saved(DocDisplayName);
   return true;
@@ -202,7 +190,7 @@ bool TMainForm::SaveDocument(bool askName) {
 
 bool TMainForm::OpenDocument() {
   const std::string folder = DocumentFolder();
-  const char kind = app_.state.DocumentKind;
+  const DocumentKind kind = app_.state.documents.kind;
   const DocumentKindInfo* info = FindDocumentKind(kind);
   if (info == nullptr) return false;
   OpenDialog1.filter = info->filter;
@@ -226,7 +214,7 @@ bool TMainForm::OpenDocument() {
   const DocumentOwner owner = OwnerOf(kind);
   // The whole document is checked before anything of the owner changes.
   if (owner.check) owner.check(lines);
-  if (kind == 'B') {
+  if (kind == DocumentKind::Method) {
     // The custom-method window reads and checks the method from the print buffer.
     app_.Form21->Clear();
     app_.Form21->Memo1->Lines.Assign(lines.All());
@@ -235,7 +223,7 @@ bool TMainForm::OpenDocument() {
   if (owner.window != nullptr && info->openedCaption != nullptr) {
     owner.window->Caption = info->openedCaption + DocDisplayName;
   }
-  if (int* flag = OwnerFlag(kind)) *flag = 0;
+  ClearDeveloped(*info);
   SetKindFile(kind, path);
   Close();
   return true;
@@ -248,7 +236,7 @@ void TMainForm::Memo1CaretMove() { UpdateCaretPos(); }
 void TMainForm::Nuovo1Click() {
   SetFileName("");
   // The text no longer belongs to the kind's file, so its next save asks for a name.
-  kindFiles_.erase(app_.state.DocumentKind);
+  kindFiles_.erase(app_.state.documents.kind);
 }
 
 void TMainForm::Apri1Click() { OpenDocument(); }
@@ -257,13 +245,16 @@ void TMainForm::Salva1Click() { SaveDocument(false); }
 
 void TMainForm::Salvaconnome1Click() {
   SaveDocument(true);
-  if (OneOf(app_.state.DocumentKind, "ABEF")) Hide();
+  const DocumentKindInfo* info = FindDocumentKind(app_.state.documents.kind);
+  if (info != nullptr && info->hideAfterSaveAs) Hide();
 }
 
 void TMainForm::BtnSalvaClick() {
-  const char kind = app_.state.DocumentKind;
-  if (const int* flag = OwnerFlag(kind)) SaveDocument(*flag == 1);
-  if (OneOf(kind, "ABEFG")) Hide();
+  const DocumentKind kind = app_.state.documents.kind;
+  const DocumentKindInfo* info = FindDocumentKind(kind);
+  if (info == nullptr) return;
+  if (info->tracksChanges) SaveDocument(app_.state.documents.Developed(kind));
+  if (info->hideAfterSave) Hide();
 }
 
 void TMainForm::Esci1Click() { Close(); }

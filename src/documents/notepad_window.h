@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "documents/document_files.h"
 #include "ui/ui.h"
+#include "windowkit/document_files.h"
 
 class App;
 
@@ -50,12 +50,12 @@ class TMainForm : public ui::Form {
   void SetFileName(const std::string& path);
   void UpdateCaretPos();
 
-  // Saves the text as a document of the kind in SharedState::DocumentKind (A, E, F, G; other kinds
+  // Saves the text as a document of the kind in DocumentsState::kind (A, E, F, G; other kinds
   // write nothing). A file dialog comes when `askName` is set or no file was saved or opened as this
   // kind yet; otherwise the kind's own file is replaced. Answers true when a file was written; a
   // failed write raises ui::Error. Then the owner's caption and flag follow (DocumentOwner::saved).
   bool SaveDocument(bool askName);
-  // Opens a document of the kind in SharedState::DocumentKind (A, B, D, E, F, G) into the text and,
+  // Opens a document of the kind in DocumentsState::kind (A, B, D, E, F, G) into the text and,
   // once the whole file has passed the header check and the owner's check, writes it back into the
   // owner and hides the notepad. Answers true when the owner received the document; false when the
   // dialog was cancelled or the header was wrong (the message was shown). A file that can't be read
@@ -63,7 +63,7 @@ class TMainForm : public ui::Form {
   bool OpenDocument();
 
   // The file last saved or opened as a document of `kind`; empty when none.
-  std::string KindFileName(char kind) const;
+  std::string KindFileName(DocumentKind kind) const;
 
   void Memo1Change();
   void Memo1CaretMove();
@@ -84,12 +84,12 @@ class TMainForm : public ui::Form {
   // The "files" folder of the data folder, created when missing.
   std::string DocumentFolder();
   // A copy of what the kind's owner plugged in (its callbacks may set the entry again); empty when none.
-  DocumentOwner OwnerOf(char kind) const;
-  // The owner's name-asking flag of a kind; nullptr for a kind without one.
-  int* OwnerFlag(char kind);
+  DocumentOwner OwnerOf(DocumentKind kind) const;
+  // Clears the owner's "developed" flag of a kind that tracks one.
+  void ClearDeveloped(const DocumentKindInfo& info);
   // Makes `path` the file of `kind`, and of no other kind.
-  void SetKindFile(char kind, const std::string& path);
+  void SetKindFile(DocumentKind kind, const std::string& path);
 
   App& app_;
-  std::map<char, std::string> kindFiles_;
+  std::map<DocumentKind, std::string> kindFiles_;
 };

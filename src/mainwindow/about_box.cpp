@@ -3,17 +3,14 @@
 
 #include "app/app.h"
 #include "app/web_addresses.h"
+#include "windowkit/layout.h"
 
 namespace {
 
+// The box's texts are white on navy unless told otherwise.
 ui::Label* AddText(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
                    const std::string& text, int size = 8, unsigned style = 0, ui::Color color = ui::clWhite) {
-  auto* label = form.Make<ui::Label>(parent, name, left, top, static_cast<int>(text.size()) * size * 3 / 4, size * 2);
-  label->Caption = text;
-  label->Font.Size = size;
-  label->Font.Style = style;
-  label->Font.Color = color;
-  return label;
+  return kit::MakeLabel(form, parent, name, left, top, text, kit::MakeFont(size, style, color));
 }
 
 }  // namespace
@@ -25,10 +22,7 @@ TForm25::TForm25(App& app) : ui::Form(app.ctx, "TForm25", "Form25"), app_(app) {
   BorderStyle = ui::BorderStyle::Dialog;
   Color = ui::clNavy;
 
-  Image6 = Make<ui::Image>(this, "Image6", 12, 12, 64, 64);
-  Image6->Picture = "logo_zandoria_small";
-  Image6->Stretch = true;
-  Image6->Cursor = ui::Cursor::HandPoint;
+  Image6 = kit::MakeLink(*this, this, "Image6", 12, 12, 64, 64, "logo_zandoria_small", "");
   AddText(*this, this, "LabelName", 88, 14, "Zandoria 1.0", 16, ui::fsBold, ui::clYellow);
   AddText(*this, this, "LabelMaker", 88, 46, "realizzato da Brivento");
   AddText(*this, this, "LabelYear", 88, 62, "Pubblicato nel 2007");
@@ -54,9 +48,8 @@ TForm25::TForm25(App& app) : ui::Form(app.ctx, "TForm25", "Form25"), app_(app) {
 
   Label2 = AddText(*this, this, "Label2", 12, 274, "", 9, ui::fsBold | ui::fsUnderline, ui::clAqua);
   Label2->Cursor = ui::Cursor::HandPoint;
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 12, 304, 388, 30);
-  BitBtn2->Caption = "Vai alla Pagina Download del Sito Ufficiale";
-  BitBtn2->Glyph = "download";
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 12, 304, 388, 30, "Vai alla Pagina Download del Sito Ufficiale",
+                            "download");
 
   OnShow = [this] { FormShow(); };
   Image6->OnClick = [this] { Image6Click(); };
@@ -67,7 +60,7 @@ TForm25::TForm25(App& app) : ui::Form(app.ctx, "TForm25", "Form25"), app_(app) {
 
 void TForm25::FormShow() {
   Label2->Caption = ReadWebAddresses(app_).MakerSiteUrl;
-  Label2->Width = static_cast<int>(Label2->Caption.size()) * 8;
+  Label2->Width = kit::CaptionWidth(Label2->Caption, Label2->Font.Size);
 }
 
 void TForm25::Image6Click() { OpenMakerSite(app_); }

@@ -4,8 +4,9 @@
 #include "app/app.h"
 #include "archive/archive_window.h"
 #include "mainwindow/archive_save.h"
-#include "mainwindow/message_box.h"
 #include "mainwindow/paste_window.h"
+#include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 
 TForm7::TForm7(App& app) : ui::Form(app.ctx, "TForm7", "Form7"), app_(app) {
   Caption = "Zandoria - Aggiungi Estrazione";
@@ -45,14 +46,10 @@ TForm7::TForm7(App& app) : ui::Form(app.ctx, "TForm7", "Form7"), app_(app) {
   auto* note2 = Make<ui::Label>(this, "LabelNote2", 8, 260, 300, 13);
   note2->Caption = "e premi il pulsante 'Aggiungi'.";
 
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 8, 284, 100, 30);
-  BitBtn1->Caption = "Aggiungi";
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 8, 284, 100, 30, "Aggiungi");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
-  BitBtn6 = Make<ui::BitBtn>(this, "BitBtn6", 116, 284, 100, 30);
-  BitBtn6->Caption = "Pulisci";
-  BitBtn6->Glyph = "clear";
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 224, 284, 100, 30);
-  BitBtn2->Caption = "Annulla";
+  BitBtn6 = kit::MakeBitBtn(*this, this, "BitBtn6", 116, 284, 100, 30, "Pulisci", "clear");
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 224, 284, 100, 30, "Annulla");
   BitBtn2->Kind = ui::BitBtnKind::Cancel;
   BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 398, 340, 26, 26);
   BitBtn4->Glyph = "paste";

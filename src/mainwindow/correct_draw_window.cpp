@@ -5,7 +5,8 @@
 #include "archive/archive_window.h"
 #include "mainwindow/archive_save.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/message_box.h"
+#include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 
 TForm16::TForm16(App& app) : ui::Form(app.ctx, "TForm16", "Form16"), app_(app) {
   Caption = "Zandoria - Modifica Estrazione";
@@ -48,17 +49,11 @@ TForm16::TForm16(App& app) : ui::Form(app.ctx, "TForm16", "Form16"), app_(app) {
   ComboBox2 = fields_.day;
   ComboBox3 = fields_.month;
 
-  BitBtn3 = Make<ui::BitBtn>(this, "BitBtn3", 8, 268, 100, 30);
-  BitBtn3->Caption = "Indietro";
-  BitBtn3->Glyph = "arrow_left";
-  BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 112, 268, 100, 30);
-  BitBtn5->Caption = "Avanti";
-  BitBtn5->Glyph = "arrow_right";
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 216, 268, 100, 30);
-  BitBtn1->Caption = "Modifica";
+  BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 8, 268, 100, 30, "Indietro", "arrow_left");
+  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 112, 268, 100, 30, "Avanti", "arrow_right");
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 216, 268, 100, 30, "Modifica");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 320, 268, 100, 30);
-  BitBtn2->Caption = "Annulla";
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 320, 268, 100, 30, "Annulla");
   BitBtn2->Kind = ui::BitBtnKind::Cancel;
 
   MainMenu1 = MakeMenu<ui::MainMenu>("MainMenu1");

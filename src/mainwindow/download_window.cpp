@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "archive/archive_window.h"
+#include "windowkit/layout.h"
 
 TForm17::TForm17(App& app) : ui::Form(app.ctx, "TForm17", "Form17"), app_(app) {
   Caption = "Aggiornamento Estrazioni";
@@ -31,8 +32,7 @@ TForm17::TForm17(App& app) : ui::Form(app.ctx, "TForm17", "Form17"), app_(app) {
   Image21->Cursor = ui::Cursor::HandPoint;
   Image21->OnClick = [this] { Image21Click(); };
 
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 140, 58, 170, 32);
-  BitBtn1->Caption = "Aggiorna Estrazioni";
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 140, 58, 170, 32, "Aggiorna Estrazioni");
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
 
   Label1 = Make<ui::Label>(this, "Label1", 12, 122, 388, 16);

@@ -1,41 +1,29 @@
 // The fields of a typed draw.
 #include "mainwindow/draw_entry_fields.h"
 
-#include "mainwindow/message_box.h"
+#include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 
 namespace {
 
-ui::Label* Caption(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
-                   const std::string& text) {
-  auto* label = form.Make<ui::Label>(parent, name, left, top, static_cast<int>(text.size()) * 6 + 2, 13);
-  label->Caption = text;
-  return label;
-}
-
+// A combo box listing first..last as two-digit texts.
 ui::ComboBox* Combo(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top, int first,
                     int last, const std::string& initial) {
-  auto* combo = form.Make<ui::ComboBox>(parent, name, left, top, 56, 21);
-  for (int v = first; v <= last; ++v) combo->Items.Add(ui::IntToStrPad(v, 2));
-  combo->SetText(initial);
-  return combo;
+  std::vector<std::string> items;
+  for (int v = first; v <= last; ++v) items.push_back(ui::IntToStrPad(v, 2));
+  return kit::MakeCombo(form, parent, name, left, top, 56, std::move(items), initial);
 }
 
 }  // namespace
 
 DrawEntryFields MakeDrawEntryFields(ui::Form& form, int top, const std::array<std::string, 3>& headings) {
   DrawEntryFields f;
-  ui::Font bold;
-  bold.Style = ui::fsBold;
-  bold.Color = ui::clNavy;
-
-  auto* numbers = form.Make<ui::GroupBox>(&form, "GroupNumbers", 8, top, 416, 66);
-  numbers->Caption = headings[0];
-  numbers->Font = bold;
+  auto* numbers = kit::MakeGroup(form, &form, "GroupNumbers", 8, top, 416, 66, headings[0]);
   for (int i = 0; i < 7; ++i) {
     // The Jolly stands a little apart.
     const int left = 12 + i * 54 + (i == 6 ? 18 : 0);
     const std::string n = std::to_string(i + 1);
-    Caption(form, numbers, "LabelEntry" + n, left + 14, 18, i == 6 ? "J" : n);
+    kit::MakeLabel(form, numbers, "LabelEntry" + n, left + 14, 18, i == 6 ? "J" : n);
     ui::Edit* edit = form.Make<ui::Edit>(numbers, "Edit" + n, left, 34, 40, 24);
     edit->Font.Size = 10;
     edit->Font.Style = ui::fsBold;
@@ -43,25 +31,19 @@ DrawEntryFields MakeDrawEntryFields(ui::Form& form, int top, const std::array<st
     f.edits[static_cast<std::size_t>(i)] = edit;
   }
 
-  auto* contest = form.Make<ui::GroupBox>(&form, "GroupContest", 8, top + 66, 416, 66);
-  contest->Caption = headings[1];
-  contest->Font = bold;
-  Caption(form, contest, "LabelEntryContest", 12, 18, "N° Conc.");
+  auto* contest = kit::MakeGroup(form, &form, "GroupContest", 8, top + 66, 416, 66, headings[1]);
+  kit::MakeLabel(form, contest, "LabelEntryContest", 12, 18, "N° Conc.");
   f.edits[7] = form.Make<ui::Edit>(contest, "Edit8", 12, 34, 60, 24);
-  Caption(form, contest, "LabelEntryYear", 90, 18, "Anno Conc.");
+  kit::MakeLabel(form, contest, "LabelEntryYear", 90, 18, "Anno Conc.");
   f.edits[8] = form.Make<ui::Edit>(contest, "Edit9", 90, 34, 60, 24);
 
-  auto* date = form.Make<ui::GroupBox>(&form, "GroupDate", 8, top + 132, 416, 66);
-  date->Caption = headings[2];
-  date->Font = bold;
-  Caption(form, date, "LabelEntryWeekday", 12, 18, "Giorno");
-  f.weekday = form.Make<ui::ComboBox>(date, "ComboBox1", 12, 34, 56, 21);
-  for (const char* w : {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"}) f.weekday->Items.Add(w);
-  f.weekday->SetText("Lu");
-  Caption(form, date, "LabelEntryDay", 90, 18, "N° Giorno");
+  auto* date = kit::MakeGroup(form, &form, "GroupDate", 8, top + 132, 416, 66, headings[2]);
+  kit::MakeLabel(form, date, "LabelEntryWeekday", 12, 18, "Giorno");
+  f.weekday = kit::MakeCombo(form, date, "ComboBox1", 12, 34, 56, {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"}, "Lu");
+  kit::MakeLabel(form, date, "LabelEntryDay", 90, 18, "N° Giorno");
   f.day = Combo(form, date, "ComboBox2", 90, 34, 1, 31, "01");
   f.day->Items.Add("");
-  Caption(form, date, "LabelEntryMonth", 168, 18, "Mese");
+  kit::MakeLabel(form, date, "LabelEntryMonth", 168, 18, "Mese");
   f.month = Combo(form, date, "ComboBox3", 168, 34, 1, 12, "01");
   return f;
 }

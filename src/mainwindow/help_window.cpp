@@ -2,6 +2,7 @@
 #include "mainwindow/help_window.h"
 
 #include "app/app.h"
+#include "windowkit/layout.h"
 
 TForm29::TForm29(App& app) : ui::Form(app.ctx, "TForm29", "Form29"), app_(app) {
   Caption = "Zandoria - Aiuto";
@@ -21,9 +22,5 @@ TForm29::TForm29(App& app) : ui::Form(app.ctx, "TForm29", "Form29"), app_(app) {
       "di Zandoria.",
   });
   Panel1 = Make<ui::Panel>(this, "Panel1", 168, 148, 80, 48);
-  BitBtn27 = Make<ui::BitBtn>(Panel1, "BitBtn27", 27, 11, 25, 25);
-  BitBtn27->Kind = ui::BitBtnKind::Help;
-  BitBtn27->Glyph = "help";
-  BitBtn27->Hint = "Help";
-  BitBtn27->ShowHint = true;
+  BitBtn27 = kit::MakeHelpButton(*this, Panel1, "BitBtn27", 27, 11);
 }

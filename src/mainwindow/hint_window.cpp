@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "mainwindow/startup_settings.h"
+#include "windowkit/layout.h"
 
 TForm48::TForm48(App& app) : ui::Form(app.ctx, "TForm48", "Form48"), app_(app) {
   Caption = "Brivento";
@@ -22,8 +23,7 @@ TForm48::TForm48(App& app) : ui::Form(app.ctx, "TForm48", "Form48"), app_(app) {
   RichEdit1->SetText(kDefaultExportHint);
   CheckBox1 = Make<ui::CheckBox>(this, "CheckBox1", 12, 116, 240, 17);
   CheckBox1->Caption = "Non mostrare piu' questa finestra";
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 280, 112, 80, 28);
-  BitBtn1->Caption = "OK";
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 280, 112, 80, 28, "OK");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
 
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
@@ -35,7 +35,7 @@ void TForm48::BitBtn1Click() {
   if (CheckBox1->Checked()) {
     ui::Settings& settings = app_.ctx.services.settings;
     if (!settings.Available() || !settings.WriteInt(kHintSetting, kSettingDismissed)) return;
-    app_.state.ShowHints = 0;
+    app_.state.main.ShowHints = false;
   }
   Close();
 }
@@ -43,7 +43,7 @@ void TForm48::BitBtn1Click() {
 void TForm48::FormClose(ui::CloseAction&) { RichEdit1->SetText(kDefaultExportHint); }
 
 void ShowExportHint(App& app, const std::string& text) {
-  if (app.state.ShowHints != 1) return;
+  if (!app.state.main.ShowHints) return;
   app.Form48->RichEdit1->SetText(text);
   app.Form48->ShowModal();
 }

@@ -27,6 +27,6 @@ inline constexpr const char* kDefaultExportHint =
     "Clicca sui numeri in rosso per selezionare da 5 a 10 numeri da esportare ai \"Sistemi Ridotti\" o a \"Crea il "
     "Tuo Sistema Ridotto\"";
 
-// While ShowHints is 1: writes `text` into the hint window and shows it modally; returns when the
+// While ShowHints is set: writes `text` into the hint window and shows it modally; returns when the
 // user has closed it.
 void ShowExportHint(App& app, const std::string& text);

@@ -60,7 +60,7 @@ void TForm1::ReadStartSettings() {
 
   const auto hints = settings.ReadInt(kHintSetting);
   if (!hints) settings.WriteInt(kHintSetting, kSettingShow);
-  app_.state.ShowHints = hints && *hints == kSettingDismissed ? 0 : 1;
+  app_.state.main.ShowHints = !(hints && *hints == kSettingDismissed);
 }
 
 void TForm1::DrawLuckyNumbers() {

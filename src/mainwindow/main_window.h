@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ui/ui.h"
+#include "windowkit/draw_hand_over.h"
 
 class App;
 
@@ -19,6 +20,11 @@ class TForm1 : public ui::Form {
   ui::TabSheet* TabSheet2;  // "Analisi e Statistiche"
   ui::TabSheet* TabSheet3;  // "Ritardi e Frequenze"
   ui::TabSheet* TabSheet4;  // "Software Lotto"
+
+  // The viewer's fields, which every window that opens on the shown draw copies.
+  ShownDrawFields ViewerFields() const {
+    return {{numer1, numer2, numer3, numer4, numer5, numer6, numer7, tot, concorso, annoconcorso, giornoo, gg, mm, aa}};
+  }
 
   // The viewer: the shown draw, copied by every window that opens on it.
   ui::Panel* Panel12;
@@ -241,7 +247,7 @@ class TForm1 : public ui::Form {
   ui::CheckBox* CheckBoxJolly;  // "Includi Numero Jolly"
   ui::ComboBox* ComboBox3;      // "Dalla Estrazione": first draw of the range
   ui::ComboBox* ComboBox4;      // "alla Estrazione": last draw of the range
-  // Each fills its result window (Form2, Form3, Form30) and shows it unless SilentCompute is 1
+  // Each fills its result window (Form2, Form3, Form30) and shows it unless SilentCompute is set
   // (the decades always show theirs).
   void BitBtn5Click();
   void BitBtn8Click();
@@ -255,8 +261,6 @@ class TForm1 : public ui::Form {
   // Puts the browser on draw `d` and shows it.
   void GoTo(int d);
   void MoveBy(bool forward);
-  // Hands the shown draw to `target` and shows it.
-  void OpenWithDraw(ui::Form& target);
 
   App& app_;
 };

@@ -1,55 +1,9 @@
 // The main window's controls and menu: where each sits, its captions, hints, colours and fonts.
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "windowkit/layout.h"
 
 namespace {
-
-ui::Font MakeFont(int size, unsigned style = 0, ui::Color color = ui::clWindowText) {
-  ui::Font font;
-  font.Size = size;
-  font.Style = style;
-  font.Color = color;
-  return font;
-}
-
-ui::Label* AddLabel(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
-                    const std::string& caption, ui::Font font = MakeFont(8)) {
-  auto* label = form.Make<ui::Label>(parent, name, left, top, 0, 0);
-  label->Caption = caption;
-  label->Font = font;
-  // Autosized: a rough width so the front end has a sensible start.
-  label->Width = static_cast<int>(caption.size()) * font.Size * 3 / 4;
-  label->Height = font.Size * 2;
-  return label;
-}
-
-ui::GroupBox* AddGroup(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top, int width,
-                       int height, const std::string& caption) {
-  auto* box = form.Make<ui::GroupBox>(parent, name, left, top, width, height);
-  box->Caption = caption;
-  box->Font = MakeFont(8, ui::fsBold, ui::clNavy);
-  return box;
-}
-
-ui::BitBtn* AddHelpButton(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top) {
-  auto* help = form.Make<ui::BitBtn>(parent, name, left, top, 25, 25);
-  help->Kind = ui::BitBtnKind::Help;
-  help->Glyph = "help";
-  help->Hint = "Help";
-  help->ShowHint = true;
-  return help;
-}
-
-ui::Image* AddLink(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top, int width,
-                   int height, const std::string& picture, const std::string& hint) {
-  auto* image = form.Make<ui::Image>(parent, name, left, top, width, height);
-  image->Picture = picture;
-  image->Stretch = true;
-  image->Cursor = ui::Cursor::HandPoint;
-  image->Hint = hint;
-  image->ShowHint = !hint.empty();
-  return image;
-}
 
 const char* const kSiteHint = "Clicca qui per visitare il sito ufficiale del Programma Zandoria";
 const char* const kSoftwareHint = "Clicca qui per visitare il sito di Brivento";
@@ -59,58 +13,50 @@ const char* const kSoftwareHint = "Clicca qui per visitare il sito di Brivento";
 void TForm1::BuildViewer() {
   Panel12 = Make<ui::Panel>(TabSheet1, "Panel12", 4, 4, 392, 150);
   Panel12->BevelOuter = ui::Bevel::Lowered;
-  AddLabel(*this, Panel12, "LabelShownDraw", 8, 10, "Estrazione Visualizzata N:", MakeFont(9, ui::fsBold));
-  tot = AddLabel(*this, Panel12, "tot", 186, 8, "tot", MakeFont(12, ui::fsBold, ui::clNavy));
+  kit::MakeLabel(*this, Panel12, "LabelShownDraw", 8, 10, "Estrazione Visualizzata N:", kit::MakeFont(9, ui::fsBold));
+  tot = kit::MakeLabel(*this, Panel12, "tot", 186, 8, "tot", kit::MakeFont(12, ui::fsBold, ui::clNavy));
   SpeedButton1 = Make<ui::SpeedButton>(Panel12, "SpeedButton1", 318, 6, 28, 28);
   SpeedButton1->Glyph = "printer";
   SpeedButton1->Flat = true;
   SpeedButton1->Hint = "Stampa l'estrazione visualizzata";
   SpeedButton1->ShowHint = true;
-  Image21 = AddLink(*this, Panel12, "Image21", 352, 4, 32, 32, "logo_zandoria_small", kSiteHint);
+  Image21 = kit::MakeLink(*this, Panel12, "Image21", 352, 4, 32, 32, "logo_zandoria_small", kSiteHint);
 
   ui::Edit** numbers[] = {&numer1, &numer2, &numer3, &numer4, &numer5, &numer6, &numer7};
   for (int i = 0; i < 7; ++i) {
     // The Jolly stands a little apart from the six numbers.
     const int left = 8 + i * 48 + (i == 6 ? 18 : 0);
     ui::Edit* edit = Make<ui::Edit>(Panel12, "numer" + std::to_string(i + 1), left, 56, 42, 30);
-    edit->Font = MakeFont(14, ui::fsBold, i == 6 ? ui::clFuchsia : ui::clRed);
+    edit->Font = kit::MakeFont(14, ui::fsBold, i == 6 ? ui::clFuchsia : ui::clRed);
     edit->Alignment = ui::Alignment::Center;
     edit->SetText("22");
     *numbers[i] = edit;
   }
-  AddLabel(*this, Panel12, "LabelNumbers", 8, 40, "Numeri Estratti", MakeFont(8, ui::fsBold));
-  AddLabel(*this, Panel12, "LabelJolly", 314, 40, "Jolly", MakeFont(8, ui::fsBold, ui::clFuchsia));
+  kit::MakeLabel(*this, Panel12, "LabelNumbers", 8, 40, "Numeri Estratti", kit::MakeFont(8, ui::fsBold));
+  kit::MakeLabel(*this, Panel12, "LabelJolly", 314, 40, "Jolly", kit::MakeFont(8, ui::fsBold, ui::clFuchsia));
 
-  const ui::Font maroon = MakeFont(9, ui::fsBold, ui::clMaroon);
-  AddLabel(*this, Panel12, "LabelContest", 8, 94, "Concorso n. ", MakeFont(9));
-  concorso = AddLabel(*this, Panel12, "concorso", 92, 94, "999", maroon);
-  AddLabel(*this, Panel12, "LabelContestSlash", 120, 94, "/", maroon);
-  annoconcorso = AddLabel(*this, Panel12, "annoconcorso", 128, 94, "2007", maroon);
-  AddLabel(*this, Panel12, "LabelOn", 172, 94, "Di", MakeFont(9));
-  giornoo = AddLabel(*this, Panel12, "giornoo", 190, 94, "_______", MakeFont(9, ui::fsBold));
-  gg = AddLabel(*this, Panel12, "gg", 268, 94, "___", MakeFont(9, ui::fsBold));
-  AddLabel(*this, Panel12, "LabelDateSlash1", 289, 94, "/", MakeFont(9, ui::fsBold));
-  mm = AddLabel(*this, Panel12, "mm", 296, 94, "___", MakeFont(9, ui::fsBold));
-  AddLabel(*this, Panel12, "LabelDateSlash2", 317, 94, "/", MakeFont(9, ui::fsBold));
-  aa = AddLabel(*this, Panel12, "aa", 324, 94, "___", MakeFont(9, ui::fsBold));
+  const ui::Font maroon = kit::MakeFont(9, ui::fsBold, ui::clMaroon);
+  kit::MakeLabel(*this, Panel12, "LabelContest", 8, 94, "Concorso n. ", kit::MakeFont(9));
+  concorso = kit::MakeLabel(*this, Panel12, "concorso", 92, 94, "999", maroon);
+  kit::MakeLabel(*this, Panel12, "LabelContestSlash", 120, 94, "/", maroon);
+  annoconcorso = kit::MakeLabel(*this, Panel12, "annoconcorso", 128, 94, "2007", maroon);
+  kit::MakeLabel(*this, Panel12, "LabelOn", 172, 94, "Di", kit::MakeFont(9));
+  giornoo = kit::MakeLabel(*this, Panel12, "giornoo", 190, 94, "_______", kit::MakeFont(9, ui::fsBold));
+  gg = kit::MakeLabel(*this, Panel12, "gg", 268, 94, "___", kit::MakeFont(9, ui::fsBold));
+  kit::MakeLabel(*this, Panel12, "LabelDateSlash1", 289, 94, "/", kit::MakeFont(9, ui::fsBold));
+  mm = kit::MakeLabel(*this, Panel12, "mm", 296, 94, "___", kit::MakeFont(9, ui::fsBold));
+  kit::MakeLabel(*this, Panel12, "LabelDateSlash2", 317, 94, "/", kit::MakeFont(9, ui::fsBold));
+  aa = kit::MakeLabel(*this, Panel12, "aa", 324, 94, "___", kit::MakeFont(9, ui::fsBold));
 
-  BitBtn1 = Make<ui::BitBtn>(Panel12, "BitBtn1", 8, 116, 90, 28);
-  BitBtn1->Caption = "Indietro";
-  BitBtn1->Glyph = "arrow_left";
-  BitBtn2 = Make<ui::BitBtn>(Panel12, "BitBtn2", 102, 116, 90, 28);
-  BitBtn2->Caption = "Avanti";
-  BitBtn2->Glyph = "arrow_right";
-  BitBtn3 = Make<ui::BitBtn>(Panel12, "BitBtn3", 196, 116, 92, 28);
-  BitBtn3->Caption = "1° Estrazione";
-  BitBtn3->Glyph = "arrow_first";
-  BitBtn4 = Make<ui::BitBtn>(Panel12, "BitBtn4", 292, 116, 92, 28);
-  BitBtn4->Caption = "Ultima Estraz.";
-  BitBtn4->Glyph = "arrow_last";
+  BitBtn1 = kit::MakeBitBtn(*this, Panel12, "BitBtn1", 8, 116, 90, 28, "Indietro", "arrow_left");
+  BitBtn2 = kit::MakeBitBtn(*this, Panel12, "BitBtn2", 102, 116, 90, 28, "Avanti", "arrow_right");
+  BitBtn3 = kit::MakeBitBtn(*this, Panel12, "BitBtn3", 196, 116, 92, 28, "1° Estrazione", "arrow_first");
+  BitBtn4 = kit::MakeBitBtn(*this, Panel12, "BitBtn4", 292, 116, 92, 28, "Ultima Estraz.", "arrow_last");
 }
 
 void TForm1::BuildSearch() {
   Panel3 = Make<ui::Panel>(TabSheet1, "Panel3", 4, 158, 392, 70);
-  AddLabel(*this, Panel3, "LabelSearch", 8, 12, "Cerca Estrazione N:", MakeFont(8, ui::fsBold));
+  kit::MakeLabel(*this, Panel3, "LabelSearch", 8, 12, "Cerca Estrazione N:", kit::MakeFont(8, ui::fsBold));
   Edit7 = Make<ui::Edit>(Panel3, "Edit7", 138, 8, 64, 21);
   SpeedButton3 = Make<ui::SpeedButton>(Panel3, "SpeedButton3", 206, 7, 23, 23);
   SpeedButton3->Glyph = "refresh";
@@ -118,17 +64,13 @@ void TForm1::BuildSearch() {
   SpeedButton3->Hint = "Aggiorna";
   SpeedButton3->ShowHint = true;
   SpeedButton3->Visible = false;
-  BitBtn27 = AddHelpButton(*this, Panel3, "BitBtn27", 360, 6);
+  BitBtn27 = kit::MakeHelpButton(*this, Panel3, "BitBtn27", 360, 6);
 
-  AddLabel(*this, Panel3, "LabelStep", 8, 42, "Spostati di ", MakeFont(8, ui::fsBold));
+  kit::MakeLabel(*this, Panel3, "LabelStep", 8, 42, "Spostati di ", kit::MakeFont(8, ui::fsBold));
   Edit8 = Make<ui::Edit>(Panel3, "Edit8", 84, 38, 44, 21);
-  AddLabel(*this, Panel3, "LabelStepDraws", 132, 42, "Estrazioni", MakeFont(8, ui::fsBold));
-  BitBtn6 = Make<ui::BitBtn>(Panel3, "BitBtn6", 196, 36, 88, 26);
-  BitBtn6->Caption = "Indietro";
-  BitBtn6->Glyph = "arrow_left";
-  BitBtn7 = Make<ui::BitBtn>(Panel3, "BitBtn7", 290, 36, 88, 26);
-  BitBtn7->Caption = "Avanti";
-  BitBtn7->Glyph = "arrow_right";
+  kit::MakeLabel(*this, Panel3, "LabelStepDraws", 132, 42, "Estrazioni", kit::MakeFont(8, ui::fsBold));
+  BitBtn6 = kit::MakeBitBtn(*this, Panel3, "BitBtn6", 196, 36, 88, 26, "Indietro", "arrow_left");
+  BitBtn7 = kit::MakeBitBtn(*this, Panel3, "BitBtn7", 290, 36, 88, 26, "Avanti", "arrow_right");
 }
 
 void TForm1::BuildLuckyNumbers() {
@@ -136,16 +78,17 @@ void TForm1::BuildLuckyNumbers() {
   Panel1->Color = ui::clNavy;
   Panel1->Hint = "Questi numeri sono stati generati in modo casuale all'apertura del programma";
   Panel1->ShowHint = true;
-  Image6 = AddLink(*this, Panel1, "Image6", 6, 6, 64, 64, "logo_zandoria_small", kSiteHint);
-  AddLabel(*this, Panel1, "LabelLucky", 80, 4, "I Tuoi Numeri Fortunati", MakeFont(9, ui::fsBold, ui::clWhite));
+  Image6 = kit::MakeLink(*this, Panel1, "Image6", 6, 6, 64, 64, "logo_zandoria_small", kSiteHint);
+  kit::MakeLabel(*this, Panel1, "LabelLucky", 80, 4, "I Tuoi Numeri Fortunati",
+                 kit::MakeFont(9, ui::fsBold, ui::clWhite));
   for (int k = 0; k < 6; ++k) {
     const int left = 84 + k * 50;
     const std::string n = std::to_string(k + 1);
     fortuna[static_cast<std::size_t>(k)] =
-        AddLabel(*this, Panel1, "fortuna" + n, left, 28, "00", MakeFont(20, ui::fsBold, ui::clRed));
+        kit::MakeLabel(*this, Panel1, "fortuna" + n, left, 28, "00", kit::MakeFont(20, ui::fsBold, ui::clRed));
     // The yellow copy, one pixel higher and further right, leaves the red one as its shadow.
     ui::Label* copy =
-        AddLabel(*this, Panel1, "fortunab" + n, left + 1, 27, "00", MakeFont(20, ui::fsBold, ui::clYellow));
+        kit::MakeLabel(*this, Panel1, "fortunab" + n, left + 1, 27, "00", kit::MakeFont(20, ui::fsBold, ui::clYellow));
     copy->Transparent = true;
     fortunab[static_cast<std::size_t>(k)] = copy;
   }
@@ -153,23 +96,19 @@ void TForm1::BuildLuckyNumbers() {
 
 void TForm1::BuildUpdateButtons() {
   PanelUpdate = Make<ui::Panel>(TabSheet1, "PanelUpdate", 4, 312, 392, 56);
-  AddLabel(*this, PanelUpdate, "LabelUpdate", 8, 5, "Aggiorna l'Archivio delle Estrazioni", MakeFont(8, ui::fsBold));
-  BitBtn28 = AddHelpButton(*this, PanelUpdate, "BitBtn28", 364, 3);
+  kit::MakeLabel(*this, PanelUpdate, "LabelUpdate", 8, 5, "Aggiorna l'Archivio delle Estrazioni",
+                 kit::MakeFont(8, ui::fsBold));
+  BitBtn28 = kit::MakeHelpButton(*this, PanelUpdate, "BitBtn28", 364, 3);
   BitBtn28->SetBounds(364, 3, 22, 22);
-  BitBtn12 = Make<ui::BitBtn>(PanelUpdate, "BitBtn12", 6, 27, 118, 25);
-  BitBtn12->Caption = "Aggiungi Estrazione";
-  BitBtn26 = Make<ui::BitBtn>(PanelUpdate, "BitBtn26", 128, 27, 118, 25);
-  BitBtn26->Caption = "Modifica Estrazione";
-  BitBtn73 = Make<ui::BitBtn>(PanelUpdate, "BitBtn73", 250, 27, 138, 25);
-  BitBtn73->Caption = "Aggiornamento Rapido";
-  BitBtn73->Font = MakeFont(8, 0, ui::clMaroon);
+  BitBtn12 = kit::MakeBitBtn(*this, PanelUpdate, "BitBtn12", 6, 27, 118, 25, "Aggiungi Estrazione");
+  BitBtn26 = kit::MakeBitBtn(*this, PanelUpdate, "BitBtn26", 128, 27, 118, 25, "Modifica Estrazione");
+  BitBtn73 = kit::MakeBitBtn(*this, PanelUpdate, "BitBtn73", 250, 27, 138, 25, "Aggiornamento Rapido");
+  BitBtn73->Font = kit::MakeFont(8, 0, ui::clMaroon);
 }
 
 ui::BitBtn* TForm1::MakeOpener(ui::Control* parent, const std::string& name, int left, int top, int width,
                                const std::string& caption) {
-  auto* button = Make<ui::BitBtn>(parent, name, left, top, width, 26);
-  button->Caption = caption;
-  return button;
+  return kit::MakeBitBtn(*this, parent, name, left, top, width, 26, caption);
 }
 
 void TForm1::BuildDrawsPageOpeners() {
@@ -177,7 +116,7 @@ void TForm1::BuildDrawsPageOpeners() {
   auto at = [this](ui::Control* box, const std::string& name, int index, const std::string& caption) {
     return MakeOpener(box, name, 8 + (index % 2) * 180, 20 + (index / 2) * 30, 174, caption);
   };
-  ui::GroupBox* methods = AddGroup(*this, TabSheet1, "GroupMethods", 404, 0, 372, 176, "Metodi di Previsione");
+  ui::GroupBox* methods = kit::MakeGroup(*this, TabSheet1, "GroupMethods", 404, 0, 372, 176, "Metodi di Previsione");
   BitBtn22 = at(methods, "BitBtn22", 0, "7 Metodi Cabalistici");
   BitBtn19 = at(methods, "BitBtn19", 1, "I 7 Metodi della Fortuna");
   BitBtn48 = at(methods, "BitBtn48", 2, "Crea il Tuo Metodo");
@@ -188,7 +127,7 @@ void TForm1::BuildDrawsPageOpeners() {
   BitBtn70 = at(methods, "BitBtn70", 7, "Ciclometria");
   BitBtn50 = at(methods, "BitBtn50", 8, "Trova Risultati Incrociati");
 
-  ui::GroupBox* systems = AddGroup(*this, TabSheet1, "GroupSystems", 404, 180, 372, 116, "Sistemi e Utility");
+  ui::GroupBox* systems = kit::MakeGroup(*this, TabSheet1, "GroupSystems", 404, 180, 372, 116, "Sistemi e Utility");
   BitBtn49 = at(systems, "BitBtn49", 0, "Crea il Tuo Sistema");
   BitBtn63 = at(systems, "BitBtn63", 1, "Sistemi in Sestine");
   BitBtn52 = at(systems, "BitBtn52", 2, "Sistema Cruciverba");
@@ -196,10 +135,10 @@ void TForm1::BuildDrawsPageOpeners() {
   BitBtn64 = at(systems, "BitBtn64", 4, "La Cabala dei Sogni");
   BitBtn65 = at(systems, "BitBtn65", 5, "I Numeri del Bioritmo");
 
-  Image11 = AddLink(*this, TabSheet1, "Image11", 404, 302, 182, 64, "logo_zandoria", kSiteHint);
-  Image1 = AddLink(*this, TabSheet1, "Image1", 594, 302, 182, 64, "logo_brivento", kSiteHint);
+  Image11 = kit::MakeLink(*this, TabSheet1, "Image11", 404, 302, 182, 64, "logo_zandoria", kSiteHint);
+  Image1 = kit::MakeLink(*this, TabSheet1, "Image1", 594, 302, 182, 64, "logo_brivento", kSiteHint);
 
-  ui::GroupBox* stats = AddGroup(*this, TabSheet1, "GroupStatistics", 4, 372, 772, 114, "Statistiche");
+  ui::GroupBox* stats = kit::MakeGroup(*this, TabSheet1, "GroupStatistics", 4, 372, 772, 114, "Statistiche");
   auto wide = [this, stats](const std::string& name, int index, const std::string& caption) {
     return MakeOpener(stats, name, 8 + (index % 3) * 254, 20 + (index / 3) * 30, 248, caption);
   };
@@ -216,11 +155,8 @@ void TForm1::BuildDrawsPageOpeners() {
   Panel5->Cursor = ui::Cursor::HandPoint;
   Panel5->Hint = kSiteHint;
   Panel5->ShowHint = true;
-  LabelFooter =
-      AddLabel(*this, Panel5, "LabelFooter", 0, 6, "Zandoria - by Brivento", MakeFont(8, ui::fsBold, ui::clNavy));
-  LabelFooter->AutoSize = false;
-  LabelFooter->SetBounds(0, 6, 772, 14);
-  LabelFooter->Alignment = ui::Alignment::Center;
+  LabelFooter = kit::MakeFixedLabel(*this, Panel5, "LabelFooter", 0, 6, 772, 14, "Zandoria - by Brivento",
+                                    kit::MakeFont(8, ui::fsBold, ui::clNavy), ui::Alignment::Center);
   LabelFooter->Cursor = ui::Cursor::HandPoint;
 }
 
@@ -228,7 +164,8 @@ void TForm1::BuildAnalysisPage() {
   auto column = [this](ui::Control* box, const std::string& name, int index, const std::string& caption) {
     return MakeOpener(box, name, 12, 24 + index * 36, 356, caption);
   };
-  ui::GroupBox* numbers = AddGroup(*this, TabSheet2, "GroupAnalysisNumbers", 8, 8, 380, 246, "Analisi dei Numeri");
+  ui::GroupBox* numbers =
+      kit::MakeGroup(*this, TabSheet2, "GroupAnalysisNumbers", 8, 8, 380, 246, "Analisi dei Numeri");
   BitBtn9 = column(numbers, "BitBtn9", 0, "Ritardi e Frequenze di 12 numeri");
   BitBtn10 = column(numbers, "BitBtn10", 1, "Analisi Decine");
   BitBtn11 = column(numbers, "BitBtn11", 2, "Analisi Cadenze");
@@ -236,7 +173,8 @@ void TForm1::BuildAnalysisPage() {
   BitBtn16 = column(numbers, "BitBtn16", 4, "Pari e Dispari");
   BitBtn17 = column(numbers, "BitBtn17", 5, "Frequenze su Piu' Numeri");
 
-  ui::GroupBox* groups = AddGroup(*this, TabSheet2, "GroupAnalysisGroups", 396, 8, 380, 210, "Gruppi, Spia e Incroci");
+  ui::GroupBox* groups =
+      kit::MakeGroup(*this, TabSheet2, "GroupAnalysisGroups", 396, 8, 380, 210, "Gruppi, Spia e Incroci");
   BitBtn34 = column(groups, "BitBtn34", 0, "Ritardi e Frequenze su Vari Gruppi");
   BitBtn69 = column(groups, "BitBtn69", 1, "Rit e Freq su Cinquine e Sestine");
   BitBtn67 = column(groups, "BitBtn67", 2, "Numeri Spia");
@@ -246,7 +184,7 @@ void TForm1::BuildAnalysisPage() {
 
 // The left half of the page is the statistics of the 90 numbers (BuildStatisticsPage).
 void TForm1::BuildStatisticsPageOpeners() {
-  ui::GroupBox* others = AddGroup(*this, TabSheet3, "GroupOtherAnalyses", 404, 8, 372, 174, "Altre Analisi");
+  ui::GroupBox* others = kit::MakeGroup(*this, TabSheet3, "GroupOtherAnalyses", 404, 8, 372, 174, "Altre Analisi");
   auto column = [this, others](const std::string& name, int index, const std::string& caption) {
     return MakeOpener(others, name, 12, 24 + index * 36, 348, caption);
   };
@@ -260,10 +198,10 @@ void TForm1::BuildSoftwarePage() {
   ImageSoftware = Make<ui::Image>(TabSheet4, "ImageSoftware", 8, 8, 768, 120);
   ImageSoftware->Picture = "software_lotto";
   ImageSoftware->Stretch = true;
-  Image24 = AddLink(*this, TabSheet4, "Image24", 8, 136, 380, 180, "software_1", kSoftwareHint);
-  Image25 = AddLink(*this, TabSheet4, "Image25", 396, 136, 380, 180, "software_2", kSoftwareHint);
-  Image26 = AddLink(*this, TabSheet4, "Image26", 8, 324, 380, 180, "software_3", kSoftwareHint);
-  Image27 = AddLink(*this, TabSheet4, "Image27", 396, 324, 380, 180, "software_4", kSoftwareHint);
+  Image24 = kit::MakeLink(*this, TabSheet4, "Image24", 8, 136, 380, 180, "software_1", kSoftwareHint);
+  Image25 = kit::MakeLink(*this, TabSheet4, "Image25", 396, 136, 380, 180, "software_2", kSoftwareHint);
+  Image26 = kit::MakeLink(*this, TabSheet4, "Image26", 8, 324, 380, 180, "software_3", kSoftwareHint);
+  Image27 = kit::MakeLink(*this, TabSheet4, "Image27", 396, 324, 380, 180, "software_4", kSoftwareHint);
 }
 
 void TForm1::BuildMenu() {

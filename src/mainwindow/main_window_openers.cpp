@@ -1,5 +1,7 @@
 // The main window's openers: every feature window is shown from here, most with the draw shown
 // (DrawHandOver); also the openers of the add, correct and download windows.
+#include <type_traits>
+
 #include "app/app.h"
 #include "archive/archive_window.h"
 #include "groups/cinquine_sestine_window.h"
@@ -12,9 +14,7 @@
 #include "mainwindow/correct_draw_window.h"
 #include "mainwindow/download_window.h"
 #include "mainwindow/draw_entry.h"
-#include "mainwindow/draw_hand_over.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/message_box.h"
 #include "mainwindow/weekdays.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
@@ -37,42 +37,45 @@
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 #include "tickets/ticket_checker_window.h"
+#include "windowkit/draw_browser_panel.h"
+#include "windowkit/draw_hand_over.h"
+#include "windowkit/message_box.h"
 
 namespace {
 
-// A window that lacks the control (not built yet) is left alone.
-void FocusNamed(ui::Form& form, const std::string& name) {
-  if (ui::Control* control = form.FindControl(name)) control->SetFocus();
-}
-
 // Lets the window's range up-down reach the last draw.
-void SetUpDownMax(ui::Form& form, int max) {
-  if (auto* upDown = dynamic_cast<ui::UpDown*>(form.FindControl("UpDown1"))) upDown->Max = max;
+void SetUpDownMax(ui::Form& form, int max) { RequireControl<ui::UpDown>(form, "UpDown1").Max = max; }
+
+// Hands the shown draw over and shows the window: into the typed fields of a window with a
+// draw-browser panel, else into its same-named controls, which it must have (MissingControl).
+template <class Window>
+void OpenWithDraw(App& app, Window& target) {
+  if constexpr (std::is_base_of_v<DrawBrowserPanel, Window>) {
+    DrawHandOver(app, target.ViewerFields(), target);
+  } else {
+    DrawHandOver(app, target);
+  }
+  target.Show();
 }
 
 }  // namespace
 
-void TForm1::OpenWithDraw(ui::Form& target) {
-  DrawHandOver(app_, target);
-  target.Show();
-}
-
 void TForm1::BitBtn9Click() {
-  OpenWithDraw(*app_.Form4);
-  FocusNamed(*app_.Form4, "Edit9");
+  OpenWithDraw(app_, *app_.Form4);
+  app_.Form4->Edit9->SetFocus();
 }
 
-void TForm1::BitBtn10Click() { OpenWithDraw(*app_.Form5); }
+void TForm1::BitBtn10Click() { OpenWithDraw(app_, *app_.Form5); }
 
-void TForm1::BitBtn11Click() { OpenWithDraw(*app_.Form6); }
+void TForm1::BitBtn11Click() { OpenWithDraw(app_, *app_.Form6); }
 
 void TForm1::BitBtn15Click() { app_.Form10->Show(); }
 
-void TForm1::BitBtn16Click() { OpenWithDraw(*app_.Form15); }
+void TForm1::BitBtn16Click() { OpenWithDraw(app_, *app_.Form15); }
 
 void TForm1::BitBtn17Click() {
-  OpenWithDraw(*app_.Form8);
-  FocusNamed(*app_.Form8, "Edit7");
+  OpenWithDraw(app_, *app_.Form8);
+  RequireControl(*app_.Form8, "Edit7").SetFocus();
 }
 
 void TForm1::BitBtn34Click() {
@@ -94,7 +97,7 @@ void TForm1::BitBtn23Click() {
   app_.Form20->Show();
 }
 
-void TForm1::BitBtn66Click() { OpenWithDraw(*app_.Form63); }
+void TForm1::BitBtn66Click() { OpenWithDraw(app_, *app_.Form63); }
 
 // The ticket checker always starts from the last draw.
 void TForm1::BitBtn24Click() {
@@ -103,26 +106,26 @@ void TForm1::BitBtn24Click() {
   app_.Form22->Show();
 }
 
-void TForm1::BitBtn22Click() { OpenWithDraw(*app_.Form39); }
+void TForm1::BitBtn22Click() { OpenWithDraw(app_, *app_.Form39); }
 
-void TForm1::BitBtn19Click() { OpenWithDraw(*app_.Form41); }
+void TForm1::BitBtn19Click() { OpenWithDraw(app_, *app_.Form41); }
 
-void TForm1::BitBtn48Click() { OpenWithDraw(*app_.Form45); }
+void TForm1::BitBtn48Click() { OpenWithDraw(app_, *app_.Form45); }
 
-void TForm1::BitBtn30Click() { OpenWithDraw(*app_.Form33); }
+void TForm1::BitBtn30Click() { OpenWithDraw(app_, *app_.Form33); }
 
-void TForm1::BitBtn31Click() { OpenWithDraw(*app_.Form27); }
+void TForm1::BitBtn31Click() { OpenWithDraw(app_, *app_.Form27); }
 
-void TForm1::BitBtn32Click() { OpenWithDraw(*app_.Form35); }
+void TForm1::BitBtn32Click() { OpenWithDraw(app_, *app_.Form35); }
 
-void TForm1::BitBtn60Click() { OpenWithDraw(*app_.Form58); }
+void TForm1::BitBtn60Click() { OpenWithDraw(app_, *app_.Form58); }
 
-void TForm1::BitBtn70Click() { OpenWithDraw(*app_.Form67); }
+void TForm1::BitBtn70Click() { OpenWithDraw(app_, *app_.Form67); }
 
 // The crossing is computed at once, for the draw handed over.
 void TForm1::BitBtn50Click() {
-  OpenWithDraw(*app_.Form54);
-  if (auto* run = dynamic_cast<ui::Button*>(app_.Form54->FindControl("BitBtn50"))) run->Click();
+  OpenWithDraw(app_, *app_.Form54);
+  RequireControl<ui::Button>(*app_.Form54, "BitBtn50").Click();
 }
 
 void TForm1::BitBtn49Click() {
@@ -143,7 +146,7 @@ void TForm1::BitBtn52Click() {
 
 void TForm1::BitBtn64Click() {
   app_.Form61->Show();
-  FocusNamed(*app_.Form61, "Edit1");
+  RequireControl(*app_.Form61, "Edit1").SetFocus();
 }
 
 void TForm1::BitBtn65Click() { app_.Form62->Show(); }

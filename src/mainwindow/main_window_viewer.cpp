@@ -3,18 +3,18 @@
 #include "app/app.h"
 #include "mainwindow/draw_navigation.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/message_box.h"
 #include "mainwindow/shown_draw_print.h"
 #include "mainwindow/weekdays.h"
+#include "windowkit/message_box.h"
 
 void TForm1::ShowDraw() {
   const SharedState& s = app_.state;
-  if (s.ShownDraw < 1 || s.ShownDraw > s.DrawCount()) return;
-  const Draw& d = s.table.At(s.ShownDraw);
+  if (s.main.ShownDraw < 1 || s.main.ShownDraw > s.DrawCount()) return;
+  const Draw& d = s.table.At(s.main.ShownDraw);
   ui::Edit* const numbers[] = {numer1, numer2, numer3, numer4, numer5, numer6};
   for (std::size_t i = 0; i < 6; ++i) numbers[i]->SetText(ui::IntToStr(d.N[i]));
   numer7->SetText(ui::IntToStr(d.Jolly));
-  tot->Caption = ui::IntToStr(s.ShownDraw);
+  tot->Caption = ui::IntToStr(s.main.ShownDraw);
   concorso->Caption = ui::IntToStr(d.ContestNo);
   annoconcorso->Caption = ui::IntToStr(d.ContestYear);
   // An unknown weekday code keeps the name shown before.
@@ -27,26 +27,26 @@ void TForm1::ShowDraw() {
 bool TForm1::HasDraws() const { return app_.state.DrawCount() > 0; }
 
 void TForm1::GoTo(int d) {
-  app_.state.DrawPos = d;
-  app_.state.ShownDraw = d;
+  app_.state.main.DrawPos = d;
+  app_.state.main.ShownDraw = d;
   ShowDraw();
 }
 
 // With no draws loaded the navigation moves nothing and says nothing.
 void TForm1::BitBtn1Click() {
   if (!HasDraws()) return;
-  if (app_.state.DrawPos - 1 >= 1) {
-    GoTo(app_.state.DrawPos - 1);
-  } else if (app_.state.SilentBrowse != 1) {
+  if (app_.state.main.DrawPos - 1 >= 1) {
+    GoTo(app_.state.main.DrawPos - 1);
+  } else if (!app_.state.main.SilentBrowse) {
     ShowMessage(app_, "Nessuna estrazione precedente");
   }
 }
 
 void TForm1::BitBtn2Click() {
   if (!HasDraws()) return;
-  if (app_.state.DrawPos + 1 <= app_.state.DrawCount()) {
-    GoTo(app_.state.DrawPos + 1);
-  } else if (app_.state.SilentBrowse != 1) {
+  if (app_.state.main.DrawPos + 1 <= app_.state.DrawCount()) {
+    GoTo(app_.state.main.DrawPos + 1);
+  } else if (!app_.state.main.SilentBrowse) {
     ShowMessage(app_, "Nessuna estrazione successiva");
   }
 }

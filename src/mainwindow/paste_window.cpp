@@ -4,8 +4,9 @@
 #include "app/app.h"
 #include "mainwindow/add_draw_window.h"
 #include "mainwindow/draw_entry.h"
-#include "mainwindow/message_box.h"
 #include "mainwindow/weekdays.h"
+#include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 
 TForm28::TForm28(App& app) : ui::Form(app.ctx, "TForm28", "Form28"), app_(app) {
   Caption = "TForm28";
@@ -15,8 +16,7 @@ TForm28::TForm28(App& app) : ui::Form(app.ctx, "TForm28", "Form28"), app_(app) {
   Edit1 = Make<ui::Edit>(this, "Edit1", 200, 8, 184, 21);
   Edit2 = Make<ui::Edit>(this, "Edit2", 200, 36, 184, 21);
   Memo2 = Make<ui::Memo>(this, "Memo2", 200, 64, 184, 144);
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 8, 216, 140, 27);
-  BitBtn2->Caption = "Carica Estrazione";
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 8, 216, 140, 27, "Carica Estrazione");
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
 }
 

@@ -3,8 +3,8 @@
 
 #include "app/app.h"
 #include "app/web_addresses.h"
-#include "documents/report.h"
 #include "mainwindow/main_window.h"
+#include "windowkit/report.h"
 
 std::vector<std::string> ShownDrawReport(const ShownDrawTexts& draw, const std::string& siteUrl) {
   const std::string ruler = report::Ruler(report::kRulerShownDraw);

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "mainwindow/startup_settings.h"
+#include "windowkit/layout.h"
 
 namespace {
 
@@ -54,11 +55,9 @@ TForm36::TForm36(App& app) : ui::Form(app.ctx, "TForm36", "Form36"), app_(app) {
   Memo1->Alignment = ui::Alignment::Center;
   CheckBox1 = Make<ui::CheckBox>(this, "CheckBox1", 8, 336, 260, 17);
   CheckBox1->Caption = "Non mostrare piu' questa finestra";
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 120, 364, 100, 30);
-  BitBtn1->Caption = "Accetto";
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 120, 364, 100, 30, "Accetto");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 236, 364, 100, 30);
-  BitBtn2->Caption = "Non Accetto";
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 236, 364, 100, 30, "Non Accetto");
   BitBtn2->Kind = ui::BitBtnKind::Cancel;
 
   OnShow = [this] { FormShow(); };

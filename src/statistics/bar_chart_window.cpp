@@ -6,7 +6,7 @@
 #include "app/app.h"
 #include "statistics/delays_window.h"
 #include "statistics/frequencies_window.h"
-#include "statistics/window_parts.h"
+#include "windowkit/window_parts.h"
 
 TForm50::TForm50(App& app) : ui::Form(app.ctx, "TForm50", "Form50"), app_(app) {
   Caption = "Form50";
@@ -115,12 +115,12 @@ void TForm50::ChartResetBarMin() {
   for (int k = 1; k <= 90; ++k) bars_[k]->Min = 0;
 }
 
-void TForm50::ChartSetBarMax() {
-  for (int k = 1; k <= 90; ++k) bars_[k]->Max = app_.state.ChartBarMax;
+void TForm50::ChartSetBarMax(int max) {
+  for (int k = 1; k <= 90; ++k) bars_[k]->Max = max;
 }
 
-void TForm50::ChartSetBarMin() {
-  for (int k = 1; k <= 90; ++k) bars_[k]->Min = app_.state.ChartBarMin;
+void TForm50::ChartSetBarMin(int min) {
+  for (int k = 1; k <= 90; ++k) bars_[k]->Min = min;
 }
 
 void TForm50::ChartSetDelayBars() {
@@ -160,12 +160,11 @@ void TForm50::SetSourceTexts(const std::string& lastDraw, const std::string& tit
 void TForm50::Step(bool forward) {
   // The source window moves the main window's last draw, recomputes and re-sorts; its chart button
   // then fills this window again.
-  const std::string& mode = app_.state.ChartMode;
-  if (mode == "rit") {
+  if (source_ == ChartSource::Delays) {
     TForm2& source = *app_.Form2;
     (forward ? source.SpeedButton1 : source.SpeedButton2)->Click();
     source.BitBtn9->Click();
-  } else if (mode == "fre") {
+  } else if (source_ == ChartSource::Frequencies) {
     TForm3& source = *app_.Form3;
     (forward ? source.SpeedButton1 : source.SpeedButton2)->Click();
     source.BitBtn4->Click();
@@ -177,6 +176,6 @@ void TForm50::SpeedButton1Click() { Step(true); }
 void TForm50::SpeedButton2Click() { Step(false); }
 
 void TForm50::FormClose(ui::CloseAction&) {
-  app_.state.SilentCompute = 0;
+  app_.state.main.SilentCompute = false;
   ChartResetBarMin();
 }

@@ -8,6 +8,9 @@
 
 class App;
 
+// The window whose rows the chart shows; None before the first fill.
+enum class ChartSource { None, Delays, Frequencies };
+
 class TForm50 : public ui::Form {
  public:
   explicit TForm50(App& app);
@@ -17,11 +20,15 @@ class TForm50 : public ui::Form {
   ui::Label* ValueLabel(int k) const { return valueLabels_[k]; }
   ui::Label* NumberLabel(int k) const { return numberLabels_[k]; }
 
-  // The fill routines: the limits of all 90 bars from ChartBarMax / ChartBarMin (or 0), and the
-  // bars and labels from the rows of the delays window (Form2) or the frequencies window (Form3).
+  // Which window fills the chart; its range steps move that window.
+  void SetSource(ChartSource source) { source_ = source; }
+  ChartSource Source() const { return source_; }
+
+  // The fill routines: the limits of all 90 bars (or 0), and the bars and labels from the rows of the
+  // delays window (Form2) or the frequencies window (Form3).
   void ChartResetBarMin();
-  void ChartSetBarMax();
-  void ChartSetBarMin();
+  void ChartSetBarMax(int max);
+  void ChartSetBarMin(int min);
   void ChartSetDelayBars();
   void ChartCopyDelayNumbers();
   void ChartCopyDelayValues();
@@ -65,6 +72,7 @@ class TForm50 : public ui::Form {
   void Step(bool forward);
 
   App& app_;
+  ChartSource source_ = ChartSource::None;
   std::array<ui::ProgressBar*, 91> bars_{};
   std::array<ui::Label*, 91> valueLabels_{};
   std::array<ui::Label*, 91> numberLabels_{};

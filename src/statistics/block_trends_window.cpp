@@ -2,13 +2,13 @@
 #include "statistics/block_trends_window.h"
 
 #include "app/app.h"
-#include "documents/report.h"
 #include "statistics/block_trend_results_window.h"
-#include "statistics/draw_range.h"
+#include "windowkit/draw_range.h"
+#include "windowkit/layout.h"
+#include "windowkit/report.h"
 
 namespace {
 
-constexpr const char* kBoxHint = "In questo campo e' anche possibile scrivere un numero manualmente";
 constexpr std::array<const char*, kBlockClasses> kClassNames = {"Tre", "Quattro", "Cinque", "Sei"};
 constexpr std::array<ui::Color, kBlockClasses> kClassColors = {ui::clGreen, ui::clMaroon, ui::clNavy, ui::clBlack};
 
@@ -24,11 +24,8 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
 
   auto text = [this](ui::Control* parent, int left, int top, const std::string& caption, ui::Color color = ui::clBlack,
                      bool bold = false) {
-    ui::Label* label = Make<ui::Label>(parent, "Label" + std::to_string(nextLabel_++), left, top, 0, 13);
-    label->Caption = caption;
-    label->Font.Color = color;
-    if (bold) label->Font.Style = ui::fsBold;
-    return label;
+    return kit::MakeLabel(*this, parent, "Label" + std::to_string(nextLabel_++), left, top, caption,
+                          kit::MakeFont(8, bold ? ui::fsBold : 0u, color));
   };
   auto shadowed = [&](int left, int top, const std::string& caption, ui::Color back, ui::Color front, int size) {
     for (int i = 0; i < 2; ++i) {
@@ -43,27 +40,17 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
   shadowed(206, 34, "Zandoria", ui::clMaroon, ui::clWhite, 12);
 
   Panel1 = Make<ui::Panel>(this, "Panel1", 8, 56, 491, 52);
-  text(Panel1, 8, 8, "Il calcolo verra' effettuato dalla estrazione");
-  auto rangeBox = [&](ui::Control* parent, const std::string& name, int left, int top, std::vector<std::string> items,
-                      const std::string& initial) {
-    ui::ComboBox* box = Make<ui::ComboBox>(parent, name, left, top, 110, 21);
-    box->Items.Assign(std::move(items));
-    box->SetText(initial);
-    box->Hint = kBoxHint;
-    box->ShowHint = true;
-    return box;
-  };
-  ComboBox1 =
-      rangeBox(Panel1, "ComboBox1", 236, 4,
-               {"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"}, "Prima Estrazione");
-  text(Panel1, 158, 31, "alla estrazione");
-  ComboBox2 = rangeBox(Panel1, "ComboBox2", 236, 27,
-                       {"500", "1000", "1500", "2000", "2500", "3000", "3500", "4000", "Ultima Estrazione"},
-                       "Ultima Estrazione");
-  BitBtn7 = Make<ui::BitBtn>(Panel1, "BitBtn7", 460, 26, 23, 22);
-  BitBtn7->Kind = ui::BitBtnKind::Help;
-  BitBtn7->Hint = "Help";
-  BitBtn7->ShowHint = true;
+  const std::string fromCaption = "Label" + std::to_string(nextLabel_++);
+  const std::string toCaption = "Label" + std::to_string(nextLabel_++);
+  const kit::RangeBoxes range =
+      kit::MakeRangeBoxes(*this, Panel1,
+                          {.from = {"ComboBox1", 236, 4, 110},
+                           .to = {"ComboBox2", 236, 27, 110},
+                           .fromCaption = {fromCaption, 8, 8, "Il calcolo verra' effettuato dalla estrazione"},
+                           .toCaption = {toCaption, 158, 31, "alla estrazione"}});
+  ComboBox1 = range.from;
+  ComboBox2 = range.to;
+  BitBtn7 = kit::MakeHelpButton(*this, Panel1, "BitBtn7", 460, 26, 23, 22);
 
   Shape1 = Make<ui::Shape>(this, "Shape1", 8, 112, 491, 284);
   Shape1->BrushColor = ui::clBtnFace;
@@ -92,17 +79,17 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
   BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 392, 244, 97, 25);
   BitBtn6 = Make<ui::BitBtn>(this, "BitBtn6", 392, 330, 97, 25);
 
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 8, 402, 240, 27);
-  BitBtn1->Caption = "Calcola I 3 Blocchi";
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 8, 402, 240, 27, "Calcola I 3 Blocchi");
   SpeedButton2 = Make<ui::SpeedButton>(this, "SpeedButton2", 259, 402, 240, 27);
   SpeedButton2->Caption = "Stampa le Analisi dei 3 Blocchi";
 
   text(this, 16, 440, "Calcola l'andamento dei numeri da", ui::clBlack, true);
-  ComboBox3 = rangeBox(this, "ComboBox3", 230, 436, {"1", "10", "20", "30", "40", "50", "60", "70", "80"}, "1");
-  ComboBox3->Width = 60;
+  ComboBox3 = kit::MakeCombo(*this, this, "ComboBox3", 230, 436, 60,
+                             {"1", "10", "20", "30", "40", "50", "60", "70", "80"}, "1");
   text(this, 298, 440, "a", ui::clBlack, true);
-  ComboBox4 = rangeBox(this, "ComboBox4", 314, 436, {"10", "20", "30", "40", "50", "60", "70", "80", "90"}, "90");
-  ComboBox4->Width = 60;
+  ComboBox4 = kit::MakeCombo(*this, this, "ComboBox4", 314, 436, 60,
+                             {"10", "20", "30", "40", "50", "60", "70", "80", "90"}, "90");
+  for (ui::ComboBox* box : {ComboBox3, ComboBox4}) kit::SetHint(*box, kit::kTypeANumberHint);
 
   Shape2 = Make<ui::Shape>(this, "Shape2", 8, 464, 491, 104);
   Shape2->BrushColor = ui::clBtnFace;
@@ -121,8 +108,7 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
   Animate1->Clip = "FindFile";
   Animate1->Visible = false;
 
-  BitBtn2 = Make<ui::BitBtn>(this, "BitBtn2", 8, 576, 240, 27);
-  BitBtn2->Caption = "Calcola Il Tuo Blocco";
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 8, 576, 240, 27, "Calcola Il Tuo Blocco");
   SpeedButton1 = Make<ui::SpeedButton>(this, "SpeedButton1", 259, 576, 240, 27);
   SpeedButton1->Caption = "Stampa le Analisi del Tuo Blocco";
   for (ui::SpeedButton* print : {SpeedButton1, SpeedButton2}) {
@@ -163,10 +149,8 @@ TForm10::TForm10(App& app) : ui::Form(app.ctx, "TForm10", "Form10"), app_(app) {
 // The first block's Quattro delay caption keeps the window's own spelling, "Quatrro".
 void TForm10::BuildBlockSection(int top, const std::string& heading, BlockSectionLabels l, bool quatrroTypo) {
   auto text = [this](int left, int t, const std::string& caption, ui::Color color = ui::clBlack) {
-    ui::Label* label = Make<ui::Label>(this, "Label" + std::to_string(nextLabel_++), left, t, 0, 13);
-    label->Caption = caption;
-    label->Font.Color = color;
-    return label;
+    return kit::MakeLabel(*this, this, "Label" + std::to_string(nextLabel_++), left, t, caption,
+                          kit::MakeFont(8, 0, color));
   };
   auto value = [](ui::Label* label, int left, int t, ui::Color color) {
     label->SetBounds(left, t, 0, 13);

@@ -5,9 +5,10 @@
 
 #include "app/app.h"
 #include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
 #include "mainwindow/main_window.h"
-#include "statistics/window_parts.h"
+#include "windowkit/layout.h"
+#include "windowkit/print_buffer_window.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 
@@ -128,19 +129,16 @@ TForm30::TForm30(App& app) : ui::Form(app.ctx, "TForm30", "Form30"), app_(app) {
   CheckBoxJolly->Font.Color = ui::clWhite;
   CheckBoxJolly->Font.Style = ui::fsBold;
 
-  BitBtn16 = Make<ui::BitBtn>(this, "BitBtn16", 496, bottom + 12, 188, 40);
-  BitBtn16->Caption = "Stampa";
-  BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 496, bottom + 60, 188, 40);
-  BitBtn1->Caption = "Chiudi";
+  BitBtn16 = kit::MakeBitBtn(*this, this, "BitBtn16", 496, bottom + 12, 188, 40, "Stampa");
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 496, bottom + 60, 188, 40, "Chiudi");
 
   std::tie(Label26, Label27) =
       MakeShadowedCaption(*this, Panel2, "Label26", "Label27", ExportCaption("20-29"), 0, 4, 681, 11, ui::clRed);
-  BitBtn13 = Make<ui::BitBtn>(Panel2, "BitBtn13", 40, 28, 600, 22);
-  BitBtn13->Caption = ExportCaption("20-29") + " a \"Crea il Tuo Sistema Ridotto\"";
-  BitBtn2 = Make<ui::BitBtn>(Panel2, "BitBtn2", 40, 50, 600, 22);
-  BitBtn2->Caption = ExportCaption("20-29") + " a \"Sistemi in Sestine\"";
-  BitBtn3 = Make<ui::BitBtn>(Panel2, "BitBtn3", 40, 72, 600, 22);
-  BitBtn3->Caption = ExportCaption("20-29") + " a \"MemoranduM\"";
+  BitBtn13 = kit::MakeBitBtn(*this, Panel2, "BitBtn13", 40, 28, 600, 22,
+                             ExportCaption("20-29") + " a \"Crea il Tuo Sistema Ridotto\"");
+  BitBtn2 =
+      kit::MakeBitBtn(*this, Panel2, "BitBtn2", 40, 50, 600, 22, ExportCaption("20-29") + " a \"Sistemi in Sestine\"");
+  BitBtn3 = kit::MakeBitBtn(*this, Panel2, "BitBtn3", 40, 72, 600, 22, ExportCaption("20-29") + " a \"MemoranduM\"");
   Edit1 = Make<ui::Edit>(this, "Edit1", 8, 8, 40, 21);
   Edit1->Visible = false;
 
@@ -226,7 +224,7 @@ void TForm30::CheckBoxClick(int i) {
 
 void TForm30::RisClick(int i) { boxes_[i]->SetChecked(true); }
 
-bool TForm30::TagHeld() const { return app_.state.DecadeStatsTag == "zandi"; }
+bool TForm30::TagHeld() const { return app_.state.statistics.DecadeStatsHeld; }
 
 void TForm30::ComboBox10Change() {
   if (!TagHeld()) return;
@@ -260,7 +258,7 @@ void TForm30::CheckBoxJollyClick() {
 
 void TForm30::BitBtn1Click() { Close(); }
 
-void TForm30::FormClose(ui::CloseAction&) { app_.state.DecadeStatsTag.clear(); }
+void TForm30::FormClose(ui::CloseAction&) { app_.state.statistics.DecadeStatsHeld = false; }
 
 void TForm30::BitBtn16Click() {
   const std::string site = ReadWebAddresses(app_).MakerSiteUrl;

@@ -6,8 +6,9 @@
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "statistics/bar_chart_window.h"
-#include "statistics/click_recompute.h"
-#include "statistics/window_parts.h"
+#include "windowkit/click_recompute.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
 
 namespace {
 
@@ -85,11 +86,9 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
                              {&BitBtn5, "BitBtn5", "Ordina x Probabilita'", 411},
                              {&BitBtn6, "BitBtn6", "Stampa Schermata", 458}};
   for (const Sorter& s : sorters) {
-    *s.button = Make<ui::BitBtn>(Panel3, s.name, 3, s.top, 118, 48);
-    (*s.button)->Caption = s.caption;
+    *s.button = kit::MakeBitBtn(*this, Panel3, s.name, 3, s.top, 118, 48, s.caption);
   }
-  BitBtn4 = Make<ui::BitBtn>(Panel3, "BitBtn4", 3, 428, 118, 38);
-  BitBtn4->Caption = "Segnala Piu' Probabili";
+  BitBtn4 = kit::MakeBitBtn(*this, Panel3, "BitBtn4", 3, 428, 118, 38, "Segnala Piu' Probabili");
   BitBtn4->Hint =
       "Ti segnala quei numeri che hanno il ritardo attuale maggiore del massimo ritardo storico (se ce ne sono)";
   BitBtn4->Visible = false;
@@ -99,8 +98,7 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
   chartTitle->Font.Size = 10;
   chartTitle->Font.Style = ui::fsBold;
   chartTitle->Font.Color = ui::clBlue;
-  BitBtn9 = Make<ui::BitBtn>(this, "BitBtn9", 332, 520, 232, 25);
-  BitBtn9->Caption = "Mostra i Numeri in un Grafico";
+  BitBtn9 = kit::MakeBitBtn(*this, this, "BitBtn9", 332, 520, 232, 25, "Mostra i Numeri in un Grafico");
 
   Panel7 = Make<ui::Panel>(this, "Panel7", 6, 553, 483, 112);
   Panel7->Color = ui::clOlive;
@@ -118,8 +116,7 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
       {&BitBtn7, "BitBtn7", "Esporta i Primi 10 Numeri in \"MemoranduM\"", 78},
   };
   for (const auto& e : exports) {
-    *e.button = Make<ui::BitBtn>(Panel7, e.name, 42, e.top, 399, 24);
-    (*e.button)->Caption = e.caption;
+    *e.button = kit::MakeBitBtn(*this, Panel7, e.name, 42, e.top, 399, 24, e.caption);
   }
 
   Panel6 = Make<ui::Panel>(this, "Panel6", 490, 553, 150, 112);
@@ -190,7 +187,7 @@ void TForm2::BitBtn4Click() {
 void TForm2::Resort(DelaySortKey key, const char* caption, const char* sortKey) {
   ResetNumberColours();
   SortDelayRows(order_, delay_, maxDelay_, key);
-  NumberStats& shared = app_.state.stats;
+  NumberStats& shared = app_.state.statistics.numbers;
   shared.NumberOrder = order_;
   shared.NumberDelay = delay_;
   shared.NumberMaxDelay = maxDelay_;
@@ -219,7 +216,7 @@ void TForm2::Step(int by) {
   const long long end = ui::StrToInt(main.ComboBox4->Text());
   main.ComboBox4->SetText(ui::IntToStr(end + by));
   {
-    const KeepSavedGuard keep(app_.state.DelaysKeepSaved);
+    const KeepSavedGuard keep(app_.state.statistics.DelaysKeepSaved);
     main.BitBtn5->Click();
   }
   SetShadowed(Label113, Label114, main.ComboBox4->Text());
@@ -241,28 +238,26 @@ void TForm2::SpeedButton2Click() { Step(-1); }
 void TForm2::BitBtn9Click() {
   TForm50& chart = *app_.Form50;
   SharedState& state = app_.state;
-  NumberStats& shared = state.stats;
-  state.ChartMode = "rit";
+  NumberStats& shared = state.statistics.numbers;
+  chart.SetSource(ChartSource::Delays);
   // The scale comes from this window's own rows, whatever other windows left in the shared arrays.
   shared.NumberOrder = order_;
   shared.NumberDelay = delay_;
   shared.NumberMaxDelay = maxDelay_;
   SortDelayRows(shared.NumberOrder, shared.NumberDelay, shared.NumberMaxDelay, DelaySortKey::MaxDelay);
   chart.ChartResetBarMin();
-  state.ChartBarMax = shared.NumberMaxDelay[1];
-  chart.ChartSetBarMax();
-  state.ChartBarMin = 0;
-  chart.ChartSetBarMin();
+  chart.ChartSetBarMax(shared.NumberMaxDelay[1]);
+  chart.ChartSetBarMin(0);
   chart.ChartSetDelayBars();
   chart.ChartCopyDelayNumbers();
   chart.ChartCopyDelayValues();
-  state.SilentCompute = 1;
+  state.main.SilentCompute = true;
   chart.SetSourceTexts(Label113->Caption, "Il Ritardo dei", "= Ritardo", Caption);
   chart.Show();
 }
 
 void TForm2::FormClose(ui::CloseAction&) {
   TForm1& main = *app_.Form1;
-  main.ComboBox3->SetText(app_.state.DelaysSavedFrom);
-  main.ComboBox4->SetText(app_.state.DelaysSavedTo);
+  main.ComboBox3->SetText(app_.state.statistics.DelaysSavedFrom);
+  main.ComboBox4->SetText(app_.state.statistics.DelaysSavedTo);
 }

@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "statistics/draw_range.h"
 #include "statistics/even_odd_patterns.h"
 #include "statistics/even_odd_summary_window.h"
-
-namespace {
-
-constexpr const char* kBoxHint = "In questo campo e' anche possibile scrivere un numero manualmente";
-
-}  // namespace
+#include "windowkit/draw_range.h"
+#include "windowkit/layout.h"
 
 TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowserPanel(app, *this), app_(app) {
   Caption = "Zandoria - Pari e Dispari";
@@ -23,9 +18,7 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowser
   Color = ui::clBtnFace;
 
   auto label = [this](ui::Control* parent, const std::string& name, int left, int top, const std::string& caption) {
-    ui::Label* l = Make<ui::Label>(parent, name, left, top, 0, 13);
-    l->Caption = caption;
-    return l;
+    return kit::MakeLabel(*this, parent, name, left, top, caption);
   };
   auto bold = [](ui::Label* l, ui::Color color) {
     l->Font.Style = ui::fsBold;
@@ -50,18 +43,16 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowser
   Image16->Picture = "parididispari";
 
   Panel3 = Make<ui::Panel>(this, "Panel3", 234, 8, 359, 49);
-  Label14 = label(Panel3, "Label14", 8, 6, "Il calcolo verra' effettuato dalla estrazione");
-  ComboBox1 = Make<ui::ComboBox>(Panel3, "ComboBox1", 236, 2, 115, 21);
-  ComboBox1->Items.Assign({"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"});
-  ComboBox1->SetText("Prima Estrazione");
-  Label18 = label(Panel3, "Label18", 158, 28, "alla estrazione");
-  ComboBox4 = Make<ui::ComboBox>(Panel3, "ComboBox4", 236, 25, 115, 21);
-  ComboBox4->Items.Assign({"500", "1000", "1500", "2000", "2500", "3000", "3500", "4000", "Ultima Estrazione"});
-  ComboBox4->SetText("Ultima Estrazione");
-  for (ui::ComboBox* box : {ComboBox1, ComboBox4}) {
-    box->Hint = kBoxHint;
-    box->ShowHint = true;
-  }
+  const kit::RangeBoxes range =
+      kit::MakeRangeBoxes(*this, Panel3,
+                          {.from = {"ComboBox1", 236, 2, 115},
+                           .to = {"ComboBox4", 236, 25, 115},
+                           .fromCaption = {"Label14", 8, 6, "Il calcolo verra' effettuato dalla estrazione"},
+                           .toCaption = {"Label18", 158, 28, "alla estrazione"}});
+  Label14 = range.fromCaption;
+  ComboBox1 = range.from;
+  Label18 = range.toCaption;
+  ComboBox4 = range.to;
 
   Label2 = bold(label(this, "Label2", 290, 66, "Calcola il ritardo di un estrazione con numeri"), ui::clBlack);
   ComboBox2 = Make<ui::ComboBox>(this, "ComboBox2", 362, 82, 123, 21);
@@ -69,9 +60,7 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowser
   for (const EvenOddPattern& p : kEvenOddPatterns) patterns.emplace_back(p.text);
   ComboBox2->Items.Assign(patterns);
   ComboBox2->SetText("Solo Pari");
-  BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 290, 119, 241, 25);
-  BitBtn5->Caption = "Calcola";
-  BitBtn5->Glyph = "calcola";
+  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 290, 119, 241, 25, "Calcola", "calcola");
   BitBtn7 = Make<ui::SpeedButton>(this, "BitBtn7", 560, 122, 23, 21);
   BitBtn7->Flat = true;
   BitBtn7->Glyph = "help";
@@ -118,9 +107,8 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowser
   Label69 = heading("Label69", 14, 8, "CERCA IL GRUPPO MIGLIORE E ORDINA  ", true);
   Label1 = heading("Label1", 13, 33, "I RISULTATI PER  ", false);
   Label3 = heading("Label3", 14, 32, "I RISULTATI PER  ", true);
-  ComboBox10 = Make<ui::ComboBox>(Panel6, "ComboBox10", 167, 29, 114, 21);
-  ComboBox10->Items.Assign({"Ritardo", "Sortite", "Frequenza", "Sortita Prevista"});
-  ComboBox10->SetText("Ritardo");
+  ComboBox10 = kit::MakeCombo(*this, Panel6, "ComboBox10", 167, 29, 114,
+                              {"Ritardo", "Sortite", "Frequenza", "Sortita Prevista"}, "Ritardo");
   BitBtn6 = Make<ui::BitBtn>(Panel6, "BitBtn6", 298, 8, 47, 41);
   BitBtn6->Kind = ui::BitBtnKind::All;
   BitBtn6->Caption = "Vai";

@@ -1,8 +1,8 @@
 // The even/odd pattern search window.
 #pragma once
 
-#include "statistics/draw_browser_panel.h"
 #include "ui/ui.h"
+#include "windowkit/draw_browser_panel.h"
 
 class App;
 

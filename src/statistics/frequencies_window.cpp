@@ -6,8 +6,9 @@
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "statistics/bar_chart_window.h"
-#include "statistics/click_recompute.h"
-#include "statistics/window_parts.h"
+#include "windowkit/click_recompute.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
 
 TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
   Caption = "La frequenza dei 90 numeri - Zandoria";
@@ -71,12 +72,9 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
     }
   }
 
-  BitBtn1 = Make<ui::BitBtn>(Panel3, "BitBtn1", 3, 312, 142, 49);
-  BitBtn1->Caption = "Ordina x numeri";
-  BitBtn2 = Make<ui::BitBtn>(Panel3, "BitBtn2", 3, 361, 142, 49);
-  BitBtn2->Caption = "Ordina x Sortite";
-  BitBtn6 = Make<ui::BitBtn>(Panel3, "BitBtn6", 3, 410, 142, 49);
-  BitBtn6->Caption = "Stampa Schermata";
+  BitBtn1 = kit::MakeBitBtn(*this, Panel3, "BitBtn1", 3, 312, 142, 49, "Ordina x numeri");
+  BitBtn2 = kit::MakeBitBtn(*this, Panel3, "BitBtn2", 3, 361, 142, 49, "Ordina x Sortite");
+  BitBtn6 = kit::MakeBitBtn(*this, Panel3, "BitBtn6", 3, 410, 142, 49, "Stampa Schermata");
   Button1 = Make<ui::Button>(Panel3, "Button1", 3, 462, 75, 25);
   Button1->Caption = "Button1";
   Button1->Visible = false;
@@ -86,8 +84,7 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
   Label106->Font.Size = 10;
   Label106->Font.Style = ui::fsBold;
   Label106->Font.Color = ui::clBlue;
-  BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 385, 524, 232, 25);
-  BitBtn4->Caption = "Mostra i Numeri in un Grafico";
+  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 385, 524, 232, 25, "Mostra i Numeri in un Grafico");
 
   Panel7 = Make<ui::Panel>(this, "Panel7", 6, 557, 587, 116);
   Panel6 = Make<ui::Panel>(this, "Panel6", 594, 557, 167, 116);
@@ -106,8 +103,8 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
                   {&BitBtn8, "BitBtn8", "Sistemi in Sestine", 59},
                   {&BitBtn3, "BitBtn3", "MemoranduM", 84}};
   for (const auto& e : exports) {
-    *e.button = Make<ui::BitBtn>(Panel7, e.name, 44, e.top, 499, 24);
-    (*e.button)->Caption = std::string("Esporta i Primi 10 Numeri in \"") + e.target + "\"";
+    *e.button = kit::MakeBitBtn(*this, Panel7, e.name, 44, e.top, 499, 24,
+                                std::string("Esporta i Primi 10 Numeri in \"") + e.target + "\"");
   }
 
   std::tie(Label111, Label112) =
@@ -158,7 +155,7 @@ void TForm3::Button1Click() {
 
 void TForm3::BitBtn1Click() {
   SortFrequencyRows(order_, hits_, FrequencySortKey::Number);
-  NumberStats& shared = app_.state.stats;
+  NumberStats& shared = app_.state.statistics.numbers;
   shared.NumberOrder = order_;
   shared.NumberFrequency = hits_;
   WriteRows();
@@ -179,7 +176,7 @@ void TForm3::Step(int by) {
   const long long end = ui::StrToInt(main.ComboBox4->Text());
   main.ComboBox4->SetText(ui::IntToStr(end + by));
   {
-    const KeepSavedGuard keep(app_.state.FreqKeepSaved);
+    const KeepSavedGuard keep(app_.state.statistics.FreqKeepSaved);
     main.BitBtn8->Click();
   }
   SetShadowed(Label113, Label114, main.ComboBox4->Text());
@@ -197,27 +194,25 @@ void TForm3::SpeedButton2Click() { Step(-1); }
 void TForm3::BitBtn4Click() {
   TForm50& chart = *app_.Form50;
   SharedState& state = app_.state;
-  NumberStats& shared = state.stats;
-  state.ChartMode = "fre";
+  NumberStats& shared = state.statistics.numbers;
+  chart.SetSource(ChartSource::Frequencies);
   // The scale comes from this window's own rows, whatever other windows left in the shared arrays.
   shared.NumberOrder = order_;
   shared.NumberFrequency = hits_;
   SortFrequencyRows(shared.NumberOrder, shared.NumberFrequency, FrequencySortKey::Hits);
   chart.ChartResetBarMin();
-  state.ChartBarMax = shared.NumberFrequency[1];
-  chart.ChartSetBarMax();
-  state.ChartBarMin = shared.NumberFrequency[90] - 1;
-  chart.ChartSetBarMin();
+  chart.ChartSetBarMax(shared.NumberFrequency[1]);
+  chart.ChartSetBarMin(shared.NumberFrequency[90] - 1);
   chart.ChartSetFrequencyBars();
   chart.ChartCopyFrequencyNumbers();
   chart.ChartCopyFrequencyValues();
-  state.SilentCompute = 1;
+  state.main.SilentCompute = true;
   chart.SetSourceTexts(Label113->Caption, "La Frequenza dei", "= Sortite", Caption);
   chart.Show();
 }
 
 void TForm3::FormClose(ui::CloseAction&) {
   TForm1& main = *app_.Form1;
-  main.ComboBox3->SetText(app_.state.FreqSavedFrom);
-  main.ComboBox4->SetText(app_.state.FreqSavedTo);
+  main.ComboBox3->SetText(app_.state.statistics.FreqSavedFrom);
+  main.ComboBox4->SetText(app_.state.statistics.FreqSavedTo);
 }

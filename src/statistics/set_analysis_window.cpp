@@ -4,28 +4,14 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "documents/report.h"
-#include "mainwindow/message_box.h"
-#include "statistics/busy_animation.h"
-#include "statistics/draw_range.h"
 #include "statistics/set_results_window.h"
+#include "windowkit/busy_animation.h"
+#include "windowkit/draw_range.h"
+#include "windowkit/layout.h"
+#include "windowkit/message_box.h"
+#include "windowkit/report.h"
 
 namespace {
-
-ui::Label* MakeLabel(ui::Form& f, ui::Control* parent, const std::string& name, int left, int top,
-                     const std::string& caption) {
-  auto* l = f.Make<ui::Label>(parent, name, left, top, 8 + 6 * static_cast<int>(caption.size()), 13);
-  l->Caption = caption;
-  return l;
-}
-
-ui::ComboBox* MakeCombo(ui::Form& f, ui::Control* parent, const std::string& name, int left, int top, int width,
-                        std::vector<std::string> items, const std::string& text) {
-  auto* c = f.Make<ui::ComboBox>(parent, name, left, top, width, 21);
-  c->Items.Assign(std::move(items));
-  c->SetText(text);
-  return c;
-}
 
 void Emphasize(ui::Label* l, ui::Color color) {
   l->Font.Style = ui::fsBold;
@@ -49,26 +35,22 @@ SetAnalysisWindow::SetAnalysisWindow(App& app, const std::string& className, con
   const std::vector<std::string> thresholds = {"tre", "quattro", "cinque", "sei"};
 
   auto* rangePanel = Make<ui::Panel>(this, "Panel1", 226, 8, 398, 36);
-  Label30 = MakeLabel(*this, rangePanel, "Label30", 8, 11, "Dalla Estrazione");
-  ComboBox7 = MakeCombo(*this, rangePanel, "ComboBox7", 100, 7, 90,
-                        {"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"},
-                        "Prima Estrazione");
-  Label29 = MakeLabel(*this, rangePanel, "Label29", 200, 11, "alla estrazione");
-  ComboBox8 = MakeCombo(*this, rangePanel, "ComboBox8", 290, 7, 100,
-                        {"500", "1000", "1500", "2000", "2500", "3000", "3500", "4000", "Ultima Estrazione"},
-                        "Ultima Estrazione");
-  for (ui::ComboBox* c : {ComboBox7, ComboBox8}) {
-    c->Hint = "In questo campo e' anche possibile scrivere un numero manualmente";
-    c->ShowHint = true;
-  }
+  const kit::RangeBoxes range = kit::MakeRangeBoxes(*this, rangePanel,
+                                                    {.from = {"ComboBox7", 100, 7, 90},
+                                                     .to = {"ComboBox8", 290, 7, 100},
+                                                     .fromCaption = {"Label30", 8, 11, "Dalla Estrazione"},
+                                                     .toCaption = {"Label29", 200, 11, "alla estrazione"}});
+  Label30 = range.fromCaption;
+  ComboBox7 = range.from;
+  Label29 = range.toCaption;
+  ComboBox8 = range.to;
 
-  Label2 = MakeLabel(*this, this, "Label2", 226, 56, "Calcola il ritardo di un ");
-  ComboBox1 = MakeCombo(*this, this, "ComboBox1", 370, 52, 80, thresholds, "tre");
-  Label3 = MakeLabel(*this, this, "Label3", 226, 82, texts_.setCaption);
-  ComboBox2 = MakeCombo(*this, this, "ComboBox2", 370, 78, 80, setNames, setNames.front());
+  Label2 = kit::MakeLabel(*this, this, "Label2", 226, 56, "Calcola il ritardo di un ");
+  ComboBox1 = kit::MakeCombo(*this, this, "ComboBox1", 370, 52, 80, thresholds, "tre");
+  Label3 = kit::MakeLabel(*this, this, "Label3", 226, 82, texts_.setCaption);
+  ComboBox2 = kit::MakeCombo(*this, this, "ComboBox2", 370, 78, 80, setNames, setNames.front());
   ComboBox2->OnChange = [this] { ComboBox2Change(); };
-  BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 226, 106, 240, 25);
-  BitBtn5->Caption = texts_.computeCaption + setNames.front();
+  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 226, 106, 240, 25, texts_.computeCaption + setNames.front());
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
   Animate1 = Make<ui::Animate>(this, "Animate1", 474, 102, 36, 30);
   Animate1->Clip = "FindFile";
@@ -79,36 +61,35 @@ SetAnalysisWindow::SetAnalysisWindow(App& app, const std::string& className, con
   BitBtn7->ShowHint = true;
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
 
-  Label19 = MakeLabel(*this, this, "Label19", 226, 146, "Mostra i ritardi e le frequenze dei");
-  ComboBox4 = MakeCombo(*this, this, "ComboBox4", 430, 142, 80, thresholds, "tre");
-  Label23 = MakeLabel(*this, this, "Label23", 516, 146, texts_.afterThreshold);
-  Label21 = MakeLabel(*this, this, "Label21", 226, 172, texts_.beforeOrder);
-  ComboBox6 = MakeCombo(*this, this, "ComboBox6", 370, 168, 90, {"ritardi", "sortite", "frequenze"}, "ritardi");
-  BitBtn6 = Make<ui::BitBtn>(this, "BitBtn6", 226, 196, 240, 25);
-  BitBtn6->Caption = texts_.allCaption;
+  Label19 = kit::MakeLabel(*this, this, "Label19", 226, 146, "Mostra i ritardi e le frequenze dei");
+  ComboBox4 = kit::MakeCombo(*this, this, "ComboBox4", 430, 142, 80, thresholds, "tre");
+  Label23 = kit::MakeLabel(*this, this, "Label23", 516, 146, texts_.afterThreshold);
+  Label21 = kit::MakeLabel(*this, this, "Label21", 226, 172, texts_.beforeOrder);
+  ComboBox6 = kit::MakeCombo(*this, this, "ComboBox6", 370, 168, 90, {"ritardi", "sortite", "frequenze"}, "ritardi");
+  BitBtn6 = kit::MakeBitBtn(*this, this, "BitBtn6", 226, 196, 240, 25, texts_.allCaption);
   BitBtn6->OnClick = [this] { BitBtn6Click(); };
 
   auto* results = Make<ui::Panel>(this, "Panel2", 226, 230, 398, 156);
-  Label5 = MakeLabel(*this, results, "Label5", 8, 6, "Risultati:");
+  Label5 = kit::MakeLabel(*this, results, "Label5", 8, 6, "Risultati:");
   Label5->Font.Style = ui::fsBold;
-  Label7 = MakeLabel(*this, results, "Label7", 8, 26, "L'attuale ritardo");
-  risultato = MakeLabel(*this, results, "risultato", 104, 26, "________");
-  Label8 = MakeLabel(*this, results, "Label8", 180, 26, texts_.inSetCaption);
-  decina = MakeLabel(*this, results, "decina", 262, 26, texts_.setPlaceholder);
-  Label9 = MakeLabel(*this, results, "Label9", 8, 46, "e' di:");
-  Label4 = MakeLabel(*this, results, "Label4", 50, 46, "0");
-  Label40 = MakeLabel(*this, results, "Label40", 100, 46, "estrazioni");
-  Label10 = MakeLabel(*this, results, "Label10", 8, 68, "In totale sono usciti");
-  volte = MakeLabel(*this, results, "volte", 134, 68, "0");
-  risultato2 = MakeLabel(*this, results, "risultato2", 176, 68, "______");
-  Label12 = MakeLabel(*this, results, "Label12", 8, 92, "nelle  estrazioni");
-  ComboBox3 = Make<ui::ComboBox>(results, "ComboBox3", 120, 88, 120, 21);
+  Label7 = kit::MakeLabel(*this, results, "Label7", 8, 26, "L'attuale ritardo");
+  risultato = kit::MakeLabel(*this, results, "risultato", 104, 26, "________");
+  Label8 = kit::MakeLabel(*this, results, "Label8", 180, 26, texts_.inSetCaption);
+  decina = kit::MakeLabel(*this, results, "decina", 262, 26, texts_.setPlaceholder);
+  Label9 = kit::MakeLabel(*this, results, "Label9", 8, 46, "e' di:");
+  Label4 = kit::MakeLabel(*this, results, "Label4", 50, 46, "0");
+  Label40 = kit::MakeLabel(*this, results, "Label40", 100, 46, "estrazioni");
+  Label10 = kit::MakeLabel(*this, results, "Label10", 8, 68, "In totale sono usciti");
+  volte = kit::MakeLabel(*this, results, "volte", 134, 68, "0");
+  risultato2 = kit::MakeLabel(*this, results, "risultato2", 176, 68, "______");
+  Label12 = kit::MakeLabel(*this, results, "Label12", 8, 92, "nelle  estrazioni");
+  ComboBox3 = kit::MakeCombo(*this, results, "ComboBox3", 120, 88, 120, {}, "");
   WatchHitList(ComboBox3);
-  Label11 = MakeLabel(*this, results, "Label11", 8, 114, "La Frequenza e' ");
-  freq = MakeLabel(*this, results, "freq", 112, 114, "0");
-  Label13 = MakeLabel(*this, results, "Label13", 8, 134, "Prossima sortita prevista tra ");
-  prossima = MakeLabel(*this, results, "prossima", 184, 134, "0");
-  Label15 = MakeLabel(*this, results, "Label15", 230, 134, "estrazioni");
+  Label11 = kit::MakeLabel(*this, results, "Label11", 8, 114, "La Frequenza e' ");
+  freq = kit::MakeLabel(*this, results, "freq", 112, 114, "0");
+  Label13 = kit::MakeLabel(*this, results, "Label13", 8, 134, "Prossima sortita prevista tra ");
+  prossima = kit::MakeLabel(*this, results, "prossima", 184, 134, "0");
+  Label15 = kit::MakeLabel(*this, results, "Label15", 230, 134, "estrazioni");
   for (ui::Label* l : {Label4, volte, freq}) Emphasize(l, ui::clBlue);
   Emphasize(prossima, ui::clRed);
   for (ui::Label* l : {risultato, decina, risultato2}) Emphasize(l, ui::clBlack);
@@ -118,8 +99,8 @@ SetAnalysisWindow::SetAnalysisWindow(App& app, const std::string& className, con
   Edit1->Visible = false;
 
   printPanel_ = Make<ui::Panel>(this, "Panel4", 8, 280, 209, 90);
-  Label34 = MakeLabel(*this, printPanel_, "Label34", 8, 8, "Stampa non");
-  Label35 = MakeLabel(*this, printPanel_, "Label35", 8, 26, "Disponibile al Momento");
+  Label34 = kit::MakeLabel(*this, printPanel_, "Label34", 8, 8, "Stampa non");
+  Label35 = kit::MakeLabel(*this, printPanel_, "Label35", 8, 26, "Disponibile al Momento");
   for (ui::Label* l : {Label34, Label35}) l->Font.Color = ui::clSilver;
   printCaptions_.emplace_back(Label34, Label35);
   SpeedButton1 = Make<ui::SpeedButton>(printPanel_, "SpeedButton1", 8, 52, 193, 28);
@@ -132,18 +113,18 @@ SetAnalysisWindow::SetAnalysisWindow(App& app, const std::string& className, con
 
 ui::BitBtn* SetAnalysisWindow::BuildExports(const std::string& sestineButtonName) {
   const std::string name = ComboBox2->Text();
-  BitBtn13 = Make<ui::BitBtn>(exportPanel_, "BitBtn13", 8, 8, 382, 25);
-  BitBtn13->Caption = texts_.exportPrefix + name + " a \"Crea il Tuo Sistema Ridotto\"";
-  sestineButton_ = Make<ui::BitBtn>(exportPanel_, sestineButtonName, 8, 38, 382, 25);
-  sestineButton_->Caption = texts_.exportPrefix + name + " a \"Sistemi in Sestine\"";
-  BitBtn10 = Make<ui::BitBtn>(exportPanel_, "BitBtn10", 8, 68, 382, 25);
-  BitBtn10->Caption = texts_.exportPrefix + name + " a \"MemoranduM\"";
+  BitBtn13 = kit::MakeBitBtn(*this, exportPanel_, "BitBtn13", 8, 8, 382, 25,
+                             texts_.exportPrefix + name + " a \"Crea il Tuo Sistema Ridotto\"");
+  sestineButton_ = kit::MakeBitBtn(*this, exportPanel_, sestineButtonName, 8, 38, 382, 25,
+                                   texts_.exportPrefix + name + " a \"Sistemi in Sestine\"");
+  BitBtn10 = kit::MakeBitBtn(*this, exportPanel_, "BitBtn10", 8, 68, 382, 25,
+                             texts_.exportPrefix + name + " a \"MemoranduM\"");
   for (ui::BitBtn* b : {BitBtn13, sestineButton_, BitBtn10}) b->Enabled = false;
   return sestineButton_;
 }
 
 DrawRange SetAnalysisWindow::ReadRange() {
-  NumberStats& stats = app_.state.stats;
+  NumberStats& stats = app_.state.statistics.numbers;
   stats.RangeFrom = 0;
   stats.RangeTo = 0;
   const DrawRange r = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "statistics/draw_browser_panel.h"
-#include "statistics/draw_range.h"
 #include "statistics/number_set_analysis.h"
 #include "ui/ui.h"
+#include "windowkit/draw_browser_panel.h"
+#include "windowkit/draw_range.h"
 
 class App;
 class SetResultsWindow;

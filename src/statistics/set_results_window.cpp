@@ -6,18 +6,10 @@
 
 #include "app/app.h"
 #include "statistics/set_analysis_window.h"
-#include "statistics/window_parts.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
 
 namespace {
-
-ui::Label* MakeLabel(ui::Form& f, ui::Control* parent, const std::string& name, int left, int top,
-                     const std::string& caption, ui::Color color) {
-  auto* l = f.Make<ui::Label>(parent, name, left, top, 8 + 6 * static_cast<int>(caption.size()), 13);
-  l->Caption = caption;
-  l->Font.Color = color;
-  l->Font.Style = ui::fsBold;
-  return l;
-}
 
 std::string Numbered(const char* kind, int n) { return kind + std::to_string(n); }
 
@@ -101,15 +93,11 @@ SetResultsWindow::SetResultsWindow(App& app, const std::string& className, const
   }
 
   const int below = 84 + texts_.rows * 30 + 8;
-  Label21 = MakeLabel(*this, this, "Label21", 16, below + 4, "Cerca X", ui::clBlack);
-  ComboBox4 = Make<ui::ComboBox>(this, "ComboBox4", 80, below, 90, 21);
-  ComboBox4->Items.Assign({"tre", "quattro", "cinque", "sei"});
-  ComboBox4->SetText("tre");
+  Label21 = kit::MakeLabel(*this, this, "Label21", 16, below + 4, "Cerca X", kit::MakeFont(8, ui::fsBold));
+  ComboBox4 = kit::MakeCombo(*this, this, "ComboBox4", 80, below, 90, {"tre", "quattro", "cinque", "sei"}, "tre");
   ComboBox4->OnChange = [this] { ComboBox4Change(); };
-  Label106 = MakeLabel(*this, this, "Label106", 190, below + 4, "Ordina X", ui::clBlack);
-  ComboBox6 = Make<ui::ComboBox>(this, "ComboBox6", 254, below, 90, 21);
-  ComboBox6->Items.Assign({"ritardi", "sortite", "frequenze"});
-  ComboBox6->SetText("sortite");
+  Label106 = kit::MakeLabel(*this, this, "Label106", 190, below + 4, "Ordina X", kit::MakeFont(8, ui::fsBold));
+  ComboBox6 = kit::MakeCombo(*this, this, "ComboBox6", 254, below, 90, {"ritardi", "sortite", "frequenze"}, "sortite");
   ComboBox6->OnChange = [this] { ComboBox6Change(); };
   Edit1 = Make<ui::Edit>(this, "Edit1", 360, below, 40, 21);
   Edit1->Visible = false;

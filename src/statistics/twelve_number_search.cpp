@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "app/app.h"
-#include "documents/report.h"
 #include "mainwindow/hint_window.h"
-#include "mainwindow/message_box.h"
-#include "statistics/busy_animation.h"
-#include "statistics/draw_range.h"
+#include "windowkit/busy_animation.h"
+#include "windowkit/draw_range.h"
+#include "windowkit/layout.h"
+#include "windowkit/message_box.h"
+#include "windowkit/report.h"
 
 namespace {
 
@@ -53,30 +54,19 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   Animate1 = Make<ui::Animate>(this, "Animate1", 692, 14, 36, 30);
   Animate1->Clip = "FindFile";
   Animate1->Visible = false;
-  BitBtn5 = Make<ui::BitBtn>(this, "BitBtn5", 734, 18, 23, 21);
-  BitBtn5->Kind = ui::BitBtnKind::Help;
-  BitBtn5->Hint = "Help";
-  BitBtn5->ShowHint = true;
+  BitBtn5 = kit::MakeHelpButton(*this, this, "BitBtn5", 734, 18, 23, 21);
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
 
   // Each caption has its own room beside or above its box, so neither covers the other.
   auto* rangePanel = Make<ui::Panel>(this, "Panel2", 576, 46, 182, 60);
-  auto* fromCaption = Make<ui::Label>(rangePanel, "Label2", 4, 2, 174, 13);
-  fromCaption->Caption = "Effettua il calcolo dalla estrazione";
-  fromCaption->AutoSize = false;
-  ComboBox6 = Make<ui::ComboBox>(rangePanel, "ComboBox6", 4, 16, 174, 21);
-  ComboBox6->Items.Assign({"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "3500", "4000"});
-  ComboBox6->SetText("Prima Estrazione");
-  auto* toCaption = Make<ui::Label>(rangePanel, "Label3", 4, 40, 76, 13);
-  toCaption->Caption = "alla estrazione";
-  toCaption->AutoSize = false;
-  ComboBox7 = Make<ui::ComboBox>(rangePanel, "ComboBox7", 82, 37, 96, 21);
-  ComboBox7->Items.Assign({"500", "1000", "1500", "2000", "2500", "3000", "3500", "4000", "Ultima Estrazione"});
-  ComboBox7->SetText("Ultima Estrazione");
-  for (ui::ComboBox* c : {ComboBox6, ComboBox7}) {
-    c->Hint = "In questo campo e' anche possibile scrivere un numero manualmente";
-    c->ShowHint = true;
-  }
+  const kit::RangeBoxes range =
+      kit::MakeRangeBoxes(*this, rangePanel,
+                          {.from = {"ComboBox6", 4, 16, 174},
+                           .to = {"ComboBox7", 82, 37, 96},
+                           .fromCaption = {"Label2", 4, 2, "Effettua il calcolo dalla estrazione", 174},
+                           .toCaption = {"Label3", 4, 40, "alla estrazione", 76}});
+  ComboBox6 = range.from;
+  ComboBox7 = range.to;
 
   struct Row {
     const char* header;
@@ -145,27 +135,22 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   auto* exportHeader = Make<ui::Label>(exportPanel, "Label70", 8, 6, 190, 13);
   exportHeader->Caption = "Esporta i Numeri";
   exportHeader->Font.Style = ui::fsBold;
-  BitBtn13 = Make<ui::BitBtn>(exportPanel, "BitBtn13", 8, 24, 193, 25);
-  BitBtn13->Caption = "Seleziona i Numeri";
+  BitBtn13 = kit::MakeBitBtn(*this, exportPanel, "BitBtn13", 8, 24, 193, 25, "Seleziona i Numeri");
   BitBtn13->Enabled = false;
   BitBtn13->Font.Color = ui::clBlue;
   BitBtn13->OnClick = [this] { BitBtn13Click(); };
   Label46 = Make<ui::Label>(exportPanel, "Label46", 8, 56, 190, 13);
   Label46->Caption = "Esporta 0 Numeri";
-  BitBtn6 = Make<ui::BitBtn>(exportPanel, "BitBtn6", 8, 76, 193, 25);
-  BitBtn6->Caption = "Esporta a Crea Tuo Sistema";
-  BitBtn7 = Make<ui::BitBtn>(exportPanel, "BitBtn7", 8, 106, 193, 25);
-  BitBtn7->Caption = "Esporta a Sistemi in Sestine";
-  BitBtn17 = Make<ui::BitBtn>(exportPanel, "BitBtn17", 8, 136, 193, 25);
-  BitBtn17->Caption = "Esporta a MemoranduM";
+  BitBtn6 = kit::MakeBitBtn(*this, exportPanel, "BitBtn6", 8, 76, 193, 25, "Esporta a Crea Tuo Sistema");
+  BitBtn7 = kit::MakeBitBtn(*this, exportPanel, "BitBtn7", 8, 106, 193, 25, "Esporta a Sistemi in Sestine");
+  BitBtn17 = kit::MakeBitBtn(*this, exportPanel, "BitBtn17", 8, 136, 193, 25, "Esporta a MemoranduM");
   for (ui::BitBtn* b : {BitBtn6, BitBtn7, BitBtn17}) b->Enabled = false;
 
   auto* printPanel = Make<ui::Panel>(this, "Panel9", 8, 454, 209, 60);
   auto* printHeader = Make<ui::Label>(printPanel, "Label71", 8, 6, 190, 13);
   printHeader->Caption = "Stampa";
   printHeader->Font.Style = ui::fsBold;
-  BitBtn8 = Make<ui::BitBtn>(printPanel, "BitBtn8", 8, 26, 193, 25);
-  BitBtn8->Caption = "Stampa i Risultati";
+  BitBtn8 = kit::MakeBitBtn(*this, printPanel, "BitBtn8", 8, 26, 193, 25, "Stampa i Risultati");
   BitBtn8->Enabled = false;
   BitBtn8->OnClick = [this] { BitBtn8Click(); };
 }

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "statistics/draw_browser_panel.h"
 #include "statistics/twelve_search.h"
 #include "ui/ui.h"
+#include "windowkit/draw_browser_panel.h"
 
 class App;
 

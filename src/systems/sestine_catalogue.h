@@ -31,8 +31,12 @@ using SestineRow = std::array<int, 6>;
 // The figures of system k; nothing for a number outside 1..77.
 std::optional<SestineSystemInfo> FindSestineSystem(int k);
 
-// Whether the program carries the rows of system k.
+// Whether the program carries the rows of system k.  A system of 1..77 that is not present has
+// no design proven yet: the sestine window disables its button and gives it the hint
+// kSestineSystemMissingHint, and its development writes no column.
 bool SestineSystemPresent(int k);
+
+inline constexpr std::string_view kSestineSystemMissingHint = "Sistema non ancora disponibile";
 
 // The rows of system k in catalogue order (positions 1..v); empty when k names no system
 // or the system is not present.

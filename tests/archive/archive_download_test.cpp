@@ -83,8 +83,8 @@ TEST_F(DownloadTest, LargerArchiveReplacesTheOldAndIsParsed) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"Aggiornamento Riuscito!"});
   EXPECT_EQ(dir.Read("estrazioni.dat"), published);
   EXPECT_EQ(app->state.DrawCount(), 103);
-  EXPECT_EQ(app->state.DrawPos, 103);
-  EXPECT_EQ(app->state.ShownDraw, 103);
+  EXPECT_EQ(app->state.main.DrawPos, 103);
+  EXPECT_EQ(app->state.main.ShownDraw, 103);
   EXPECT_EQ(app->Formestra->RichEdit1->Lines.Count(), 103);
   EXPECT_EQ(Status(), "Terminato");
   const int size = static_cast<int>(published.size());

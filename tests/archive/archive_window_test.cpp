@@ -26,8 +26,8 @@ class ArchiveWindowTest : public testsupport::AppFixture {
   }
   void ExpectThreeDrawsLoaded() {
     EXPECT_EQ(app->state.DrawCount(), 3);
-    EXPECT_EQ(app->state.DrawPos, 3);
-    EXPECT_EQ(app->state.ShownDraw, 3);
+    EXPECT_EQ(app->state.main.DrawPos, 3);
+    EXPECT_EQ(app->state.main.ShownDraw, 3);
     EXPECT_EQ(app->state.table.At(3).N[0], 90);
   }
 };
@@ -78,7 +78,7 @@ TEST_F(ArchiveWindowTest, EmptyLineBetweenDrawsStopsTheParse) {
 TEST_F(ArchiveWindowTest, MissingFileSaysSoAndChangesNothing) {
   EXPECT_FALSE(Parse());  // at start: no draws
   EXPECT_EQ(app->state.DrawCount(), 0);
-  EXPECT_EQ(app->state.ShownDraw, 0);
+  EXPECT_EQ(app->state.main.ShownDraw, 0);
   LoadThreeDraws();
   std::filesystem::remove(dir.path() / "estrazioni.dat");
   EXPECT_FALSE(Parse());
@@ -95,8 +95,8 @@ TEST_F(ArchiveWindowTest, EmptyFileLeavesNoDraws) {
   WriteArchive("");
   EXPECT_TRUE(Parse());
   EXPECT_EQ(app->state.DrawCount(), 0);
-  EXPECT_EQ(app->state.DrawPos, 0);
-  EXPECT_EQ(app->state.ShownDraw, 0);
+  EXPECT_EQ(app->state.main.DrawPos, 0);
+  EXPECT_EQ(app->state.main.ShownDraw, 0);
   EXPECT_TRUE(ArchiveLines().empty());
   EXPECT_TRUE(Messages().empty());
 }
@@ -106,7 +106,7 @@ TEST_F(ArchiveWindowTest, TableGrowsWithTheFile) {
   ASSERT_EQ(ui::WriteTextLines(dir.path() / "estrazioni.dat", lines), "");
   ASSERT_TRUE(Parse());
   EXPECT_EQ(app->state.DrawCount(), 12000);
-  EXPECT_EQ(app->state.ShownDraw, 12000);
+  EXPECT_EQ(app->state.main.ShownDraw, 12000);
 }
 
 TEST_F(ArchiveWindowTest, ReadsWindows1252Bytes) {

@@ -1,10 +1,8 @@
-// The made-up archive: realistic calendar and numbers, and the bundled copy is its output.
+// The made-up archive of the tests and benchmarks: realistic calendar and numbers.
 #include "demo_archive/demo_archive.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -42,20 +40,6 @@ TEST(DemoArchive, DrawsLookLikeTheRealOnes) {
       std::any_of(draws.begin(), draws.end(), [](const Draw& d) { return !std::is_sorted(d.N.begin(), d.N.end()); }));
   EXPECT_EQ(DemoArchiveLines(draws),
             DemoArchiveLines(GenerateDemoDraws(1, year(2023) / December / 1, year(2024) / February / 29)));
-}
-
-TEST(DemoArchive, BundledArchiveIsTheGeneratorsOutput) {
-  std::ifstream in(std::string(ZANDORIA_SOURCE_DIR) + "/data/estrazioni.dat", std::ios::binary);
-  ASSERT_TRUE(in) << "data/estrazioni.dat is missing";
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::string expected;
-  const auto lines = BundledDemoArchive();
-  for (const std::string& line : lines) expected += line + "\r\n";
-  EXPECT_EQ(bytes.str(), expected);
-  EXPECT_GT(lines.size(), 2700u);
-  EXPECT_LT(lines.size(), 2900u);
-  EXPECT_TRUE(ParseArchiveLines(lines).ok());
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The print buffer, the report helpers and their printing.
-#include "documents/report.h"
+#include "windowkit/report.h"
 
 #include <gtest/gtest.h>
 
-#include "documents/print_buffer_window.h"
 #include "support/app_fixture.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "documents/print_buffer_window.h"
 #include "mainwindow/main_window.h"
 #include "support/app_fixture.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
 

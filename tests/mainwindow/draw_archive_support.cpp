@@ -64,8 +64,8 @@ void LoadArchive(App& app, const std::vector<std::string>& lines) {
   app.Formestra->RichEdit1->Lines.Assign(lines);
   app.Formestra->ArchiveLoaded = true;
   app.state.table = ParseLines(lines);
-  app.state.DrawPos = app.state.DrawCount();
-  app.state.ShownDraw = app.state.DrawCount();
+  app.state.main.DrawPos = app.state.DrawCount();
+  app.state.main.ShownDraw = app.state.DrawCount();
   app.Form1->ShowDraw();
 }
 

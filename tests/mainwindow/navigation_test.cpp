@@ -57,7 +57,7 @@ TEST_F(NavigationTest, FirstLastPreviousNext) {
   EXPECT_EQ(Shown(), "1");
   Click(Main().BitBtn2);
   EXPECT_EQ(Shown(), "2");
-  EXPECT_EQ(app->state.DrawPos, 2);
+  EXPECT_EQ(app->state.main.DrawPos, 2);
   Click(Main().BitBtn4);
   EXPECT_EQ(Shown(), "100");
   Click(Main().BitBtn1);
@@ -73,19 +73,19 @@ TEST_F(NavigationTest, EndsOfTheArchiveSayNothingMovesUnlessSilent) {
   EXPECT_EQ(Shown(), "1");
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Nessuna estrazione successiva", "Nessuna estrazione precedente"}));
 
-  app->state.SilentBrowse = 1;
+  app->state.main.SilentBrowse = true;
   Click(Main().BitBtn1);
   Click(Main().BitBtn4);
   Click(Main().BitBtn2);
   EXPECT_EQ(Shown(), "100");
-  EXPECT_EQ(app->state.DrawPos, 100);
+  EXPECT_EQ(app->state.main.DrawPos, 100);
   EXPECT_EQ(Messages().size(), 2u);
 }
 
 TEST_F(NavigationTest, SearchShowsTheDrawOrTheLastBeyondTheCount) {
   Search("50");
   EXPECT_EQ(Shown(), "50");
-  EXPECT_EQ(app->state.DrawPos, 50);
+  EXPECT_EQ(app->state.main.DrawPos, 50);
   EXPECT_TRUE(Main().SpeedButton3->Visible);
   Search("150");
   EXPECT_EQ(Shown(), "100");
@@ -161,7 +161,7 @@ TEST_P(Moves, StartFromTheShownDrawAndStopAtTheEnds) {
   Type(Main().Edit8, c.step);
   Click(c.forward ? Main().BitBtn7 : Main().BitBtn6);
   EXPECT_EQ(Shown(), std::to_string(c.target));
-  EXPECT_EQ(app->state.DrawPos, c.target);
+  EXPECT_EQ(app->state.main.DrawPos, c.target);
   EXPECT_EQ(Messages(),
             c.message ? std::vector<std::string>{"Questa estrazione non esiste"} : std::vector<std::string>{});
 }
@@ -207,8 +207,8 @@ TEST_F(NavigationTest, WithNoDrawsTheViewerKeepsItsTextsAndNothingMoves) {
   EXPECT_EQ(m.tot->Caption, "tot");
   EXPECT_EQ(m.numer1->Text(), "22");
   EXPECT_EQ(m.concorso->Caption, "999");
-  EXPECT_EQ(empty.state.DrawPos, 0);
-  EXPECT_EQ(empty.state.ShownDraw, 0);
+  EXPECT_EQ(empty.state.main.DrawPos, 0);
+  EXPECT_EQ(empty.state.main.ShownDraw, 0);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "mainwindow/add_draw_window.h"
 #include "mainwindow/correct_draw_window.h"
 #include "mainwindow/download_window.h"
-#include "mainwindow/draw_hand_over.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
@@ -35,6 +34,7 @@
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 #include "tickets/ticket_checker_window.h"
+#include "windowkit/draw_hand_over.h"
 
 namespace {
 
@@ -63,9 +63,18 @@ class OpenersTest : public testsupport::AppFixture {
     for (const std::string& f : kFields) Ensure(form, f);
   }
   std::string Text(ui::Form& form, const std::string& name) { return ControlText(*form.FindControl(name)); }
+  // Gives a window every control an opener writes by name (the viewer fields and the extra values),
+  // as the window will have them once it is built.
+  void GiveWhatOpenersWrite(ui::Form& form) {
+    EnsureFields(form);
+    for (const char* name : {"Label12", "Label13", "Label16", "Label50"}) Ensure(form, name);
+    for (const char* name : {"Edit1", "Edit7"}) Ensure<ui::Edit>(form, name);
+    Ensure<ui::UpDown>(form, "UpDown1");
+    Ensure<ui::BitBtn>(form, "BitBtn50");
+  }
 };
 
-TEST(DrawHandOver, CopiesTheViewerFieldsByNameAndSkipsWhatIsMissing) {
+TEST(DrawHandOver, CopiesTheViewerFieldsByName) {
   ui::testing::ScriptedServices services;
   ui::Context ctx(services.services);
   ui::Form from(ctx, "TFrom", "From");
@@ -77,11 +86,14 @@ TEST(DrawHandOver, CopiesTheViewerFieldsByNameAndSkipsWhatIsMissing) {
       from.Make<ui::Label>(&from, f, 0, 0, 1, 1)->Caption = f + "!";
     }
   }
+  for (const std::string& f : kFields) {
+    if (f != "numer3") Ensure(to, f);
+  }
   auto* edit = to.Make<ui::Edit>(&to, "numer3", 0, 0, 1, 1);
   int changes = 0;
   edit->OnChange = [&] { ++changes; };
-  auto* label = to.Make<ui::Label>(&to, "gg", 0, 0, 1, 1);
-  auto* contest = to.Make<ui::Label>(&to, "concorso", 0, 0, 1, 1);
+  ui::Control* label = to.FindControl("gg");
+  ui::Control* contest = to.FindControl("concorso");
 
   CopyViewerFields(from, to, ViewerFieldSet::WithoutContest);
   EXPECT_EQ(edit->Text(), "numer3!");
@@ -91,6 +103,54 @@ TEST(DrawHandOver, CopiesTheViewerFieldsByNameAndSkipsWhatIsMissing) {
   CopyViewerFields(from, to, ViewerFieldSet::All);
   EXPECT_EQ(contest->Caption, "concorso!");
   EXPECT_EQ(changes, 1);
+}
+
+// A window that lacks a field of the hand-over is a fault of the program: it is reported by name and
+// nothing is written, never skipped in silence.
+TEST(DrawHandOver, AMissingFieldFailsBeforeAnythingIsWritten) {
+  ui::testing::ScriptedServices services;
+  ui::Context ctx(services.services);
+  ui::Form from(ctx, "TFrom", "From");
+  ui::Form to(ctx, "TTo", "To");
+  for (const std::string& f : kFields) Ensure(from, f)->Caption = f + "!";
+  for (const std::string& f : kFields) {
+    if (f != "aa") Ensure(to, f);
+  }
+  try {
+    CopyViewerFields(from, to, ViewerFieldSet::WithoutContest);
+    ADD_FAILURE() << "no error";
+  } catch (const MissingControl& e) {
+    EXPECT_STREQ(e.what(), "La finestra To non ha il controllo aa");
+  }
+  EXPECT_EQ(to.FindControl("numer1")->Caption, "");
+
+  // The contest fields may be missing only where the hand-over leaves them out.
+  ui::Form checker(ctx, "TChecker", "Checker");
+  for (const std::string& f : kFields) {
+    if (f != "concorso" && f != "annoconcorso") Ensure(checker, f);
+  }
+  EXPECT_NO_THROW(CopyViewerFields(from, checker, ViewerFieldSet::WithoutContest));
+  EXPECT_THROW(CopyViewerFields(from, checker, ViewerFieldSet::All), MissingControl);
+  EXPECT_THROW(SetNamedText(checker, "Label16", "1"), MissingControl);
+}
+
+TEST(DrawHandOver, ATypedWindowTakesTheShownDrawInItsOwnFields) {
+  ui::testing::ScriptedServices services;
+  ui::Context ctx(services.services);
+  ui::Form from(ctx, "TFrom", "From");
+  ui::Form to(ctx, "TTo", "To");
+  ShownDrawFields source;
+  ShownDrawFields target;
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    source.controls[i] = Ensure(from, kFields[i]);
+    source.controls[i]->Caption = kFields[i] + "!";
+    // Typed fields need not carry the viewer's names.
+    target.controls[i] = Ensure(to, "Own" + kFields[i]);
+  }
+  CopyViewerFields(source, target, ViewerFieldSet::All, to);
+  EXPECT_EQ(to.FindControl("Owntot")->Caption, "tot!");
+  target.controls[13] = nullptr;
+  EXPECT_THROW(CopyViewerFields(source, target, ViewerFieldSet::All, to), MissingControl);
 }
 
 struct OpenerCase {
@@ -110,6 +170,7 @@ class Opens : public OpenersTest, public ::testing::WithParamInterface<OpenerCas
 
 TEST_P(Opens, ItsWindowFromTheButtonAndTheMenu) {
   ui::Form& target = *GetParam().target(*app);
+  GiveWhatOpenersWrite(target);
   Click(Main().*GetParam().button);
   EXPECT_TRUE(target.Visible);
   if (GetParam().item != nullptr) {
@@ -212,6 +273,10 @@ TEST_F(OpenersTest, TicketCheckerGetsTheLastDrawWithoutTheContest) {
 }
 
 TEST_F(OpenersTest, ExtraValuesOfSomeWindows) {
+  for (ui::Form* f : {static_cast<ui::Form*>(app->Form42.get()), static_cast<ui::Form*>(app->Form64.get()),
+                      static_cast<ui::Form*>(app->Form20.get()), static_cast<ui::Form*>(app->Form8.get())}) {
+    EnsureFields(*f);
+  }
   auto* upDown = dynamic_cast<ui::UpDown*>(Ensure<ui::UpDown>(*app->Form42, "UpDown1"));
   auto* upDown64 = dynamic_cast<ui::UpDown*>(Ensure<ui::UpDown>(*app->Form64, "UpDown1"));
   ASSERT_TRUE(upDown && upDown64);

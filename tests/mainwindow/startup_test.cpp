@@ -37,13 +37,13 @@ TEST_F(StartupTest, FirstStartCreatesBothValuesOpensTheTermsAndTurnsHintsOn) {
   EXPECT_TRUE(Main().Visible);
   EXPECT_TRUE(Terms().Visible);
   EXPECT_FALSE(Terms().CheckBox1->Checked());
-  EXPECT_EQ(app->state.ShowHints, 1);
+  EXPECT_TRUE(app->state.main.ShowHints);
 }
 
 struct HintSettingCase {
   const char* name;
   std::optional<int> zdrsel;
-  int showHints;
+  bool showHints;
   friend void PrintTo(const HintSettingCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -53,7 +53,7 @@ TEST_P(HintSetting, GivesShowHints) {
   if (GetParam().zdrsel) Ints()["zdrsel"] = *GetParam().zdrsel;
   Ints()["zdropen"] = kDismissed;
   app->Start();
-  EXPECT_EQ(app->state.ShowHints, GetParam().showHints);
+  EXPECT_EQ(app->state.main.ShowHints, GetParam().showHints);
   EXPECT_EQ(Ints()["zdrsel"], GetParam().zdrsel.value_or(kShow));
   EXPECT_FALSE(Terms().Visible);
 }
@@ -111,7 +111,7 @@ TEST_F(StartupTest, WithoutSettingsNoTermsNoHintsAndTickedBoxesKeepTheWindowsOpe
   services.settings.available = false;
   app->Start();
   EXPECT_FALSE(Terms().Visible);
-  EXPECT_EQ(app->state.ShowHints, 0);
+  EXPECT_FALSE(app->state.main.ShowHints);
 
   User([&] { Main().Regolamento1->UserClick(); });
   User([&] { Terms().CheckBox1->UserClick(); });
@@ -121,7 +121,7 @@ TEST_F(StartupTest, WithoutSettingsNoTermsNoHintsAndTickedBoxesKeepTheWindowsOpe
   User([&] { Terms().BitBtn1->UserClick(); });
   EXPECT_FALSE(Terms().Visible);
 
-  app->state.ShowHints = 1;
+  app->state.main.ShowHints = true;
   bool stayedOpen = false;
   services.dialogs.QueueModal("Form48", [&](ui::Form&) {
     Hint().CheckBox1->UserClick();
@@ -130,12 +130,12 @@ TEST_F(StartupTest, WithoutSettingsNoTermsNoHintsAndTickedBoxesKeepTheWindowsOpe
   });
   ShowExportHint(*app, "Seleziona");
   EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(app->state.ShowHints, 1);
+  EXPECT_TRUE(app->state.main.ShowHints);
   EXPECT_TRUE(Ints().empty());
 }
 
 TEST_F(StartupTest, HintOkWithTheBoxTickedTurnsHintsOffForGood) {
-  app->state.ShowHints = 1;
+  app->state.main.ShowHints = true;
   std::string shownText;
   services.dialogs.QueueModal("Form48", [&](ui::Form&) {
     shownText = Hint().RichEdit1->Text();
@@ -144,7 +144,7 @@ TEST_F(StartupTest, HintOkWithTheBoxTickedTurnsHintsOffForGood) {
   });
   ShowExportHint(*app, "Clicca sui numeri in rosso");
   EXPECT_EQ(shownText, "Clicca sui numeri in rosso\r\n");
-  EXPECT_EQ(app->state.ShowHints, 0);
+  EXPECT_FALSE(app->state.main.ShowHints);
   EXPECT_EQ(Ints()["zdrsel"], kDismissed);
   // Closing put the default text back for the next caller.
   EXPECT_EQ(Hint().RichEdit1->Lines.Lines(), std::vector<std::string>{kDefaultExportHint});

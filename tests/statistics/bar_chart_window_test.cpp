@@ -35,8 +35,8 @@ TEST_F(BarChartTest, FrequenciesChartSharesOneScaleAndSilencesTheComputations) {
     EXPECT_EQ(Chart().Bar(k)->Min, smallest - 1);
   }
   EXPECT_TRUE(Chart().Visible);
-  EXPECT_EQ(State().ChartMode, "fre");
-  EXPECT_EQ(State().SilentCompute, 1);
+  EXPECT_EQ(Chart().Source(), ChartSource::Frequencies);
+  EXPECT_TRUE(State().main.SilentCompute);
   EXPECT_EQ(Chart().Caption, "Zandoria - Le Frequenze dei 90 numeri");
   EXPECT_EQ(Chart().Label99->Caption, "La Frequenza dei");
   EXPECT_EQ(Chart().Label100->Caption, "La Frequenza dei");
@@ -53,7 +53,7 @@ TEST_F(BarChartTest, FrequenciesChartSharesOneScaleAndSilencesTheComputations) {
   EXPECT_EQ(Freq().Label113->Caption, "30");
 
   User([&] { Chart().Close(); });
-  EXPECT_EQ(State().SilentCompute, 0);
+  EXPECT_FALSE(State().main.SilentCompute);
   for (int k = 1; k <= 90; ++k) EXPECT_EQ(Chart().Bar(k)->Min, 0);
   User([&] { Main().BitBtn8->Click(); });
   EXPECT_TRUE(Freq().Visible);
@@ -67,7 +67,7 @@ TEST_F(BarChartTest, ChartStepsMoveTheFrequenciesWindowAndKeepItsOrder) {
   EXPECT_EQ(Main().ComboBox4->Text(), "59");
   EXPECT_EQ(Chart().Label113->Caption, "59");
   for (int k = 1; k <= 90; ++k) EXPECT_EQ(Chart().NumberLabel(k)->Caption, std::to_string(k));
-  EXPECT_EQ(State().SilentCompute, 1);
+  EXPECT_TRUE(State().main.SilentCompute);
 }
 
 TEST_F(BarChartTest, DelaysChartScalesByTheLargestMaximumAndStepsTheDelaysWindow) {
@@ -83,8 +83,8 @@ TEST_F(BarChartTest, DelaysChartScalesByTheLargestMaximumAndStepsTheDelaysWindow
     EXPECT_EQ(Chart().Bar(k)->Max, largestMax);
     EXPECT_EQ(Chart().Bar(k)->Min, 0);
   }
-  EXPECT_EQ(State().stats.NumberMaxDelay[1], largestMax);
-  EXPECT_EQ(State().ChartMode, "rit");
+  EXPECT_EQ(State().statistics.numbers.NumberMaxDelay[1], largestMax);
+  EXPECT_EQ(Chart().Source(), ChartSource::Delays);
   EXPECT_EQ(Chart().Label99->Caption, "Il Ritardo dei");
   EXPECT_EQ(Chart().Label92->Caption, "= Ritardo");
   EXPECT_EQ(Chart().Caption, Delays().Caption);
@@ -99,7 +99,7 @@ TEST_F(BarChartTest, DelaysChartScalesByTheLargestMaximumAndStepsTheDelaysWindow
   EXPECT_EQ(Delays().Label113->Caption, "58");
   EXPECT_EQ(Chart().Label113->Caption, "58");
   EXPECT_EQ(Main().ComboBox4->Text(), "58");
-  EXPECT_EQ(State().DelaysSavedTo, "60");
+  EXPECT_EQ(State().statistics.DelaysSavedTo, "60");
 }
 
 TEST_F(BarChartTest, ANonNumericSortiteStopsTheFillBeforeTheFlag) {
@@ -109,7 +109,7 @@ TEST_F(BarChartTest, ANonNumericSortiteStopsTheFillBeforeTheFlag) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "'tanti' is not a valid integer value");
   EXPECT_FALSE(Chart().Visible);
-  EXPECT_EQ(State().SilentCompute, 0);
+  EXPECT_FALSE(State().main.SilentCompute);
 }
 
 TEST_F(BarChartTest, AStepWithoutAFillDoesNothing) {

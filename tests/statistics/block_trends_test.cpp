@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
 #include "statistics/block_trend_results_window.h"
 #include "statistics/block_trends_window.h"
 #include "support/app_fixture.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
 

@@ -44,8 +44,8 @@ TEST_F(DecadeWindowTest, OneDecadeOverTheWholeArchive) {
   Compute();
   EXPECT_EQ(w->ComboBox7->Text(), "1");
   EXPECT_EQ(w->ComboBox8->Text(), "40");
-  EXPECT_EQ(app->state.stats.RangeFrom, 1);
-  EXPECT_EQ(app->state.stats.RangeTo, 40);
+  EXPECT_EQ(app->state.statistics.numbers.RangeFrom, 1);
+  EXPECT_EQ(app->state.statistics.numbers.RangeTo, 40);
   EXPECT_EQ(w->ComboBox3->Items.Lines(), (std::vector<std::string>{"5", "12", "18", "35"}));
   EXPECT_EQ(w->ComboBox3->Text(), "Estrazioni");
   EXPECT_EQ(w->Label4->Caption, "5");
@@ -131,7 +131,7 @@ TEST_F(DecadeWindowTest, ARangeThatIsNoNumberStopsAndLeavesTheResults) {
   EXPECT_EQ(w->decina->Caption, "_______");
   EXPECT_FALSE(w->BitBtn10->Enabled);
   EXPECT_FALSE(w->Animate1->Visible);
-  EXPECT_EQ(app->state.stats.RangeTo, 0);
+  EXPECT_EQ(app->state.statistics.numbers.RangeTo, 0);
 }
 
 TEST_F(DecadeWindowTest, PanelMarksTheComputedDecadeAndTheJollyInFuchsia) {

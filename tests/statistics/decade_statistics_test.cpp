@@ -34,7 +34,7 @@ TEST_F(DecadesTest, SortedByHitsTheWindowShowsBarsValuesAndMaxima) {
   TForm30& w = Decades();
   EXPECT_TRUE(w.Visible);
   EXPECT_EQ(w.Caption, "Zandoria - Le decine che hanno maggiore sortita di tre");
-  EXPECT_EQ(State().DecadeStatsTag, "zandi");
+  EXPECT_TRUE(State().statistics.DecadeStatsHeld);
   EXPECT_EQ(Main().ComboBox3->Text(), "1");
   EXPECT_EQ(Main().ComboBox4->Text(), "5");
   EXPECT_EQ(w.Label113->Caption, "5");
@@ -57,8 +57,8 @@ TEST_F(DecadesTest, SortedByHitsTheWindowShowsBarsValuesAndMaxima) {
     EXPECT_EQ(w.RowBar(i)->Max, 6);
   }
   EXPECT_EQ(w.ProgressBar2->Position, 2);
-  EXPECT_EQ(State().stats.RangeFrom, 1);
-  EXPECT_EQ(State().stats.RangeTo, 5);
+  EXPECT_EQ(State().statistics.numbers.RangeFrom, 1);
+  EXPECT_EQ(State().statistics.numbers.RangeTo, 5);
 
   // Row 1 is selected: its caption red, the exports name its decade.
   EXPECT_TRUE(w.CheckBox1->Checked());
@@ -113,7 +113,7 @@ TEST_F(DecadesTest, AnUnknownCriterionComputesButFillsNoRow) {
   EXPECT_EQ(Decades().ProgressBar1->Max, 10000);
   EXPECT_EQ(Decades().ProgressBar1->Position, 0);
   EXPECT_EQ(Decades().Caption, "Zandoria - Le decine che hanno maggiore bello di tre");
-  EXPECT_EQ(State().DecadeStatsTag, "zandi");
+  EXPECT_TRUE(State().statistics.DecadeStatsHeld);
 }
 
 TEST_F(DecadesTest, StepsPastTheLastDrawReportOnlyWhileTheTagIsHeld) {
@@ -130,7 +130,7 @@ TEST_F(DecadesTest, StepsPastTheLastDrawReportOnlyWhileTheTagIsHeld) {
   // re-runs without the message and takes the tag again.
   User([&] { Decades().BitBtn1->Click(); });
   EXPECT_FALSE(Decades().Visible);
-  EXPECT_EQ(State().DecadeStatsTag, "");
+  EXPECT_FALSE(State().statistics.DecadeStatsHeld);
   Decades().Show();
   User([&] { Decades().SpeedButton2->Click(); });
   User([&] { Decades().ComboBox10->UserSelect(1); });
@@ -139,7 +139,7 @@ TEST_F(DecadesTest, StepsPastTheLastDrawReportOnlyWhileTheTagIsHeld) {
   Main().ComboBox4->SetText("5");
   User([&] { Decades().SpeedButton1->Click(); });
   EXPECT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(State().DecadeStatsTag, "zandi");
+  EXPECT_TRUE(State().statistics.DecadeStatsHeld);
   User([&] { Decades().ComboBox10->UserSelect(1); });
   EXPECT_EQ(Main().ComboBox10->Text(), "sortita");
   EXPECT_EQ(Decades().ris1->Caption, "40-49");
@@ -152,7 +152,7 @@ TEST_F(DecadesTest, TheWindowsJollyBoxRerunsAlsoWithoutTheTag) {
   Decades().Show();
   User([&] { Decades().CheckBoxJolly->UserClick(); });
   EXPECT_TRUE(Main().CheckBoxJolly->Checked());
-  EXPECT_EQ(State().DecadeStatsTag, "zandi");
+  EXPECT_TRUE(State().statistics.DecadeStatsHeld);
   User([&] { Decades().ComboBox9->UserSelect(2); });
   EXPECT_EQ(Main().ComboBox9->Text(), "cinque");
   EXPECT_EQ(Decades().Caption, "Zandoria - Le decine che hanno maggiore sortita di cinque");
@@ -202,8 +202,8 @@ TEST_F(DecadesTest, ABadRangeNeitherFillsNorShowsTheWindow) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "'ultima' is not a valid integer value");
   EXPECT_FALSE(Decades().Visible);
-  EXPECT_EQ(State().DecadeStatsTag, "");
-  EXPECT_EQ(State().stats.RangeTo, 0);
+  EXPECT_FALSE(State().statistics.DecadeStatsHeld);
+  EXPECT_EQ(State().statistics.numbers.RangeTo, 0);
 }
 
 }  // namespace

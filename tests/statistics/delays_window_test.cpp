@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "statistics/click_recompute.h"
 #include "stats_test_support.h"
+#include "windowkit/click_recompute.h"
 
 namespace {
 
@@ -35,15 +35,15 @@ TEST_F(DelaysTest, WordsBecomeNumbersAndTheWindowIsFilledAndShown) {
   EXPECT_EQ(Delays().Caption, "Zandoria - I 90 numeri ordinati per Ritardo");
   EXPECT_EQ(Delays().Label113->Caption, "40");
   EXPECT_EQ(Delays().Label114->Caption, "40");
-  EXPECT_EQ(State().DelaysSavedFrom, "1");
-  EXPECT_EQ(State().DelaysSavedTo, "40");
-  EXPECT_EQ(State().stats.RangeFrom, 1);
-  EXPECT_EQ(State().stats.RangeTo, 40);
+  EXPECT_EQ(State().statistics.DelaysSavedFrom, "1");
+  EXPECT_EQ(State().statistics.DelaysSavedTo, "40");
+  EXPECT_EQ(State().statistics.numbers.RangeFrom, 1);
+  EXPECT_EQ(State().statistics.numbers.RangeTo, 40);
   for (int k = 1; k < 90; ++k) EXPECT_GE(std::stoi(DelayText(k)), std::stoi(DelayText(k + 1)));
   // The shared arrays hold the same rows.
   for (int k = 1; k <= 90; ++k) {
-    EXPECT_EQ(std::to_string(State().stats.NumberOrder[k]), Number(k));
-    EXPECT_EQ(std::to_string(State().stats.NumberDelay[k]), DelayText(k));
+    EXPECT_EQ(std::to_string(State().statistics.numbers.NumberOrder[k]), Number(k));
+    EXPECT_EQ(std::to_string(State().statistics.numbers.NumberDelay[k]), DelayText(k));
   }
   EXPECT_TRUE(Messages().empty());
 }
@@ -68,7 +68,7 @@ TEST_F(DelaysTest, RowsWhoseDelayExceedsTheirMaximumAreMarked) {
 }
 
 TEST_F(DelaysTest, SilentComputeFillsWithoutShowing) {
-  State().SilentCompute = 1;
+  State().main.SilentCompute = true;
   ClickDelays();
   EXPECT_FALSE(Delays().Visible);
   EXPECT_EQ(Delays().Label113->Caption, "40");
@@ -82,11 +82,11 @@ TEST_F(DelaysTest, SilentComputeFillsWithoutShowing) {
 TEST_F(DelaysTest, KeepFlagLeavesTheSavedTextsAndIsCleared) {
   ClickDelays();
   SetRange("5", "30");
-  State().DelaysKeepSaved = 1;
+  State().statistics.DelaysKeepSaved = true;
   ClickDelays();
-  EXPECT_EQ(State().DelaysSavedFrom, "1");
-  EXPECT_EQ(State().DelaysSavedTo, "40");
-  EXPECT_EQ(State().DelaysKeepSaved, 0);
+  EXPECT_EQ(State().statistics.DelaysSavedFrom, "1");
+  EXPECT_EQ(State().statistics.DelaysSavedTo, "40");
+  EXPECT_FALSE(State().statistics.DelaysKeepSaved);
 }
 
 TEST_F(DelaysTest, BadRangeStopsWithTheConversionMessage) {
@@ -96,9 +96,9 @@ TEST_F(DelaysTest, BadRangeStopsWithTheConversionMessage) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "'prima estrazione' is not a valid integer value");
   EXPECT_EQ(Main().ComboBox3->Text(), "1");  // replaced before the failing conversion
-  EXPECT_EQ(State().stats.NumberDelay[1], 0);
-  EXPECT_EQ(State().DelaysSavedTo, "40");
-  EXPECT_EQ(State().stats.RangeTo, 40);
+  EXPECT_EQ(State().statistics.numbers.NumberDelay[1], 0);
+  EXPECT_EQ(State().statistics.DelaysSavedTo, "40");
+  EXPECT_EQ(State().statistics.numbers.RangeTo, 40);
 }
 
 TEST_F(DelaysTest, ResortsSetCaptionAndKeyAndKeepEachNumbersValues) {
@@ -137,11 +137,11 @@ TEST_F(DelaysTest, StepsReapplyTheSortAndClosingGivesTheRangeBack) {
   EXPECT_EQ(Main().ComboBox4->Text(), "28");
   EXPECT_EQ(Delays().Label113->Caption, "28");
   EXPECT_EQ(Delays().Label114->Caption, "28");
-  EXPECT_EQ(State().stats.RangeTo, 28);
+  EXPECT_EQ(State().statistics.numbers.RangeTo, 28);
   EXPECT_EQ(Delays().Caption, "Zandoria - I 90 numeri ordinati per Numero");
   for (int k = 1; k <= 90; ++k) EXPECT_EQ(Number(k), std::to_string(k));
-  EXPECT_EQ(State().DelaysKeepSaved, 0);
-  EXPECT_EQ(State().DelaysSavedTo, "30");
+  EXPECT_FALSE(State().statistics.DelaysKeepSaved);
+  EXPECT_EQ(State().statistics.DelaysSavedTo, "30");
 
   User([&] { Delays().Close(); });
   EXPECT_FALSE(Delays().Visible);
@@ -178,12 +178,12 @@ TEST_F(DelaysTest, AFailedStepLeavesNoKeepFlagBehind) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "'abc' is not a valid integer value");
   EXPECT_EQ(Main().ComboBox4->Text(), "39");
-  EXPECT_EQ(State().DelaysKeepSaved, 0);
+  EXPECT_FALSE(State().statistics.DelaysKeepSaved);
   // So the user's next computation saves its range as every computation does.
   SetRange("3", "20");
   ClickDelays();
-  EXPECT_EQ(State().DelaysSavedFrom, "3");
-  EXPECT_EQ(State().DelaysSavedTo, "20");
+  EXPECT_EQ(State().statistics.DelaysSavedFrom, "3");
+  EXPECT_EQ(State().statistics.DelaysSavedTo, "20");
 }
 
 TEST_F(DelaysTest, AStepOnANonNumericEndChangesNothing) {
@@ -193,7 +193,7 @@ TEST_F(DelaysTest, AStepOnANonNumericEndChangesNothing) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "'Ultima Estrazione' is not a valid integer value");
   EXPECT_EQ(Main().ComboBox4->Text(), "Ultima Estrazione");
-  EXPECT_EQ(State().DelaysKeepSaved, 0);
+  EXPECT_FALSE(State().statistics.DelaysKeepSaved);
 }
 
 TEST_F(DelaysTest, StampaSchermataPrintsTheWindowsImage) {
@@ -210,13 +210,13 @@ TEST_F(DelaysTest, ClickRecomputeRunsSilentlyAndRestoresTheFlag) {
   SetRange("1", "10");
   ClickRecompute(State(), *Main().BitBtn5, true);
   EXPECT_FALSE(Delays().Visible);
-  EXPECT_EQ(State().SilentCompute, 0);
+  EXPECT_FALSE(State().main.SilentCompute);
   EXPECT_EQ(Delays().Label113->Caption, "10");
   // An open chart keeps the flag at 1 through another window's silent run, also a failing one.
-  State().SilentCompute = 1;
+  State().main.SilentCompute = true;
   SetRange("x", "10");
   EXPECT_THROW(ClickRecompute(State(), *Main().BitBtn5, true), ui::ConvertError);
-  EXPECT_EQ(State().SilentCompute, 1);
+  EXPECT_TRUE(State().main.SilentCompute);
 }
 
 }  // namespace

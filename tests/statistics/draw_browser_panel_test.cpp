@@ -1,5 +1,5 @@
 // The draw-browser panel moves the main window and copies its shown draw back, then marks it.
-#include "statistics/draw_browser_panel.h"
+#include "windowkit/draw_browser_panel.h"
 
 #include "analysis_fixture.h"
 #include "app/web_addresses.h"

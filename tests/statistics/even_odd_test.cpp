@@ -9,12 +9,12 @@
 
 #include "analysis_fixture.h"
 #include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
 #include "mainwindow/main_window.h"
 #include "statistics/block_trends_window.h"
 #include "statistics/even_odd_summary_window.h"
 #include "statistics/even_odd_window.h"
 #include "support/app_fixture.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
 

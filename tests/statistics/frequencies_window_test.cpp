@@ -52,8 +52,8 @@ TEST_F(FrequenciesTest, FrequenzaIsTheDrawsPerHitWithADecimalComma) {
   EXPECT_EQ(Main().ComboBox4->Text(), "1000");
   EXPECT_EQ(Freq().Label113->Caption, "1000");
   EXPECT_EQ(Freq().Label114->Caption, "1000");
-  EXPECT_EQ(State().FreqSavedFrom, "1");
-  EXPECT_EQ(State().FreqSavedTo, "1000");
+  EXPECT_EQ(State().statistics.FreqSavedFrom, "1");
+  EXPECT_EQ(State().statistics.FreqSavedTo, "1000");
 }
 
 TEST_F(FrequenciesTest, ExtremeRangeNumbersGiveAnEmptyRange) {
@@ -97,7 +97,7 @@ TEST_F(FrequenciesTest, KeepsTheRangeItsNumbersWereCountedOver) {
   // Another computation writes the shared range; the frequencies window keeps its own.
   SetRange("1", "40");
   User([&] { Main().BitBtn5->Click(); });
-  EXPECT_EQ(State().stats.RangeTo, 40);
+  EXPECT_EQ(State().statistics.numbers.RangeTo, 40);
   User([&] { Freq().BitBtn1->Click(); });
   EXPECT_EQ(Hits(8), "1");
   EXPECT_EQ(Frequency(8), "10");
@@ -114,7 +114,7 @@ TEST_F(FrequenciesTest, StepsKeepTheChosenOrderAndClosingGivesTheRangeBack) {
   EXPECT_EQ(Freq().Label113->Caption, "39");
   EXPECT_EQ(Freq().Label114->Caption, "39");
   for (int k = 1; k <= 90; ++k) EXPECT_EQ(Number(k), std::to_string(k));
-  EXPECT_EQ(State().FreqKeepSaved, 0);
+  EXPECT_FALSE(State().statistics.FreqKeepSaved);
   User([&] { Freq().Close(); });
   EXPECT_EQ(Main().ComboBox3->Text(), "1");
   EXPECT_EQ(Main().ComboBox4->Text(), "40");
@@ -147,7 +147,7 @@ TEST_F(FrequenciesTest, StepForwardAtTheLastDrawAndBackPastTheFirst) {
 
 TEST_F(FrequenciesTest, SilentComputeUpdatesAHiddenWindow) {
   State().table = statstest::PatternTable(20);
-  State().SilentCompute = 1;
+  State().main.SilentCompute = true;
   ClickFrequencies();
   EXPECT_FALSE(Freq().Visible);
   EXPECT_EQ(Freq().Caption, "Zandoria - Le Frequenze dei 90 numeri");
@@ -164,8 +164,8 @@ TEST_F(FrequenciesTest, BadRangeLeavesTheWindowAndSavedTextsAlone) {
   EXPECT_EQ(Messages()[0], "'zero' is not a valid integer value");
   EXPECT_EQ(Main().ComboBox4->Text(), "20");
   EXPECT_EQ(Number(1), first);
-  EXPECT_EQ(State().FreqSavedFrom, "1");
-  EXPECT_EQ(State().stats.NumberFrequency[1], 0);
+  EXPECT_EQ(State().statistics.FreqSavedFrom, "1");
+  EXPECT_EQ(State().statistics.numbers.NumberFrequency[1], 0);
 }
 
 TEST_F(FrequenciesTest, StampaSchermataPrintsTheWindowsImage) {

@@ -282,7 +282,7 @@ TEST_F(TwelveWindowTest, HintComesBeforeTheSelectionOnlyWhileHintsAreOn) {
   User([&] { w->BitBtn13->UserClick(); });
   User([&] { w->BitBtn13->UserClick(); });
   EXPECT_TRUE(services.dialogs.modalForms.empty());
-  app->state.ShowHints = 1;
+  app->state.main.ShowHints = true;
   User([&] { w->BitBtn13->UserClick(); });
   EXPECT_EQ(services.dialogs.modalForms, std::vector<std::string>{"Form48"});
   EXPECT_EQ(w->Edit9->Color, ui::clRed);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "catalogue_check.h"
 #include "systems/sestine_catalogue_data.h"
@@ -77,6 +78,15 @@ TEST(SestineCatalogue, RowTotalsPerTabAndFamilyRules) {
   EXPECT_EQ(tre, 1770);
   EXPECT_EQ(quattro, 884);
   EXPECT_EQ(cinque, 802);
+}
+
+// The systems whose design is still being searched for are the only ones missing; any other
+// system lost from the data would otherwise only show as a skipped proof.
+TEST(SestineCatalogue, OnlyTheSystemsStillSearchedForAreMissing) {
+  std::vector<int> missing;
+  for (int k = 1; k <= systems::kSestineSystemCount; ++k)
+    if (!systems::SestineSystemPresent(k)) missing.push_back(k);
+  EXPECT_EQ(missing, (std::vector<int>{65, 66}));
 }
 
 TEST(SestineCatalogue, CompiledDataIsOrderedBySystemNumber) {

@@ -66,6 +66,15 @@ TEST(SestineDevelopment, EverySystemUsesExactlyItsEdits) {
   }
 }
 
+TEST(SestineDevelopment, SystemWithoutDesignWritesNoColumns) {
+  const std::vector<std::string> texts(32, "01");
+  for (int k = 1; k <= systems::kSestineSystemCount; ++k) {
+    if (!systems::SestineSystemPresent(k)) {
+      EXPECT_TRUE(DevelopSestineSystem(k, texts).empty()) << k;
+    }
+  }
+}
+
 TEST(SestineDevelopment, MissingTextsReadAsEmpty) {
   const std::vector<std::string> three = {"01", "02", "03"};
   const auto lines = DevelopSestineSystem(1, three);

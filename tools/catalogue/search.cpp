@@ -6,10 +6,17 @@
 // drives to zero is: uncovered M-subsets * weight + blocks that cover nothing alone + unused points.
 //
 // Usage: catalogue_search v K T M R seed seconds output [options]
-//   --cyclic n      blocks come in orbits of the map x -> x+1 mod n on points 0..n-1 (points n.. fixed);
-//                   the free blocks must fill whole orbits
+//   --cyclic n      blocks come in orbits of the map x -> x+1 mod n on points 1..n (points n+1.. fixed);
+//                   the same as --group n,1
+//   --group c,n     blocks come in orbits of the permutation made of n cycles of length c on the points
+//                   1..c*n (the other points fixed): free block o*c+j is the representative o moved j
+//                   times; the blocks left over when the free ones do not fill whole orbits move alone
+//   --stage1 s      with --group: anneal over whole orbits for at most s seconds, then free every block
+//                   and go on from the best design of the first stage (plain one-point moves)
+//   --temp2 t       the constant temperature of the second stage (default: that of the first)
 //   --complement 1  blocks come in pairs of complements (v = 2K)
 //   --hot h --cold c --cooling f   the temperature schedule (defaults 0.8, 0.08, 0.998)
+//   --temp t        a constant temperature t (the same as --hot t --cold t --cooling 1)
 //   --focus p       share of moves aimed at an uncovered set (default 0.9)
 //   --weights u,r   cost of an uncovered set and of a block not needed (default 1,1)
 //   --tabu t        tabu search instead of annealing, with tabu tenure t (about t to 2t steps)
@@ -82,13 +89,25 @@ std::vector<Mask> ReadBlocks(const std::string& path) {
   return blocks;
 }
 
-enum class Mode { kPlain, kCyclic, kComplement };
+enum class Mode { kPlain, kGroup, kComplement };
 
 class DesignSearch {
  public:
-  void SetMode(Mode mode, int cyclic_n) {
+  // In group mode the permutation is `cycles` cycles of length `length` on the first points,
+  // and the first `orbits` * `length` free rows are whole orbits.
+  void SetMode(Mode mode, int length = 0, int cycles = 0, int orbits = 0) {
     mode_ = mode;
-    cyc_n_ = cyclic_n;
+    orbit_len_ = length;
+    orbit_rows_ = orbits * length;
+    for (int j = 0; j < length; ++j)
+      for (int x = 0; x < 32; ++x) power_[j][x] = x < length * cycles ? x / length * length + (x + j) % length : x;
+  }
+
+  // The image of block b under the permutation taken j times.
+  Mask Moved(Mask b, int j) const {
+    Mask img = 0;
+    for (; b; b &= b - 1) img |= Mask{1} << power_[j][__builtin_ctz(b)];
+    return img;
   }
 
   DesignSearch(const Problem& p, std::uint64_t seed) : p_(p), rng_(seed) {
@@ -101,8 +120,15 @@ class DesignSearch {
     }
     // masks_[r] is the M-set of rank r.
     std::sort(masks_.begin(), masks_.end(), [this](Mask a, Mask b) { return Rank(a) < Rank(b); });
+    // A table from bitmask to rank makes every lookup of a set's count one read (2^v entries).
+    if (p.v <= kMaxIndexedPoints) {
+      index_.assign(std::size_t{1} << p.v, 0);
+      for (std::size_t r = 0; r < n_sets_; ++r) index_[masks_[r]] = static_cast<std::uint32_t>(r);
+    }
     comb_x_ = Combinations(p.k - 1, p.t - 1);
     comb_y_ = Combinations(p.v - p.k - 1, p.m - p.t);
+    xs_.resize(comb_x_.size());
+    ys_.resize(comb_y_.size());
     cnt_.assign(n_sets_, 0);
     xr_.assign(n_sets_, 0);
     upos_.assign(n_sets_, -1);
@@ -152,18 +178,25 @@ class DesignSearch {
   const std::vector<Mask>& Rows() const { return rows_; }
   int FreeCount() const { return n_free_; }
 
+  // The blocks of the lowest cost met so far by Run.
+  const std::vector<Mask>& BestRows() const { return best_rows_; }
+
   // Runs until the cost is zero or the deadline passes; returns true on success.
   bool Run(double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     long best = Cost();
+    best_rows_ = rows_;
     double temp = hot_;
     long moves = 0;
     while (Cost() > 0) {
       if ((++moves & 0xfff) == 0) {
         const double el = std::chrono::duration<double>(Clock::now() - start).count();
-        if (el > seconds) return false;
+        if (el > seconds) {
+          std::fprintf(stderr, "stopped after %ld moves at best cost %ld\n", moves, best);
+          return false;
+        }
         temp *= cooling_;
         if (temp < cold_) temp = hot_;
       }
@@ -172,8 +205,10 @@ class DesignSearch {
       if (!PickMove(row, a, b)) continue;
       bool accepted;
       if (mode_ == Mode::kPlain) {
-        const long delta = Delta(row, a, b);
-        accepted = delta <= 0 || unit(rng_) < std::exp(-static_cast<double>(delta) / temp);
+        // delta <= limit has the probability exp(-delta / temp) of the usual rule.
+        const double limit = -temp * std::log(1.0 - unit(rng_));
+        const long delta = Delta(row, a, b, limit);
+        accepted = delta <= limit;
         if (accepted) Apply(row, a, b);
       } else {
         LinkedMoves(row, a, b, linked_);
@@ -184,6 +219,7 @@ class DesignSearch {
       if (accepted) {
         if (Cost() < best) {
           best = Cost();
+          best_rows_ = rows_;
           std::fprintf(stderr, "cost %ld (uncovered %ld, redundant %d, unused %d) after %ld moves\n", best, Uncovered(),
                        zero_uniq_, unused_, moves);
         }
@@ -287,6 +323,8 @@ class DesignSearch {
   }
 
  private:
+  std::uint64_t Index(Mask s) const { return index_.empty() ? Rank(s) : index_[s]; }
+
   void AddUncovered(int s) {
     upos_[s] = static_cast<int>(uncovered_.size());
     uncovered_.push_back(s);
@@ -352,15 +390,22 @@ class DesignSearch {
       else
         outside[no++] = x;
     }
-    for (const auto& cx : comb_x_) {
+    // The chosen points as masks first, so that the double loop only joins two masks.
+    Mask* xs = xs_.data();
+    Mask* ys = ys_.data();
+    for (std::size_t i = 0; i < comb_x_.size(); ++i) {
       Mask xm = 0;
-      for (int i : cx) xm |= Mask{1} << inside[i];
-      for (const auto& cy : comb_y_) {
-        Mask ym = xm;
-        for (int i : cy) ym |= Mask{1} << outside[i];
-        f(ym);
-      }
+      for (int j : comb_x_[i]) xm |= Mask{1} << inside[j];
+      xs[i] = xm;
     }
+    for (std::size_t i = 0; i < comb_y_.size(); ++i) {
+      Mask ym = 0;
+      for (int j : comb_y_[i]) ym |= Mask{1} << outside[j];
+      ys[i] = ym;
+    }
+    const std::size_t nx = comb_x_.size(), ny = comb_y_.size();
+    for (std::size_t i = 0; i < nx; ++i)
+      for (std::size_t j = 0; j < ny; ++j) f(xs[i] | ys[j]);
   }
 
   struct RowDelta {
@@ -368,7 +413,9 @@ class DesignSearch {
     int d;
   };
 
-  long Delta(int row, int a, int b) {
+  // The change of cost if point a of block `row` were replaced by b.  Once the change is sure to
+  // exceed `limit`, it stops counting and returns a value above `limit`.
+  long Delta(int row, int a, int b, double limit = HUGE_VAL) {
     const Mask blk = rows_[row];
     long d_unc = 0;
     touched_.clear();
@@ -381,16 +428,10 @@ class DesignSearch {
       touched_.push_back({r, d});
     };
     const Mask am = Mask{1} << a, bm = Mask{1} << b;
+    // The sets won first: then every set lost can only raise the change, and the redundant blocks
+    // and unused points can lower it by no more than their count.
     ForChanged(blk, a, b, [&](Mask rest) {
-      const std::uint64_t lost = Rank(rest | am);
-      const int c = cnt_[lost];
-      if (c == 1) {
-        ++d_unc;
-        bump(row, -1);
-      } else if (c == 2) {
-        bump(xr_[lost] ^ row, +1);
-      }
-      const std::uint64_t won = Rank(rest | bm);
+      const std::uint64_t won = Index(rest | bm);
       const int cw = cnt_[won];
       if (cw == 0) {
         --d_unc;
@@ -399,6 +440,21 @@ class DesignSearch {
         bump(xr_[won], -1);
       }
     });
+    const long floor = zero_uniq_ * red_weight_ + 1;
+    bool over = false;
+    ForChanged(blk, a, b, [&](Mask rest) {
+      if (over) return;
+      const std::uint64_t lost = Index(rest | am);
+      const int c = cnt_[lost];
+      if (c == 1) {
+        ++d_unc;
+        bump(row, -1);
+        if (static_cast<double>(d_unc * weight_ - floor) > limit) over = true;
+      } else if (c == 2) {
+        bump(xr_[lost] ^ row, +1);
+      }
+    });
+    if (over) return d_unc * weight_ - floor;
     long d_red = 0;
     for (const auto& t : touched_) d_red += (uniq_[t.row] + t.d == 0) - (uniq_[t.row] == 0);
     long d_unused = (use_[a] == 1) - (use_[b] == 0);
@@ -415,7 +471,7 @@ class DesignSearch {
     const Mask blk = rows_[row];
     const Mask am = Mask{1} << a, bm = Mask{1} << b;
     ForChanged(blk, a, b, [&](Mask rest) {
-      const std::uint64_t lost = Rank(rest | am);
+      const std::uint64_t lost = Index(rest | am);
       const int c = cnt_[lost]--;
       xr_[lost] ^= row;
       if (c == 1) {
@@ -424,7 +480,7 @@ class DesignSearch {
       } else if (c == 2) {
         SetUniq(xr_[lost], +1);
       }
-      const std::uint64_t won = Rank(rest | bm);
+      const std::uint64_t won = Index(rest | bm);
       const int cw = cnt_[won]++;
       if (cw == 0) {
         RemoveUncovered(static_cast<int>(won));
@@ -458,17 +514,17 @@ class DesignSearch {
     }
   }
 
-  static int ShiftPoint(int x, int by, int n) { return x < n ? (x + by % n + n) % n : x; }
-
-  // The moves that keep the imposed structure: in cyclic mode free row o*n+j is the
-  // representative o shifted by j, so a move of one row moves its whole orbit; in
+  // The moves that keep the imposed structure: in group mode free row o*c+j is the
+  // representative o moved j times, so a move of one row moves its whole orbit (each row is its
+  // own image, so the move stays valid even where two rows of an orbit coincide); in
   // complement mode free rows i and i+R/2 are complements, so a point leaving one joins the other.
   void LinkedMoves(int row, int a, int b, std::vector<std::array<int, 3>>& out) const {
     out.clear();
-    if (mode_ == Mode::kCyclic) {
-      const int o = row / cyc_n_, j = row % cyc_n_;
-      for (int j2 = 0; j2 < cyc_n_; ++j2)
-        out.push_back({o * cyc_n_ + j2, ShiftPoint(a, j2 - j, cyc_n_), ShiftPoint(b, j2 - j, cyc_n_)});
+    if (mode_ == Mode::kGroup && row < orbit_rows_) {
+      const int c = orbit_len_, o = row / c, j = row % c;
+      // The representative's points: the move's points taken back j steps.
+      const int a0 = power_[(c - j) % c][a], b0 = power_[(c - j) % c][b];
+      for (int j2 = 0; j2 < c; ++j2) out.push_back({o * c + j2, power_[j2][a0], power_[j2][b0]});
     } else if (mode_ == Mode::kComplement) {
       const int half = n_free_ / 2;
       out.push_back({row, a, b});
@@ -490,13 +546,18 @@ class DesignSearch {
 
   Problem p_;
   Mode mode_ = Mode::kPlain;
-  int cyc_n_ = 0;
+  int orbit_len_ = 0, orbit_rows_ = 0;
+  std::array<std::array<int, 32>, 32> power_{};
+  std::vector<Mask> best_rows_;
   std::vector<std::array<int, 3>> linked_;
   std::mt19937_64 rng_;
   Binomials binom_;
   std::size_t n_sets_ = 0;
   std::vector<Mask> masks_;
+  std::vector<std::uint32_t> index_;
+  static constexpr int kMaxIndexedPoints = 24;
   std::vector<std::vector<int>> comb_x_, comb_y_;
+  mutable std::vector<Mask> xs_, ys_;
   std::vector<std::uint16_t> cnt_, xr_;
   std::vector<int> upos_, uncovered_;
   std::vector<Mask> rows_;
@@ -515,7 +576,7 @@ class DesignSearch {
 
 int main(int argc, char** argv) {
   if (argc < 9) {
-    std::fprintf(stderr, "usage: %s v K T M R seed seconds output [--start f] [--fix f --points list]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s v K T M R seed seconds output [options]\n", argv[0]);
     return 2;
   }
   Problem p;
@@ -530,21 +591,32 @@ int main(int argc, char** argv) {
   std::vector<Mask> start, fixed;
   Mask allowed = 0;
   Mode mode = Mode::kPlain;
-  int cyclic_n = 0;
-  double hot = 0.8, cold = 0.08, cooling = 0.998, focus = 0.9;
+  int cycle_len = 0, cycles = 0;
+  double hot = 0.8, cold = 0.08, cooling = 0.998, focus = 0.9, stage1 = 0, temp2 = 0;
   long weight = 1, red_weight = 1;
   int tenure = 0;
   for (int i = 9; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
     if (opt == "--cyclic") {
-      mode = Mode::kCyclic;
-      cyclic_n = std::atoi(argv[i + 1]);
+      mode = Mode::kGroup;
+      cycle_len = std::atoi(argv[i + 1]);
+      cycles = 1;
+    } else if (opt == "--group") {
+      mode = Mode::kGroup;
+      std::sscanf(argv[i + 1], "%d,%d", &cycle_len, &cycles);
+    } else if (opt == "--stage1") {
+      stage1 = std::atof(argv[i + 1]);
+    } else if (opt == "--temp2") {
+      temp2 = std::atof(argv[i + 1]);
     } else if (opt == "--tabu") {
       tenure = std::atoi(argv[i + 1]);
     } else if (opt == "--weights") {
       std::sscanf(argv[i + 1], "%ld,%ld", &weight, &red_weight);
     } else if (opt == "--focus") {
       focus = std::atof(argv[i + 1]);
+    } else if (opt == "--temp") {
+      hot = cold = std::atof(argv[i + 1]);
+      cooling = 1;
     } else if (opt == "--hot") {
       hot = std::atof(argv[i + 1]);
     } else if (opt == "--cold") {
@@ -561,27 +633,35 @@ int main(int argc, char** argv) {
       std::istringstream ls(argv[i + 1]);
       std::string item;
       while (std::getline(ls, item, ',')) allowed |= Mask{1} << (std::stoi(item) - 1);
-    }
-  }
-  DesignSearch search(p, seed);
-  if (allowed) search.SetAllowed(allowed);
-  const int n_free = p.r - static_cast<int>(fixed.size());
-  if (mode == Mode::kCyclic) {
-    if (n_free % cyclic_n != 0) {
-      std::fprintf(stderr, "the free blocks must fill whole orbits\n");
+    } else {
+      std::fprintf(stderr, "unknown option %s\n", opt.c_str());
       return 2;
     }
+  }
+  if (mode == Mode::kGroup && (cycle_len < 2 || cycles < 1 || cycle_len * cycles > p.v)) {
+    std::fprintf(stderr, "the cycles do not fit in the points\n");
+    return 2;
+  }
+  const int n_free = p.r - static_cast<int>(fixed.size());
+  const int orbits = mode == Mode::kGroup ? n_free / cycle_len : 0;
+  auto configure = [&](DesignSearch& search, double h, double c, double f) {
+    if (allowed) search.SetAllowed(allowed);
+    search.SetSchedule(h, c, f);
+    search.SetFocus(focus);
+    search.SetWeights(weight, red_weight);
+  };
+  DesignSearch search(p, seed);
+  configure(search, hot, cold, cooling);
+  if (mode == Mode::kGroup) {
+    search.SetMode(mode, cycle_len, cycles, orbits);
     start.clear();
-    for (int o = 0; o < n_free / cyclic_n; ++o) {
+    for (int o = 0; o < orbits; ++o) {
       const Mask rep = search.RandomBlock();
-      for (int j = 0; j < cyclic_n; ++j) {
-        Mask img = 0;
-        for (int x = 0; x < p.v; ++x)
-          if (rep >> x & 1) img |= Mask{1} << (x < cyclic_n ? (x + j) % cyclic_n : x);
-        start.push_back(img);
-      }
+      for (int j = 0; j < cycle_len; ++j) start.push_back(search.Moved(rep, j));
     }
+    while (static_cast<int>(start.size()) < n_free) start.push_back(search.RandomBlock());
   } else if (mode == Mode::kComplement) {
+    search.SetMode(mode);
     start.resize(std::min<std::size_t>(start.size(), n_free / 2));
     while (static_cast<int>(start.size()) < n_free / 2) start.push_back(search.RandomBlock());
     const Mask all = p.v == 32 ? ~Mask{0} : ((Mask{1} << p.v) - 1);
@@ -590,18 +670,37 @@ int main(int argc, char** argv) {
     while (static_cast<int>(start.size()) < n_free) start.push_back(search.RandomBlock());
     start.resize(n_free);
   }
-  search.SetMode(mode, cyclic_n);
-  search.SetSchedule(hot, cold, cooling);
-  search.SetFocus(focus);
-  search.SetWeights(weight, red_weight);
   search.SetBlocks(start, fixed);
   std::fprintf(stderr, "start cost %ld\n", search.Cost());
-  if (!(tenure > 0 ? search.RunTabu(seconds, tenure) : search.Run(seconds))) {
-    std::fprintf(stderr, "FAILED best uncovered %ld\n", search.Uncovered());
-    return 1;
+
+  std::vector<Mask> found;
+  if (mode == Mode::kGroup && stage1 > 0) {
+    // Two stages: the orbits bring the design near a cover fast; freeing every block then lets
+    // the search break the symmetry where the last few sets need it.
+    if (search.Run(std::min(stage1, seconds))) {
+      found = search.Rows();
+    } else {
+      std::fprintf(stderr, "stage 1 best uncovered %ld; all blocks freed\n", search.Uncovered());
+      const auto best = search.BestRows();
+      std::vector<Mask> free_rows(best.begin(), best.begin() + n_free);
+      DesignSearch second(p, seed + 1);
+      configure(second, temp2 > 0 ? temp2 : hot, temp2 > 0 ? temp2 : cold, temp2 > 0 ? 1.0 : cooling);
+      second.SetBlocks(free_rows, fixed);
+      if (!(tenure > 0 ? second.RunTabu(seconds - stage1, tenure) : second.Run(seconds - stage1))) {
+        std::fprintf(stderr, "FAILED best uncovered %ld\n", second.Uncovered());
+        return 1;
+      }
+      found = second.Rows();
+    }
+  } else {
+    if (!(tenure > 0 ? search.RunTabu(seconds, tenure) : search.Run(seconds))) {
+      std::fprintf(stderr, "FAILED best uncovered %ld\n", search.Uncovered());
+      return 1;
+    }
+    found = search.Rows();
   }
   std::vector<std::vector<int>> rows;
-  for (Mask b : search.Rows()) {
+  for (Mask b : found) {
     std::vector<int> row;
     for (int x = 0; x < p.v; ++x)
       if (b >> x & 1) row.push_back(x + 1);

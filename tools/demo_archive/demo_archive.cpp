@@ -96,7 +96,3 @@ std::vector<std::string> DemoArchiveLines(const std::vector<Draw>& draws) {
   for (const Draw& draw : draws) lines.push_back(FormatDrawLine(draw));
   return lines;
 }
-
-std::vector<std::string> BundledDemoArchive() {
-  return DemoArchiveLines(GenerateDemoDraws(20260131, year(2008) / January / 1, year(2026) / January / 31));
-}

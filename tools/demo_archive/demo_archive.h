@@ -1,5 +1,5 @@
-// A made-up archive of draws in the program's format: the bundled demo archive and the archives
-// of the benchmarks. The same seed and dates always give the same draws.
+// A made-up archive of draws in the program's format, for the tests and benchmarks that need
+// archives of their own (10,000 draws and more). The same seed and dates always give the same draws.
 #pragma once
 
 #include <chrono>
@@ -19,6 +19,3 @@ std::vector<Draw> GenerateDemoDraws(std::uint64_t seed, std::chrono::year_month_
 std::vector<Draw> GenerateDemoDraws(std::uint64_t seed, int firstYear, int count);
 
 std::vector<std::string> DemoArchiveLines(const std::vector<Draw>& draws);
-
-// The lines of the demo archive the program ships as data/estrazioni.dat.
-std::vector<std::string> BundledDemoArchive();

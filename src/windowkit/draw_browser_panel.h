@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/ui.h"
+#include "windowkit/draw_hand_over.h"
 
 class App;
 
@@ -79,6 +80,9 @@ class DrawBrowserPanel {
   // A hit list's change: shows the draw its text names, even when the main window's search field
   // already holds that number.
   void HitListChange(const ui::ComboBox& list);
+
+  // The panel's viewer fields, which a hand-over of the shown draw fills.
+  ShownDrawFields ViewerFields() const;
 
   // Copies the main window's viewer fields into the panel's, then runs the hit routine.
   void MirrorMainViewer();

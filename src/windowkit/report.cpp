@@ -1,9 +1,9 @@
 // Rulers, footers and printing of reports.
-#include "documents/report.h"
+#include "windowkit/report.h"
 
 #include "app/app.h"
 #include "app/web_addresses.h"
-#include "documents/print_buffer_window.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace report {
 

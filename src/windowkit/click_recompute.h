@@ -4,31 +4,31 @@
 #include "app/shared_state.h"
 #include "ui/buttons.h"
 
-// Holds SilentCompute at 1 for its lifetime and gives it back the value it had, on every exit:
+// Holds SilentCompute set for its lifetime and gives it back the value it had, on every exit:
 // an open bar chart, which keeps the flag at 1, stays silent after another window's silent run.
 class SilentComputeGuard {
  public:
-  explicit SilentComputeGuard(SharedState& state) : flag_(state.SilentCompute), previous_(flag_) { flag_ = 1; }
+  explicit SilentComputeGuard(SharedState& state) : flag_(state.main.SilentCompute), previous_(flag_) { flag_ = true; }
   ~SilentComputeGuard() { flag_ = previous_; }
   SilentComputeGuard(const SilentComputeGuard&) = delete;
   SilentComputeGuard& operator=(const SilentComputeGuard&) = delete;
 
  private:
-  int& flag_;
-  int previous_;
+  bool& flag_;
+  bool previous_;
 };
 
-// Sets a keep flag (DelaysKeepSaved, FreqKeepSaved) to 1 for its lifetime and to 0 on every exit,
+// Sets a keep flag (DelaysKeepSaved, FreqKeepSaved) for its lifetime and clears it on every exit,
 // so a step whose computation fails does not keep the next computation from saving its range.
 class KeepSavedGuard {
  public:
-  explicit KeepSavedGuard(int& flag) : flag_(flag) { flag_ = 1; }
-  ~KeepSavedGuard() { flag_ = 0; }
+  explicit KeepSavedGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~KeepSavedGuard() { flag_ = false; }
   KeepSavedGuard(const KeepSavedGuard&) = delete;
   KeepSavedGuard& operator=(const KeepSavedGuard&) = delete;
 
  private:
-  int& flag_;
+  bool& flag_;
 };
 
 // Clicks one of the main window's statistics buttons (BitBtn5 delays, BitBtn8 frequencies,

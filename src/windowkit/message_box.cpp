@@ -1,5 +1,5 @@
 // Message and question boxes.
-#include "mainwindow/message_box.h"
+#include "windowkit/message_box.h"
 
 #include "app/app.h"
 

@@ -1,5 +1,5 @@
 // The hidden print buffer.
-#include "documents/print_buffer_window.h"
+#include "windowkit/print_buffer_window.h"
 
 #include "app/app.h"
 #include "ui/text_file.h"

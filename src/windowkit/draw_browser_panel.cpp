@@ -1,11 +1,12 @@
 // The draw-browser panel of the statistics windows.
-#include "statistics/draw_browser_panel.h"
+#include "windowkit/draw_browser_panel.h"
 
 #include <utility>
 
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "mainwindow/main_window.h"
+#include "windowkit/layout.h"
 
 void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, std::function<void()> hitRoutine) {
   BuildDrawBrowser(parent, left, top, std::move(hitRoutine), Names{});
@@ -58,17 +59,13 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
   mm = f.Make<ui::Label>(Panel12, "mm", 110, 122, 16, 13);
   aa = f.Make<ui::Label>(Panel12, "aa", 130, 122, 30, 13);
 
-  BitBtn1 = f.Make<ui::BitBtn>(Panel12, "BitBtn1", 8, 146, 95, 25);
-  BitBtn1->Caption = "Indietro";
+  BitBtn1 = kit::MakeBitBtn(f, Panel12, "BitBtn1", 8, 146, 95, 25, "Indietro");
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
-  BitBtn2 = f.Make<ui::BitBtn>(Panel12, "BitBtn2", 106, 146, 95, 25);
-  BitBtn2->Caption = "Avanti";
+  BitBtn2 = kit::MakeBitBtn(f, Panel12, "BitBtn2", 106, 146, 95, 25, "Avanti");
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
-  BitBtn3 = f.Make<ui::BitBtn>(Panel12, "BitBtn3", 8, 175, 95, 25);
-  BitBtn3->Caption = "1° Estrazione";
+  BitBtn3 = kit::MakeBitBtn(f, Panel12, "BitBtn3", 8, 175, 95, 25, "1° Estrazione");
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
-  BitBtn4 = f.Make<ui::BitBtn>(Panel12, "BitBtn4", 106, 175, 95, 25);
-  BitBtn4->Caption = "Ultima Estraz.";
+  BitBtn4 = kit::MakeBitBtn(f, Panel12, "BitBtn4", 106, 175, 95, 25, "Ultima Estraz.");
   BitBtn4->OnClick = [this] { BitBtn4Click(); };
 
   auto* searchCaption = f.Make<ui::Label>(Panel12, names.searchCaption, 8, 216, 100, 13);
@@ -87,22 +84,12 @@ void DrawBrowserPanel::WatchHitList(ui::ComboBox* list) {
   list->OnChange = [this, list] { HitListChange(*list); };
 }
 
+ShownDrawFields DrawBrowserPanel::ViewerFields() const {
+  return {{numer1, numer2, numer3, numer4, numer5, numer6, numer7, tot, concorso, annoconcorso, giornoo, gg, mm, aa}};
+}
+
 void DrawBrowserPanel::MirrorMainViewer() {
-  const TForm1& main = *browserApp_.Form1;
-  numer1->SetText(main.numer1->Text());
-  numer2->SetText(main.numer2->Text());
-  numer3->SetText(main.numer3->Text());
-  numer4->SetText(main.numer4->Text());
-  numer5->SetText(main.numer5->Text());
-  numer6->SetText(main.numer6->Text());
-  numer7->SetText(main.numer7->Text());
-  tot->Caption = main.tot->Caption;
-  concorso->Caption = main.concorso->Caption;
-  annoconcorso->Caption = main.annoconcorso->Caption;
-  giornoo->Caption = main.giornoo->Caption;
-  gg->Caption = main.gg->Caption;
-  mm->Caption = main.mm->Caption;
-  aa->Caption = main.aa->Caption;
+  CopyViewerFields(browserApp_.Form1->ViewerFields(), ViewerFields(), ViewerFieldSet::All, browserForm_);
   if (hitRoutine_) hitRoutine_();
 }
 

@@ -1,5 +1,5 @@
 // Reading a range of draws from the two combo boxes.
-#include "statistics/draw_range.h"
+#include "windowkit/draw_range.h"
 
 #include <optional>
 #include <ostream>

@@ -1,5 +1,5 @@
 // The range of draws every statistics window reads from its two combo boxes.
-#include "statistics/draw_range.h"
+#include "windowkit/draw_range.h"
 
 #include "ui/convert.h"
 

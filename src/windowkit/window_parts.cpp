@@ -1,5 +1,5 @@
 // What the statistics windows share: shadowed captions and the printing of a window's image.
-#include "statistics/window_parts.h"
+#include "windowkit/window_parts.h"
 
 #include "app/app.h"
 
