@@ -1,13 +1,17 @@
 // The data folder.
 #include "app/data_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#include <cerrno>
+
+#include "ui/text_file.h"
 
 std::filesystem::path DefaultDataFolder() {
   if (const char* dir = std::getenv("ZANDORIA_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
@@ -26,8 +30,11 @@ std::string PrepareDataFolder(const std::filesystem::path& dataDir, const std::f
     const auto target = dataDir / name;
     const auto source = shareDir / name;
     if (std::filesystem::exists(target) || !std::filesystem::exists(source)) continue;
-    std::filesystem::copy_file(source, target, ec);
-    if (ec) return "Impossibile copiare " + source.string() + ": " + ec.message();
+    // Written as every file is (temporary file and rename): a first start cut short leaves no half file.
+    std::ifstream in(source, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) return "Impossibile copiare " + source.string();
+    if (const std::string error = ui::WriteFileAtomic(target, bytes); !error.empty()) return error;
   }
   return {};
 }
