@@ -1,8 +1,15 @@
 // The data folder.
 #include "app/data_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "app/seed_files.h"
 #include "ui/text_file.h"
@@ -26,4 +33,19 @@ std::string PrepareDataFolder(const std::filesystem::path& dataDir) {
     if (std::string error = ui::WriteFileAtomic(target, seed.bytes); !error.empty()) return error;
   }
   return {};
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& dataDir) {
+  fd_ = ::open((dataDir / "zandoria.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd_ < 0) return;
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) taken_ = errno == EWOULDBLOCK;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string AnotherCopyRunningMessage(const std::filesystem::path& dataDir) {
+  return "Zandoria è già aperto sulla cartella dati \"" + dataDir.string() +
+         "\". Chiudi l'altra copia del programma prima di avviarne una nuova.";
 }

@@ -80,7 +80,7 @@ std::string ConvertErrorText(std::string_view field) {
   try {
     ui::StrToInt(field);
   } catch (const ui::ConvertError& e) {
-    return e.what();
+    return e.Text();
   }
   return {};
 }

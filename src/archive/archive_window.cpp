@@ -16,6 +16,7 @@ TFormestra::TFormestra(App& app) : ui::Form(app.ctx, "TFormestra", "Formestra"),
 
 bool TFormestra::ParseArchive() {
   ArchiveFile file = ReadArchiveFile(app_.DataFile("estrazioni.dat"));
+  ArchiveLoaded = file.ok();
   if (!file.lines) {
     app_.ctx.ShowError(file.error);
     return false;

@@ -12,6 +12,9 @@ class TFormestra : public ui::Form {
   explicit TFormestra(App& app);
 
   ui::RichEdit* RichEdit1;  // the archive's lines as last loaded (ArchiveLines)
+  // True while the last load and parse succeeded (an archive of no draws included): only then do
+  // RichEdit1's lines stand for the file, so that an edit may write them back.
+  bool ArchiveLoaded = false;
 
   // Loads "estrazioni.dat" into RichEdit1 and parses it into the draw table, then shows the last
   // draw on the main window. Answers false when the load or the parse failed (the error was shown

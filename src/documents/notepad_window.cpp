@@ -177,9 +177,10 @@ bool TMainForm::SaveDocument(bool askName) {
     }
     path = *chosen;
   }
-  SetFileName(path);
+  // The caption and the status bar name the file only once it holds the text.
   const std::string error = ui::WriteTextLines(path, Memo1->Lines.Lines());
   if (!error.empty()) throw ui::Error(error);
+  SetFileName(path);
   SetKindFile(kind, path);
   SetModified(false);
   ClearDeveloped(*info);
@@ -198,9 +199,9 @@ bool TMainForm::OpenDocument() {
   const auto chosen = app_.ctx.services.files.Open(OpenDialog1);
   if (!chosen) return false;
   const std::string path = *chosen;
-  SetFileName(path);
   auto read = ui::ReadTextLines(path);
   if (!read) throw ui::Error("Impossibile aprire il file " + path);
+  SetFileName(path);
   Memo1->Lines.Assign(*read);
   const DocumentLines lines(std::move(*read));
 

@@ -93,7 +93,7 @@ void TForm7::BitBtn1Click() {
         "nuovo il pulsante aggiungi.");
     return;
   }
-  if (!CheckEntryColumns(app_, fields_)) return;
+  if (!CheckDrawEntry(app_, fields_)) return;
 
   ui::Strings& lines = app_.Formestra->RichEdit1->Lines;
   lines.Add(BuildDrawLine(ReadDrawEntry(fields_)));

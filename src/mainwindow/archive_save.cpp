@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "archive/archive_window.h"
 
-bool ArchiveEditable(App& app) { return app.state.DrawCount() > 0 && app.Formestra->RichEdit1->Lines.Count() > 0; }
+bool ArchiveEditable(App& app) { return app.Formestra->ArchiveLoaded; }
 
 bool SaveArchiveLines(App& app) {
   const std::string error = app.Formestra->SaveArchive();

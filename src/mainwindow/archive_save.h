@@ -3,8 +3,9 @@
 
 class App;
 
-// True while draws are loaded, so that the archive's lines may be changed and written back; with
-// no draws (missing or empty file, failed parse) an edit could write an empty archive.
+// True while the last load of the archive succeeded, so that its lines may be changed and written
+// back; after a failed load (missing or unreadable file, bad line) an edit could write an empty or
+// older archive over the file. An archive of no draws that loaded fine takes its first draw.
 bool ArchiveEditable(App& app);
 // What the add and correct windows answer while the archive is not editable.
 inline constexpr const char* kNoDrawsToAdd =

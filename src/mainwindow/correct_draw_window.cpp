@@ -85,7 +85,7 @@ void TForm16::BitBtn1Click() {
   }
   NormaliseNumbersAndContest(fields_);
   Edit9->SetText(PadSingleDigit(Edit9->Text()));
-  if (!CheckEntryColumns(app_, fields_)) return;
+  if (!CheckDrawEntry(app_, fields_)) return;
 
   ui::Strings& lines = app_.Formestra->RichEdit1->Lines;
   const int line = ui::StrToInt(tot->Caption);

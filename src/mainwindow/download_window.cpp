@@ -47,6 +47,8 @@ TForm17::TForm17(App& app) : ui::Form(app.ctx, "TForm17", "Form17"), app_(app) {
   Button1 = Make<ui::Button>(this, "Button1", 320, 100, 75, 25);
   Button1->Visible = false;
   Button1->OnClick = [this] { Button1Click(); };
+  // Closing the window while the transfer runs stops it.
+  OnCloseWhileBusy = [this] { cancelRequested_ = true; };
 }
 
 void TForm17::SetStatus(const std::string& text) {
@@ -71,17 +73,33 @@ void TForm17::BitBtn1Click() {
 
   DownloadFailed = 0;
   DownloadReceived = 0;
+  cancelRequested_ = false;
   SetStatus("Connesso");
 
   const WebAddresses web = ReadWebAddresses(app_);
   ui::HttpProgress progress;
   progress.onBegin = [this](std::int64_t expected) { IdHTTP1WorkBegin(expected); };
   progress.onWork = [this](std::int64_t count) { IdHTTP1Work(count); };
-  const ui::HttpResult result =
-      app_.ctx.services.http.Get(ArchiveDownloadUrl(web.ArchiveHost, web.ArchiveUrlPath),
-                                 app_.DataFile("estrazioni3.dat").string(), IdHTTP1ReadTimeout, progress);
+  progress.cancelled = [this] {
+    app_.ctx.PollInput();
+    return cancelRequested_;
+  };
+  progress.maxBytes = kArchiveMaxBytes;
+  progress.lowSpeedBytesPerSecond = LowSpeedBytesPerSecond;
+  progress.lowSpeedSeconds = LowSpeedSeconds;
+  progress.totalTimeoutMs = TransferMaxMs;
+  const std::filesystem::path copy = app_.DataFile("estrazioni3.dat");
+  ui::HttpResult result = app_.ctx.services.http.Get(ArchiveDownloadUrl(web.ArchiveHost, web.ArchiveUrlPath),
+                                                     copy.string(), IdHTTP1ReadTimeout, progress);
+  // A body of another length than the one announced is no whole archive, whoever delivered it.
+  if (result.ok && result.declaredLength >= 0 && ArchiveSizeOnDisk(copy) != result.declaredLength) {
+    result = {false, result.status,
+              "il file ricevuto (" + std::to_string(ArchiveSizeOnDisk(copy)) +
+                  " byte) non ha la lunghezza annunciata dal server (" + std::to_string(result.declaredLength) +
+                  " byte)"};
+  }
   if (!result.ok) {
-    SetStatus("Non sei\r\nConnesso");
+    SetStatus(result.cancelled ? "Annullato" : "Non sei\r\nConnesso");
     DownloadFailed = 1;
     RemoveDownloadedCopy();
   } else {
@@ -89,7 +107,11 @@ void TForm17::BitBtn1Click() {
   }
 
   Button1->Click();
-  if (DownloadFailed == 0 && DownloadReceived > ArchiveSizeBefore) {
+  if (DownloadFailed != 0) {
+    // A failure is told as one, with its reason; the archive was not touched.
+    app_.ctx.services.dialogs.Message(result.cancelled ? kDownloadCancelled : DownloadFailedMessage(result.error),
+                                      app_.ctx.title, ui::MsgIcon::Warning);
+  } else if (DownloadReceived > ArchiveSizeBefore) {
     TakeDownloadedArchive();
   } else {
     RemoveDownloadedCopy();

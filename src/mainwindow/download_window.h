@@ -21,6 +21,10 @@ class TForm17 : public ui::Form {
   ui::Button* Button1;        // hidden: measures the archive
 
   int IdHTTP1ReadTimeout = kArchiveReadTimeoutMs;  // connect and read time-out of the GET, ms
+  // The other bounds of the transfer (the tests shorten them).
+  int LowSpeedBytesPerSecond = kDownloadLowSpeedBytesPerSecond;
+  int LowSpeedSeconds = kDownloadLowSpeedSeconds;
+  int TransferMaxMs = kDownloadMaxMs;
 
   // State of the current attempt, kept until the next one.
   int DownloadFailed = 0;
@@ -42,4 +46,5 @@ class TForm17 : public ui::Form {
 
   App& app_;
   bool running_ = false;
+  bool cancelRequested_ = false;  // the user closed the window during the transfer
 };

@@ -46,6 +46,16 @@ struct FieldProblem {
 // of the seven abbreviations.
 std::optional<FieldProblem> FindUnfitField(const DrawEntry& entry);
 
+// The first value no draw can have, in an entry whose fields all fit: a number outside 1..90, a
+// number repeated among the seven (reported at its second place), a month outside 1..12, a day
+// the month does not have, and, when `checkWeekday`, a weekday that is not the date's.
+std::optional<FieldProblem> FindImpossibleDraw(const DrawEntry& entry, bool checkWeekday = true);
+
+// The numbers and the date of a pasted draw (digit groups as pasted; a year of one or two digits
+// reads as 20xx, as the add window completes it), checked as FindImpossibleDraw checks them.
+std::optional<FieldProblem> FindImpossiblePaste(const std::array<std::string, 7>& numbers, const std::string& day,
+                                                const std::string& month, const std::string& year);
+
 // The 43-character archive line of a normalised entry whose fields all fit.
 std::string BuildDrawLine(const DrawEntry& entry);
 

@@ -73,8 +73,10 @@ void NormaliseNumbersAndContest(const DrawEntryFields& fields) {
   fields.edits[7]->SetText(ContestText(fields.edits[7]->Text()));
 }
 
-bool CheckEntryColumns(App& app, const DrawEntryFields& fields) {
-  const auto problem = FindUnfitField(ReadDrawEntry(fields));
+bool CheckDrawEntry(App& app, const DrawEntryFields& fields) {
+  const DrawEntry entry = ReadDrawEntry(fields);
+  auto problem = FindUnfitField(entry);
+  if (!problem) problem = FindImpossibleDraw(entry);
   if (!problem) return true;
   ShowMessage(app, problem->message);
   ui::Control* const controls[] = {fields.edits[0], fields.edits[1], fields.edits[2], fields.edits[3],

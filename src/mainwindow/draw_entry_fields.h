@@ -29,6 +29,6 @@ int FirstEmptyEdit(const DrawEntryFields& fields);
 // conversion error after the first step.
 void NormaliseNumbersAndContest(const DrawEntryFields& fields);
 
-// Tells the user about the first field that would break the archive's fixed columns and puts
-// the focus on it; true when every field fits.
-bool CheckEntryColumns(App& app, const DrawEntryFields& fields);
+// Tells the user about the first field that would break the archive's fixed columns or that no
+// draw can have (FindImpossibleDraw) and puts the focus on it; true when the draw may be written.
+bool CheckDrawEntry(App& app, const DrawEntryFields& fields);

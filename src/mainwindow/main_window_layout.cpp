@@ -330,5 +330,8 @@ void TForm1::WireHandlers() {
       {AggiungiEstrazione1, BitBtn12},
       {ImportaUltimaEstrazione1, BitBtn73},
   };
-  for (const auto& [item, button] : clicks) item->OnClick = [button] { button->Click(); };
+  for (const auto& entry : clicks) {
+    ui::BitBtn* const button = entry.second;
+    entry.first->OnClick = [button] { button->Click(); };
+  }
 }

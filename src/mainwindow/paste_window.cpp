@@ -41,6 +41,12 @@ void TForm28::BitBtn2Click() {
                 "clicca il pulsante \"Aggiungi\".");
     return;
   }
+  // A draw no draw can be is refused here, before the add window is filled with it.
+  const std::array<std::string, 7> pasted{tokens[4], tokens[5], tokens[6], tokens[7], tokens[8], tokens[9], tokens[10]};
+  if (const auto problem = FindImpossiblePaste(pasted, tokens[1], tokens[2], tokens[3])) {
+    ShowMessage(app_, problem->message);
+    return;
+  }
   TForm7& add = *app_.Form7;
   add.Edit8->SetText(tokens[0]);
   add.ComboBox2->SetText(tokens[1]);

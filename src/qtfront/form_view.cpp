@@ -218,6 +218,11 @@ void FormView::SetModal(bool modal) {
 }
 
 void FormView::UserClose() {
+  // While a handler runs, the close of a window whose work it stops is passed on at once.
+  if (front_.Busy() && form_.OnCloseWhileBusy) {
+    form_.OnCloseWhileBusy();
+    return;
+  }
   front_.UserEvent([this] { form_.UserClose(); });
 }
 

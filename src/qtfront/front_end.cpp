@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -109,6 +110,7 @@ FrontEnd::FrontEnd(ui::Context& context) : ctx(context) {
   }
   ctx.afterEvent = [this] { AfterEvent(); };
   ctx.onRepaint = [this] { Repaint(); };
+  ctx.onPollInput = [this] { PollInput(); };
   focusWatch_ =
       QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) { FocusMoved(now); });
   inputWatch_ =
@@ -122,6 +124,7 @@ FrontEnd::~FrontEnd() {
   if (inputWatch_ != nullptr) qApp->removeEventFilter(inputWatch_.get());
   ctx.afterEvent = nullptr;
   ctx.onRepaint = nullptr;
+  ctx.onPollInput = nullptr;
   forms_.clear();
   timers_.clear();
   entered_.clear();
@@ -274,6 +277,39 @@ void FrontEnd::Repaint() {
   if (tearingDown_) return;
   Sync();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+
+// Swallows the user's keys, clicks and wheel while installed; a window's close passes.
+class DropUserInput : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::InputMethod:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+void FrontEnd::PollInput() {
+  if (tearingDown_) return;
+  Sync();
+  DropUserInput filter;
+  qApp->installEventFilter(&filter);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  qApp->removeEventFilter(&filter);
 }
 
 int FrontEnd::IdleDepth() const { return modal_.empty() ? 0 : modal_.back().depth; }

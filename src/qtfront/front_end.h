@@ -43,6 +43,9 @@ class FrontEnd {
   void Sync();
   // Sync, then lets the windows paint without letting the user act (a handler shows progress).
   void Repaint();
+  // Repaints and delivers the closing of windows inside a handler that can be stopped by it;
+  // the user's other input meanwhile is dropped (the program is busy).
+  void PollInput();
   // Shows the form application-modal and runs events until its modal result is set or it is hidden.
   void RunModal(ui::Form& form);
   // A user's action (or a timer's tick) enters the model through the dispatcher. While a handler

@@ -61,6 +61,13 @@ int RunZandoria(int argc, char** argv) {
     return 1;
   }
 
+  // One copy of the program per data folder: two would race each other's saves.
+  const DataFolderLock lock(dataDir);
+  if (lock.TakenByAnother()) {
+    QMessageBox::warning(nullptr, QStringLiteral("Zandoria"), Q(AnotherCopyRunningMessage(dataDir)));
+    return 1;
+  }
+
   QtServices services(MakeHttp());
   App app(services.services, dataDir);
   FrontEnd front(app.ctx);

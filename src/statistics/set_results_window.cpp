@@ -172,7 +172,8 @@ void SetResultsWindow::ComboBox6Change() {
 
 void SetResultsWindow::Step(int delta) {
   SetAnalysisWindow& source = Source();
-  source.ComboBox8->SetText(std::to_string(ui::StrToInt(source.ComboBox8->Text()) + delta));
+  // In 64 bits: a step from the largest or smallest whole number can't overflow.
+  source.ComboBox8->SetText(std::to_string(static_cast<long long>(ui::StrToInt(source.ComboBox8->Text())) + delta));
   source.BitBtn6->Click();
 }
 

@@ -3,7 +3,19 @@
 
 #include <exception>
 
+#include "ui/convert.h"
+
 namespace ui {
+
+namespace {
+
+// The whole text of an error: the program's own errors may carry a NUL byte from a field.
+std::string ErrorText(const std::exception& e) {
+  if (const auto* own = dynamic_cast<const Error*>(&e)) return own->Text();
+  return e.what();
+}
+
+}  // namespace
 
 void Context::ShowError(const std::string& message) { services.dialogs.Message(message, title, MsgIcon::Error); }
 
@@ -12,7 +24,7 @@ void Context::Dispatch(const std::function<void()>& event) {
   try {
     event();
   } catch (const std::exception& e) {
-    ShowError(e.what());
+    ShowError(ErrorText(e));
   }
   --depth_;
   if (afterEvent) afterEvent();
@@ -22,7 +34,7 @@ void Context::Notify(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowError(e.what());
+    ShowError(ErrorText(e));
   }
 }
 

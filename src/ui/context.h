@@ -39,10 +39,17 @@ class Context {
   void Repaint() {
     if (onRepaint) onRepaint();
   }
+  // Inside a long handler that the user may stop (Form::OnCloseWhileBusy): lets the front end
+  // deliver the closing of a window now; any other input meanwhile is dropped, as the program
+  // is busy.
+  void PollInput() {
+    if (onPollInput) onPollInput();
+  }
   int Depth() const { return depth_; }
 
-  std::function<void()> onRepaint;   // set by the front end
-  std::function<void()> afterEvent;  // set by the front end: runs after every dispatched event
+  std::function<void()> onRepaint;    // set by the front end
+  std::function<void()> onPollInput;  // set by the front end
+  std::function<void()> afterEvent;   // set by the front end: runs after every dispatched event
 
  private:
   bool terminated_ = false;

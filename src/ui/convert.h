@@ -7,10 +7,15 @@
 
 namespace ui {
 
-// Any error the platform reports to the user in its error box.
+// Any error the platform reports to the user in its error box. Text() is the whole message, also
+// where it holds a NUL byte (a typed or read field), which what() would cut there.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(const std::string& text) : std::runtime_error(text), text_(text) {}
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
 };
 
 // A text that is not a valid number.

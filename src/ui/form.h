@@ -53,6 +53,9 @@ class Form : public Control {
   std::function<void()> OnShow;
   std::function<void(CloseAction&)> OnClose;
   std::function<void(bool&)> OnCloseQuery;
+  // Set by a window whose handler runs long work that closing the window stops (a download): the
+  // front end calls it when the user closes the window while a handler runs, instead of the close.
+  std::function<void()> OnCloseWhileBusy;
 
   // Creates a control owned by this form, under `parent`, at the given place.
   template <class T, class P>

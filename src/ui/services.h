@@ -85,21 +85,32 @@ class Browser {
   virtual void Open(const std::string& url) = 0;
 };
 
+// What the caller follows of one transfer, and the bounds it sets on it.
 struct HttpProgress {
   std::function<void(std::int64_t total)> onBegin;  // total size, 0 when unknown
   std::function<void(std::int64_t done)> onWork;    // bytes received so far
+  // Asked often while the transfer runs, also while no data comes; true stops it (the user
+  // cancelled). The caller may let the user's input in here.
+  std::function<bool()> cancelled;
+  std::int64_t maxBytes = 0;       // a larger body (announced or received) fails the transfer; 0: none
+  int lowSpeedBytesPerSecond = 0;  // slower than this for lowSpeedSeconds fails it; 0: no bound
+  int lowSpeedSeconds = 0;
+  int totalTimeoutMs = 0;  // the whole transfer may last this long; 0: no bound
 };
 
 struct HttpResult {
-  bool ok = false;    // transfer finished with status 200
-  int status = 0;     // HTTP status, 0 when no answer came
-  std::string error;  // what went wrong, for the user
+  bool ok = false;                   // transfer finished with status 200 and the whole body written
+  int status = 0;                    // HTTP status, 0 when no answer came
+  std::string error;                 // what went wrong, for the user
+  bool cancelled = false;            // stopped because `cancelled` answered true
+  std::int64_t declaredLength = -1;  // the length the server announced, -1 when none
 };
 
 class Http {
  public:
   virtual ~Http() = default;
-  // Blocking GET of `url` into the file `target`; the progress callbacks run on the caller's thread.
+  // Blocking GET of `url` into the file `target`, created anew (an existing file or link of that
+  // name is replaced, never followed); the progress callbacks run on the caller's thread.
   virtual HttpResult Get(const std::string& url, const std::string& target, int timeoutMs,
                          const HttpProgress& progress) = 0;
 };

@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ui/strings.h"
@@ -105,32 +108,98 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
   return SplitLines(Cp1252ToUtf8(buffer.str()));
 }
 
+namespace {
+
+std::string WriteError(const std::filesystem::path& path, int err) {
+  return "Impossibile scrivere il file " + path.string() + ": " + std::strerror(err);
+}
+
+// The file a path names once every symbolic link on its last component is followed, so that a
+// save over a link updates the file it points to. A chain too long or a loop is left as it stands.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) break;
+    std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+// A name of its own in the folder, hidden and random, so that two writers never share one.
+std::string TempName(const std::string& base, std::random_device& random) {
+  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string name = "." + base + ".";
+  for (int i = 0; i < 12; ++i) name += kDigits[random() % 36];
+  return name + ".tmp";
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and answers whether the close succeeded (a late write error shows here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path temp = path.string() + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return std::string("Impossibile scrivere il file ") + path.string() + ": " + std::strerror(errno);
+  const std::filesystem::path target = FollowLinks(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::string name = target.filename().string();
+  const Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return WriteError(path, errno);
+
+  // The saved file keeps the permissions of the one it replaces; a new file gets the usual ones.
+  struct stat old {};
+  const bool replacing = ::fstatat(dir.get(), name.c_str(), &old, 0) == 0 && S_ISREG(old.st_mode);
+
+  std::random_device random;
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = TempName(name, random);
+    // O_EXCL creates the file or fails: never an existing file, never through a link.
+    fd = ::openat(dir.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return WriteError(path, errno);
+  }
+  if (fd < 0) return WriteError(path, EEXIST);
+  Fd file(fd);
+  auto fail = [&](int err) {
+    ::unlinkat(dir.get(), temp.c_str(), 0);
+    return WriteError(path, err);
+  };
+
+  if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0) return fail(errno);
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const std::string err = std::strerror(errno);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return "Impossibile scrivere il file " + path.string() + ": " + err;
+      return fail(errno);
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const std::string err = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return "Impossibile scrivere il file " + path.string() + ": " + err;
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string err = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return "Impossibile scrivere il file " + path.string() + ": " + err;
-  }
+  if (::fsync(file.get()) != 0) return fail(errno);
+  if (!file.Close()) return fail(errno);
+  if (::renameat(dir.get(), temp.c_str(), dir.get(), name.c_str()) != 0) return fail(errno);
+  // The new name is on disk only once the folder is. The file is in place by now, so a folder
+  // that refuses the flush (some file systems can't) is no failure of the save.
+  ::fsync(dir.get());
   return {};
 }
 

@@ -18,7 +18,11 @@ std::string Utf8ToCp1252(std::string_view text);
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 // Writes the lines (each ended by CR LF) atomically; answers an empty text or the error.
 std::string WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
-// Writes raw bytes atomically; answers an empty text or the error.
+// Writes raw bytes atomically: into a new file of a random name in the same folder, created
+// exclusively and never through a link, flushed to disk and renamed over `path`, then the folder
+// flushed. A save over a symbolic link updates the file it points to; the file keeps its
+// permissions. On failure the old file stays whole and no temporary file is left. Answers an empty
+// text or the error.
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace ui

@@ -18,5 +18,9 @@ DrawRange ReadDrawRange(ui::ComboBox& fromBox, ui::ComboBox& toBox, int drawCoun
     range.From = 1;
     fromBox.SetText("1");
   }
+  // Any whole number may be typed: an end below 0 or a start past the last draw reads as the
+  // same empty range held within 0..drawCount + 1, so that no length or step can overflow.
+  if (range.To < 0) range.To = 0;
+  if (range.From > drawCount + 1) range.From = drawCount + 1;
   return range;
 }

@@ -18,7 +18,8 @@ struct DrawRange {
 // Reads the range chosen in `fromBox`..`toBox` and writes back what it was read as, so the user
 // sees numbers afterwards: "Prima Estrazione" (exactly so written) and a start below 1 become "1",
 // "Ultima Estrazione" and an end beyond `drawCount` become the draw count. The result never reaches
-// outside draws 1..drawCount; an end before the start is an empty range (no draw).
+// outside draws 1..drawCount; an end before the start is an empty range (no draw), and From and To
+// always lie within 0..drawCount + 1, so arithmetic on them can't overflow.
 // A text that is no whole number throws ui::ConvertError: the end is converted first, then the
 // start, and the replacements made before the failing conversion stay in the boxes.
 DrawRange ReadDrawRange(ui::ComboBox& fromBox, ui::ComboBox& toBox, int drawCount);

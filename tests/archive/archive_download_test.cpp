@@ -25,6 +25,10 @@ std::string ArchiveText(int draws) {
 constexpr const char* kNotNeeded = "Aggiornamento non necessario o non ancora disponibile";
 constexpr const char* kFailedStatus = "Non sei\r\nConnesso";
 
+std::string Failed(const std::string& reason) {
+  return "Aggiornamento non riuscito: " + reason + ". L'archivio delle estrazioni non è stato modificato.";
+}
+
 class DownloadTest : public ::testing::Test {
  protected:
   // The path setting is left out: its default names the published archive.
@@ -46,9 +50,11 @@ class DownloadTest : public ::testing::Test {
   }
   std::vector<std::string> Messages() const { return scripted.dialogs.Texts(); }
   std::string Status() const { return app->Form17->StatusBar1->Panels[0].Text; }
+  // Only the archive (with its backup after a replacement) and the documents folder remain.
   void ExpectNoTemporaryFiles() const {
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "estrazioni3.dat"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "estrazioni.dat.tmp"));
+    for (const std::string& name : dir.Names()) {
+      EXPECT_TRUE(name == "estrazioni.dat" || name == "estrazioni.bak" || name == "files") << name;
+    }
   }
   // The archive and the table as they stood before an attempt that must change neither.
   void ExpectUntouched(const std::string& before, int draws) {
@@ -136,7 +142,11 @@ TEST_F(DownloadTest, FailedTransfersReplaceNothing) {
     EXPECT_EQ(app->Form17->DownloadFailed, 1);
     ExpectUntouched(before, 3);
   }
-  EXPECT_EQ(Messages(), (std::vector<std::string>{kNotNeeded, kNotNeeded}));
+  const auto messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], Failed("il server ha risposto 404"));
+  EXPECT_EQ(messages[1], Failed("il trasferimento si è interrotto (ricevuti " + std::to_string(published.size() / 2) +
+                                " byte di " + std::to_string(published.size()) + " byte)"));
 }
 
 TEST_F(DownloadTest, ServerThatNeverAnswersTimesOut) {
@@ -150,7 +160,7 @@ TEST_F(DownloadTest, ServerThatNeverAnswersTimesOut) {
   Download(server);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(Status(), kFailedStatus);
-  EXPECT_EQ(Messages(), std::vector<std::string>{kNotNeeded});
+  EXPECT_EQ(Messages(), std::vector<std::string>{Failed("il server non ha risposto in tempo")});
   ExpectUntouched(before, 3);
 }
 
@@ -164,7 +174,7 @@ TEST_F(DownloadTest, RefusedConnectionFails) {
   }
   DownloadFrom(host);
   EXPECT_EQ(Status(), kFailedStatus);
-  EXPECT_EQ(Messages(), std::vector<std::string>{kNotNeeded});
+  EXPECT_EQ(Messages(), std::vector<std::string>{Failed("impossibile collegarsi al server")});
   ExpectUntouched(before, 3);
 }
 
@@ -179,18 +189,176 @@ TEST_F(DownloadTest, MissingArchiveIsSupplied) {
   ExpectNoTemporaryFiles();
 }
 
-TEST_F(DownloadTest, CopyThatCantBeWrittenIsReportedAsAFailure) {
+TEST_F(DownloadTest, DiskTooFullForTheCopyIsReportedAsAFailure) {
   LoadLocalArchive(3);
   const std::string before = dir.Read("estrazioni.dat");
-  std::filesystem::create_directory(dir.path() / "estrazioni.dat.tmp");  // blocks the temporary copy
+  HttpTestServer server({200, ArchiveText(10)});
+  {
+    const testsupport::FileSizeLimit fullDisk(200);
+    Download(server);
+  }
+  EXPECT_EQ(Status(), kFailedStatus);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            Failed("Impossibile scrivere il file " + (dir.path() / "estrazioni3.dat").string())});
+  ExpectUntouched(before, 3);
+}
+
+TEST_F(DownloadTest, ReplacedArchiveIsKeptAsBackup) {
+  // A draw typed by hand that the published archive does not have.
+  const std::string local = ArchiveText(100) + "05 12 33 45 67 88 09 045 2017 04 13 04 2017\r\n";
+  dir.Write("estrazioni.dat", local);
+  ASSERT_TRUE(app->Formestra->ParseArchive());
+  const std::string published = ArchiveText(103);
+  HttpTestServer server({200, published});
+  Download(server);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(dir.Read("estrazioni.dat"), published);
+  EXPECT_EQ(dir.Read("estrazioni.bak"), local);
+  ExpectNoTemporaryFiles();
+
+  // One generation: the next replacement keeps the archive it replaces.
+  const std::string newer = ArchiveText(104);
+  HttpTestServer again({200, newer});
+  Download(again);
+  EXPECT_EQ(dir.Read("estrazioni.bak"), published);
+  EXPECT_EQ(dir.Read("estrazioni.dat"), newer);
+}
+
+TEST_F(DownloadTest, CopyCutShortIsRefusedWithOrWithoutALength) {
+  LoadLocalArchive(3);
+  const std::string before = dir.Read("estrazioni.dat");
+  const std::string whole = ArchiveText(10);
+  struct Row {
+    const char* name;
+    std::string body;
+    const char* problem;
+  };
+  const Row rows[] = {
+      {"inside the last line", whole.substr(0, whole.size() - 5), "riga 10 incompleta"},
+      {"at the end of a line", whole.substr(0, whole.size() - 2), "il file non termina con un a capo: è incompleto"},
+  };
+  for (const Row& row : rows) {
+    HttpTestServer::Answer answer{200, row.body};
+    answer.noLength = true;
+    HttpTestServer server(answer);
+    Download(server);
+    EXPECT_EQ(Messages().back(),
+              "Aggiornamento non riuscito: il file scaricato non è un archivio delle estrazioni valido (" +
+                  std::string(row.problem) + "). L'archivio delle estrazioni non è stato modificato.")
+        << row.name;
+    ExpectUntouched(before, 3);
+  }
+  // The whole archive without an announced length is taken.
+  HttpTestServer::Answer answer{200, whole};
+  answer.noLength = true;
+  HttpTestServer server(answer);
+  Download(server);
+  EXPECT_EQ(Messages().back(), "Aggiornamento Riuscito!");
+  EXPECT_EQ(app->state.DrawCount(), 10);
+}
+
+TEST_F(DownloadTest, BodyLargerThanTheCapIsStopped) {
+  LoadLocalArchive(3);
+  const std::string before = dir.Read("estrazioni.dat");
+  const std::string huge(static_cast<std::size_t>(kArchiveMaxBytes) + 45, '7');
+  for (const bool announced : {true, false}) {
+    HttpTestServer::Answer answer{200, huge};
+    answer.noLength = !announced;
+    HttpTestServer server(answer);
+    Download(server);
+    EXPECT_EQ(Messages().back(), Failed("il file supera la dimensione massima di 10485760 byte")) << announced;
+    EXPECT_LE(app->Form17->DownloadReceived, kArchiveMaxBytes);
+    ExpectUntouched(before, 3);
+  }
+}
+
+TEST_F(DownloadTest, SlowOrEndlessTransferIsStopped) {
+  LoadLocalArchive(3);
+  const std::string before = dir.Read("estrazioni.dat");
+  app->Form17->LowSpeedSeconds = 1;
+  app->Form17->TransferMaxMs = 1500;
+  HttpTestServer::Answer trickle{200, ArchiveText(50)};
+  trickle.chunk = 1;
+  trickle.pause = std::chrono::milliseconds(100);
+  HttpTestServer::Answer steady{200, ArchiveText(200)};  // 9,000 bytes at about 2,000 a second
+  steady.chunk = 45;
+  steady.pause = std::chrono::milliseconds(20);
+  for (const auto& answer : {trickle, steady}) {
+    HttpTestServer server(answer);
+    const auto start = std::chrono::steady_clock::now();
+    Download(server);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(Status(), kFailedStatus);
+    ExpectUntouched(before, 3);
+  }
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            Failed("il trasferimento è troppo lento (meno di 256 byte al secondo per 1 secondi)"),
+                            Failed("il trasferimento ha superato il tempo massimo di 1 secondi")}));
+}
+
+TEST_F(DownloadTest, ClosingTheWindowCancelsTheTransfer) {
+  LoadLocalArchive(3);
+  const std::string before = dir.Read("estrazioni.dat");
+  HttpTestServer::Answer trickle{200, ArchiveText(50)};
+  trickle.chunk = 1;
+  trickle.pause = std::chrono::milliseconds(50);
+  HttpTestServer server(trickle);
+  // The user closes the window while the transfer runs: the front end hands the close over.
+  int polls = 0;
+  app->ctx.onPollInput = [&] {
+    if (++polls == 3) app->Form17->OnCloseWhileBusy();
+  };
+  const auto start = std::chrono::steady_clock::now();
+  Download(server);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  EXPECT_EQ(Messages(), std::vector<std::string>{kDownloadCancelled});
+  EXPECT_EQ(Status(), "Annullato");
+  ExpectUntouched(before, 3);
+}
+
+TEST_F(DownloadTest, PlantedLinkInPlaceOfTheCopyIsNotFollowed) {
+  LoadLocalArchive(3);
+  dir.Write("altro.txt", "da non toccare");
+  std::filesystem::create_symlink(dir.path() / "altro.txt", dir.path() / "estrazioni3.dat");
   HttpTestServer server({200, ArchiveText(10)});
   Download(server);
-  const auto messages = Messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].rfind("Aggiornamento non riuscito: Impossibile scrivere il file", 0), 0u) << messages[0];
-  EXPECT_EQ(dir.Read("estrazioni.dat"), before);
-  EXPECT_EQ(app->state.DrawCount(), 3);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Aggiornamento Riuscito!"});
+  EXPECT_EQ(dir.Read("altro.txt"), "da non toccare");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "estrazioni3.dat"));
+}
+
+// A body whose length differs from the one announced, whoever delivered it, is no archive.
+TEST(DownloadLength, BodyOfAnotherLengthThanAnnouncedIsRefused) {
+  for (const std::int64_t delta : {-5, 5}) {
+    testsupport::TempDir dir;
+    ui::testing::ScriptedServices services;
+    App app(services.services, dir.path());
+    const std::string body = ArchiveText(10);
+    services.http.replies.push_back({{true, 200, {}}, body, static_cast<std::int64_t>(body.size()) + delta});
+    app.Form17->Show();
+    app.ctx.Dispatch([&] { app.Form17->BitBtn1->UserClick(); });
+    ASSERT_EQ(services.dialogs.Texts().size(), 1u);
+    EXPECT_EQ(services.dialogs.Texts()[0],
+              DownloadFailedMessage("il file ricevuto (" + std::to_string(body.size()) +
+                                    " byte) non ha la lunghezza annunciata dal server (" +
+                                    std::to_string(static_cast<std::int64_t>(body.size()) + delta) + " byte)"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"files"});
+  }
+}
+
+TEST(ReplaceArchiveFile, FailedWriteKeepsTheArchive) {
+  testsupport::TempDir dir;
+  const std::string old = ArchiveText(3);
+  dir.Write("estrazioni.dat", old);
+  dir.Write("estrazioni3.dat", ArchiveText(10));
+  std::string error;
+  {
+    const testsupport::FileSizeLimit fullDisk(300);  // room for the backup, not for the new archive
+    error = ReplaceArchive(dir.path() / "estrazioni.dat", dir.path() / "estrazioni3.dat");
+  }
+  EXPECT_EQ(error.rfind("Aggiornamento non riuscito: Impossibile scrivere il file", 0), 0u) << error;
+  EXPECT_EQ(dir.Read("estrazioni.dat"), old);
+  EXPECT_EQ(dir.Read("estrazioni.bak"), old);
 }
 
 TEST(DownloadText, AddressAndProgress) {

@@ -60,6 +60,13 @@ TEST_F(ArchiveWindowTest, BadLineShowsItsFieldAndLineAndChangesNoDraw) {
   EXPECT_EQ(ArchiveLines().size(), 4u);
 }
 
+TEST_F(ArchiveWindowTest, FieldWithANulByteIsShownWhole) {
+  WriteArchive(kLine1 + "\r\n" + std::string("1\0 02 03", 9) + kLine1.substr(9) + "\r\n");
+  EXPECT_FALSE(Parse());
+  EXPECT_EQ(Messages(), std::vector<std::string>{std::string("'1\0' is not a valid integer value", 33) +
+                                                 " (riga 2 di estrazioni.dat)"});
+}
+
 TEST_F(ArchiveWindowTest, EmptyLineBetweenDrawsStopsTheParse) {
   LoadThreeDraws();
   WriteArchive(kLine1 + "\r\n\r\n" + kLine2 + "\r\n" + kLine3 + "\r\n");
@@ -117,7 +124,7 @@ TEST_F(ArchiveWindowTest, SaveWritesTheLinesWholeWithCrLf) {
   app->Formestra->RichEdit1->Lines.Add(kLine1);
   EXPECT_EQ(app->Formestra->SaveArchive(), "");
   EXPECT_EQ(dir.Read("estrazioni.dat"), kLine1 + "\r\n" + kLine2 + "\r\n" + kLine3 + "\r\n" + kLine1 + "\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "estrazioni.dat.tmp"));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"estrazioni.dat", "files"}));
   ASSERT_TRUE(Parse());
   EXPECT_EQ(app->state.DrawCount(), 4);
 }
@@ -125,12 +132,15 @@ TEST_F(ArchiveWindowTest, SaveWritesTheLinesWholeWithCrLf) {
 TEST_F(ArchiveWindowTest, FailedSaveLeavesTheOldFileWhole) {
   LoadThreeDraws();
   const std::string before = dir.Read("estrazioni.dat");
-  // The temporary file can't be created where a folder of its name stands.
-  std::filesystem::create_directory(dir.path() / "estrazioni.dat.tmp");
   app->Formestra->RichEdit1->Lines.Add(kLine1);
-  const std::string error = app->Formestra->SaveArchive();
+  std::string error;
+  {
+    const testsupport::FileSizeLimit fullDisk(100);
+    error = app->Formestra->SaveArchive();
+  }
   EXPECT_NE(error.find("Impossibile scrivere il file"), std::string::npos) << error;
   EXPECT_EQ(dir.Read("estrazioni.dat"), before);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"estrazioni.dat", "files"}));
 }
 
 }  // namespace

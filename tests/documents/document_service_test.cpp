@@ -165,6 +165,8 @@ TEST_F(DocumentServiceTest, AFileThatCannotBeReadIsReported) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("manca.mem"), std::string::npos);
   EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(pad().DocFileName, "");
+  EXPECT_EQ(pad().StatusBar1->Panels[2].Text, "File: ");
 }
 
 TEST_F(DocumentServiceTest, CancelledOpenChangesNothing) {
@@ -273,6 +275,10 @@ TEST_F(DocumentServiceTest, FailedWriteIsShownAndLeavesOwnerAndNotepadAsTheyWere
   EXPECT_TRUE(pad().DocModified);
   EXPECT_TRUE(pad().Visible);
   EXPECT_EQ(pad().KindFileName(DocumentKind::Memorandum), "");
+  // Nothing names the file that was not written.
+  EXPECT_EQ(pad().DocFileName, "");
+  EXPECT_EQ(pad().Caption.find("m.mem"), std::string::npos) << pad().Caption;
+  EXPECT_EQ(pad().StatusBar1->Panels[2].Text, "File: ");
 }
 
 TEST_F(DocumentServiceTest, CreatesTheFilesFolderBeforeTheDialog) {

@@ -204,19 +204,19 @@ TEST_F(EditingTest, DrawsAddedWithYesWaitAndAreSavedTogether) {
 
 TEST_F(EditingTest, FailedSaveReportsKeepsTheOldFileAndAddsNoCopy) {
   Load(2);
-  // A folder in the way of the temporary file makes the write fail.
-  std::filesystem::create_directory(app->DataFile("estrazioni.dat.tmp"));
   Click(Main().BitBtn12);
   TypeExample();
   Answer(ui::Answer::No);
-  Click(Add().BitBtn1);
+  {
+    const testsupport::FileSizeLimit fullDisk(100);
+    Click(Add().BitBtn1);
+  }
   ASSERT_EQ(services.dialogs.messages.size(), 1u);
   EXPECT_EQ(services.dialogs.messages[0].icon, ui::MsgIcon::Error);
   EXPECT_EQ(FileLines(), original);
   EXPECT_EQ(Lines(), original);
   EXPECT_TRUE(Add().Visible);
 
-  std::filesystem::remove(app->DataFile("estrazioni.dat.tmp"));
   Answer(ui::Answer::No);
   Click(Add().BitBtn1);
   std::vector<std::string> expected = original;
@@ -246,12 +246,12 @@ TEST_F(EditingTest, WithNoDrawsAddingAndCorrectingAreRefused) {
 
 TEST_F(EditingTest, AddWindowOpensOnTheLastDrawsWeekday) {
   Load(5);
-  User([&] { Main().Edit7->UserType("3"); });
-  ASSERT_EQ(Main().giornoo->Caption, "martedì");
+  User([&] { Main().Edit7->UserType("2"); });
+  ASSERT_EQ(Main().giornoo->Caption, "venerdì");
   Click(Main().BitBtn12);
   EXPECT_EQ(Main().tot->Caption, "5");
-  EXPECT_EQ(Main().giornoo->Caption, "sabato");
-  EXPECT_EQ(Add().ComboBox1->Text(), "Sa");
+  EXPECT_EQ(Main().giornoo->Caption, "martedì");
+  EXPECT_EQ(Add().ComboBox1->Text(), "Ma");
 }
 
 TEST_F(EditingTest, CorrectWindowIsFilledFromTheViewer) {
@@ -280,7 +280,6 @@ TEST_F(EditingTest, CorrectionRewritesOnlyItsLine) {
   Click(Main().BitBtn26);
   Type(Correct().Edit1, "1");
   Type(Correct().Edit8, "7");
-  Type(Correct().Edit9, "2021");
   Answer(ui::Answer::Yes);
   Answer(ui::Answer::No);
   Click(Correct().BitBtn1);
@@ -288,7 +287,7 @@ TEST_F(EditingTest, CorrectionRewritesOnlyItsLine) {
   EXPECT_EQ(services.dialogs.questions.front(),
             "Attenzione: stai per modificare l'Estrazione N° 120, vuoi continuare?");
   std::vector<std::string> expected = original;
-  expected[119] = "01" + original[119].substr(2, 19) + "007 2021" + original[119].substr(29, 10) + "2021";
+  expected[119] = "01" + original[119].substr(2, 19) + "007" + original[119].substr(24);
   EXPECT_EQ(FileLines(), expected);
   EXPECT_EQ(Lines(), expected);
   EXPECT_EQ(Correct().Edit1->Text(), "01");
@@ -324,10 +323,13 @@ TEST_F(EditingTest, CorrectionRefusesAYearOfOneDigitAndAFailedSaveKeepsTheOldLin
   EXPECT_EQ(Correct().ActiveControl, Correct().Edit9);
   EXPECT_EQ(Lines(), original);
 
-  std::filesystem::create_directory(app->DataFile("estrazioni.dat.tmp"));
-  Type(Correct().Edit9, "2030");
+  Type(Correct().Edit9, "2000");
+  Type(Correct().Edit1, "1");
   Answer(ui::Answer::Yes);
-  Click(Correct().BitBtn1);
+  {
+    const testsupport::FileSizeLimit fullDisk(100);
+    Click(Correct().BitBtn1);
+  }
   EXPECT_EQ(services.dialogs.messages.back().icon, ui::MsgIcon::Error);
   EXPECT_EQ(Lines(), original);
   EXPECT_EQ(FileLines(), original);
@@ -350,10 +352,10 @@ TEST_F(EditingTest, PasteFillsTheAddWindowAndAdvancesTheWeekday) {
   mwtest::LoadArchive(*app, {"01 02 03 04 05 06 07 044 2017 02 11 04 2017"});
   Click(Main().BitBtn12);
   EXPECT_EQ(Add().ComboBox1->Text(), "Ma");
-  services.clipboard.text = "Concorso 45 del 5/4/2017: 5 12 33 45 67 88 Jolly 9\r\naltro testo 1 2 3";
+  services.clipboard.text = "Concorso 45 del 6/4/2017: 5 12 33 45 67 88 Jolly 9\r\naltro testo 1 2 3";
   Click(Add().BitBtn4);
   EXPECT_EQ(Add().Edit8->Text(), "45");
-  EXPECT_EQ(Add().ComboBox2->Text(), "5");
+  EXPECT_EQ(Add().ComboBox2->Text(), "6");
   EXPECT_EQ(Add().ComboBox3->Text(), "4");
   EXPECT_EQ(Add().Edit9->Text(), "2017");
   EXPECT_EQ(Add().Edit1->Text(), "5");
@@ -364,7 +366,135 @@ TEST_F(EditingTest, PasteFillsTheAddWindowAndAdvancesTheWeekday) {
 
   Answer(ui::Answer::No);
   Click(Add().BitBtn1);
-  EXPECT_EQ(FileLines().back(), "05 12 33 45 67 88 09 045 2017 04 05 04 2017");
+  EXPECT_EQ(FileLines().back(), "05 12 33 45 67 88 09 045 2017 04 06 04 2017");
+}
+
+// Each row types the example draw with one value no draw can have; nothing may be written.
+struct ImpossibleCase {
+  const char* name;
+  int field;  // Edit1..Edit7 = 0..6, then weekday 9, day 10, month 11 (the entry's order)
+  const char* text;
+  const char* message;
+};
+
+void PrintTo(const ImpossibleCase& c, std::ostream* os) { *os << c.name; }
+
+class ImpossibleDrawTest : public EditingTest, public ::testing::WithParamInterface<ImpossibleCase> {};
+
+TEST_P(ImpossibleDrawTest, AddRefusesAndWritesNothing) {
+  const ImpossibleCase& c = GetParam();
+  Load(2);
+  Click(Main().BitBtn12);
+  TypeExample();
+  ui::Control* const controls[] = {Add().Edit1, Add().Edit2,     Add().Edit3,     Add().Edit4,
+                                   Add().Edit5, Add().Edit6,     Add().Edit7,     Add().Edit8,
+                                   Add().Edit9, Add().ComboBox1, Add().ComboBox2, Add().ComboBox3};
+  User([&] {
+    if (auto* edit = dynamic_cast<ui::Edit*>(controls[c.field])) edit->UserType(c.text);
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(controls[c.field])) combo->UserType(c.text);
+  });
+  Click(Add().BitBtn1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+  EXPECT_TRUE(services.dialogs.questions.empty());
+  EXPECT_EQ(Lines(), original);
+  EXPECT_EQ(FileLines(), original);
+  EXPECT_EQ(Add().ActiveControl, controls[c.field]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImpossibleDrawTest,
+    ::testing::Values(
+        ImpossibleCase{"NumberAbove90", 1, "95",
+                       "Attenzione: il 2° numero (\"95\") non è valido: i numeri vanno da 1 a 90."},
+        ImpossibleCase{"NumberZero", 0, "00",
+                       "Attenzione: il 1° numero (\"00\") non è valido: i numeri vanno da 1 a 90."},
+        ImpossibleCase{"JollyAbove90", 6, "91",
+                       "Attenzione: il Numero Jolly (\"91\") non è valido: i numeri vanno da 1 a 90."},
+        ImpossibleCase{"RepeatedNumber", 3, "12",
+                       "Attenzione: il numero 12 è scritto due volte: i sette numeri dell'estrazione, compreso il "
+                       "Numero Jolly, sono tutti diversi."},
+        ImpossibleCase{"JollyAmongTheSix", 6, "88",
+                       "Attenzione: il numero 88 è scritto due volte: i sette numeri dell'estrazione, compreso il "
+                       "Numero Jolly, sono tutti diversi."},
+        ImpossibleCase{"DayTheMonthHasNot", 10, "31",
+                       "Attenzione: il giorno (\"31\") non esiste nel mese 04/2017, che ha 30 giorni."},
+        ImpossibleCase{"MonthThirteen", 11, "13", "Attenzione: il mese (\"13\") non esiste: scrivi un mese da 1 a 12."},
+        ImpossibleCase{"DayZero", 10, "00",
+                       "Attenzione: il giorno (\"00\") non esiste nel mese 04/2017, che ha 30 giorni."},
+        ImpossibleCase{"WrongWeekday", 9, "Sa",
+                       "Attenzione: il 13/04/2017 è giovedì, non sabato: scegli il giorno della settimana giusto."}),
+    [](const ::testing::TestParamInfo<ImpossibleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EditingTest, LeapDayOnlyInLeapYears) {
+  Load(2);
+  Click(Main().BitBtn12);
+  TypeExample("45", "2017");
+  User([&] {
+    Add().ComboBox1->UserType("Ma");
+    Add().ComboBox2->UserType("29");
+    Add().ComboBox3->UserType("02");
+  });
+  Click(Add().BitBtn1);
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"Attenzione: il giorno (\"29\") non esiste nel mese 02/2017, che ha 28 giorni."});
+  Type(Add().Edit9, "2016");
+  User([&] { Add().ComboBox1->UserType("Lu"); });  // 29 February 2016 was a Monday
+  Answer(ui::Answer::No);
+  Click(Add().BitBtn1);
+  EXPECT_EQ(FileLines().back(), "05 12 33 45 67 88 09 045 2016 01 29 02 2016");
+}
+
+TEST_F(EditingTest, CorrectionRefusesAnImpossibleDraw) {
+  Load(10);
+  User([&] { Main().Edit7->UserType("4"); });
+  Click(Main().BitBtn26);
+  Type(Correct().Edit2, Correct().Edit1->Text());
+  Answer(ui::Answer::Yes);
+  Click(Correct().BitBtn1);
+  EXPECT_EQ(Messages().back().rfind("Attenzione: il numero 29 è scritto due volte", 0), 0u) << Messages().back();
+  EXPECT_EQ(Correct().ActiveControl, Correct().Edit2);
+  EXPECT_EQ(Lines(), original);
+  EXPECT_EQ(FileLines(), original);
+}
+
+TEST_F(EditingTest, PasteRefusesAnImpossibleDrawAndLeavesTheAddWindow) {
+  Load(2);
+  Click(Main().BitBtn12);
+  TypeExample();
+  for (const char* text : {"Concorso 1 del 01/01/2026: 5 95 12 12 40 50 Jolly 60",
+                           "Concorso 1 del 31/04/2026: 5 9 12 13 40 50 Jolly 60"}) {
+    services.clipboard.text = text;
+    Click(Add().BitBtn4);
+  }
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Attenzione: il 2° numero (\"95\") non è valido: i numeri vanno da 1 a 90.",
+                            "Attenzione: il giorno (\"31\") non esiste nel mese 04/2026, che ha 30 giorni."}));
+  EXPECT_EQ(Add().Edit2->Text(), "12");
+  EXPECT_EQ(Add().Edit8->Text(), "45");
+  EXPECT_EQ(Add().ComboBox2->Text(), "13");
+}
+
+TEST_F(EditingTest, EmptyArchiveThatLoadedTakesItsFirstDraw) {
+  dir.Write("estrazioni.dat", "");
+  ASSERT_TRUE(app->Formestra->ParseArchive());
+  Click(Main().BitBtn12);
+  ASSERT_TRUE(Add().Visible);
+  TypeExample();
+  Answer(ui::Answer::No);
+  Click(Add().BitBtn1);
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"L'aggiornamento del database estrazioni è stato eseguito con successo!"});
+  EXPECT_EQ(dir.Read("estrazioni.dat"), std::string(kExample) + "\r\n");
+  EXPECT_EQ(app->state.DrawCount(), 1);
+
+  // A load that fails refuses again, so the lines of an unread file are never written over it.
+  dir.Write("estrazioni.dat", "05 12 33\r\n");
+  EXPECT_FALSE(app->Formestra->ParseArchive());
+  User([&] { Add().Show(); });
+  TypeExample("46");
+  Click(Add().BitBtn1);
+  EXPECT_EQ(Messages().back(), kNoDrawsToAdd);
+  EXPECT_EQ(dir.Read("estrazioni.dat"), "05 12 33\r\n");
 }
 
 TEST_F(EditingTest, PasteWithTheWrongNumberOfGroupsChangesNothing) {

@@ -1,6 +1,8 @@
 // Draws for the main window's tests.
 #include "draw_archive_support.h"
 
+#include <chrono>
+
 #include "archive/archive_window.h"
 #include "mainwindow/main_window.h"
 #include "ui/convert.h"
@@ -21,13 +23,17 @@ std::vector<std::string> SampleArchive(int count) {
   for (int k = 1; k <= count; ++k) {
     Draw d;
     for (int i = 0; i < 6; ++i) d.N[static_cast<std::size_t>(i)] = (k * 7 + i * 13) % 90 + 1;
-    d.Jolly = (k * 11) % 90 + 1;
+    d.Jolly = (k * 7 + 78) % 90 + 1;  // apart from the six
     d.ContestNo = (k - 1) % 150 + 1;
     d.ContestYear = 2000 + (k - 1) / 150;
-    d.WeekdayCode = 2 + 2 * (k % 3);  // Tuesday, Thursday, Saturday
     d.Day = k % 28 + 1;
     d.Month = k % 12 + 1;
     d.Year = d.ContestYear;
+    // The date's own weekday, so that a draw taken back from the viewer is one the windows accept.
+    const std::chrono::year_month_day date{std::chrono::year{d.Year},
+                                           std::chrono::month{static_cast<unsigned>(d.Month)},
+                                           std::chrono::day{static_cast<unsigned>(d.Day)}};
+    d.WeekdayCode = static_cast<int>(std::chrono::weekday{std::chrono::sys_days{date}}.iso_encoding());
     lines.push_back(LineOf(d));
   }
   return lines;
@@ -56,6 +62,7 @@ DrawTable ParseLines(const std::vector<std::string>& lines) {
 
 void LoadArchive(App& app, const std::vector<std::string>& lines) {
   app.Formestra->RichEdit1->Lines.Assign(lines);
+  app.Formestra->ArchiveLoaded = true;
   app.state.table = ParseLines(lines);
   app.state.main.DrawPos = app.state.DrawCount();
   app.state.main.ShownDraw = app.state.DrawCount();

@@ -20,7 +20,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qt_test_support.h"
@@ -59,6 +61,39 @@ TEST_F(FrontEndTest, ButtonClickReachesTheModelThroughTheDispatcher) {
   EXPECT_EQ(widget->geometry(), QRect(10, 10, 80, 25));
   widget->click();
   EXPECT_EQ(depthInHandler, 1);
+}
+
+// A handler running stoppable work (a download) polls the input: closing its window stops the
+// work, while a click elsewhere meanwhile is dropped.
+TEST_F(FrontEndTest, ClosingTheWindowStopsTheWorkOfARunningHandler) {
+  auto* start = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  auto* other = form.Make<ui::Button>(&form, "Button2", 10, 40, 80, 25);
+  bool stop = false;
+  int polls = 0;
+  int otherClicks = 0;
+  form.OnCloseWhileBusy = [&] { stop = true; };
+  start->OnClick = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!stop && std::chrono::steady_clock::now() < deadline) {
+      ++polls;
+      ctx.PollInput();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    form.Close();
+  };
+  other->OnClick = [&] { ++otherClicks; };
+  ShowForm();
+  QWidget* window = front->WindowOf(form);
+  auto* otherWidget = WidgetOf<QPushButton>(*other);
+  QTimer::singleShot(50, [otherWidget] { qttest::Click(otherWidget); });
+  QTimer::singleShot(150, [window] { window->close(); });
+  const auto begun = std::chrono::steady_clock::now();
+  qttest::Click(WidgetOf<QPushButton>(*start));
+  EXPECT_TRUE(stop);
+  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(3));
+  EXPECT_GT(polls, 1);
+  EXPECT_EQ(otherClicks, 0);
+  EXPECT_FALSE(form.Visible);
 }
 
 TEST_F(FrontEndTest, ChangesMadeByAHandlerReachTheWidgetOnlyWhenItReturns) {

@@ -56,6 +56,18 @@ TEST_F(FrequenciesTest, FrequenzaIsTheDrawsPerHitWithADecimalComma) {
   EXPECT_EQ(State().statistics.FreqSavedTo, "1000");
 }
 
+TEST_F(FrequenciesTest, ExtremeRangeNumbersGiveAnEmptyRange) {
+  State().table = ThousandDraws();
+  for (const char* end : {"-2147483648", "2147483647"}) {
+    Main().ComboBox3->SetText(end[0] == '-' ? "1" : "2147483647");
+    Main().ComboBox4->SetText(end);
+    ClickFrequencies();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Hits(RowOf(1)), "0") << end;
+    EXPECT_EQ(Frequency(RowOf(1)), "0") << end;
+  }
+}
+
 TEST_F(FrequenciesTest, OneDrawShowsTheWorkedOrder) {
   State().table = statstest::MakeTable({{1, 2, 3, 4, 5, 6}, {3, 17, 25, 40, 66, 88}}, {0, 45});
   SetRange("2", "99999");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,26 @@ class TempDir {
   // Writes `text` as it stands (no conversion) into a file of the folder.
   void Write(const std::string& name, const std::string& text) const;
   std::string Read(const std::string& name) const;
+  // The names in the folder, sorted (hidden ones too: a temporary file left behind shows).
+  std::vector<std::string> Names() const;
 
  private:
   std::filesystem::path path_;
+};
+
+// A full disk for as long as the object lives: no file of this process grows past `bytes` (the
+// write fails with EFBIG instead of raising SIGXFSZ). Works for root too, where a read-only folder
+// would not stop a write.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long oldSoft_ = 0;
+  void (*oldHandler_)(int) = nullptr;
 };
 
 // Builds an App over scripted services in a temporary data folder; Start() is left to the test.

@@ -28,13 +28,15 @@ const char* Reason(int status) {
   }
 }
 
-void SendAll(int fd, const std::string& bytes) {
+// False when the client went away.
+bool SendAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-    if (n <= 0) return;  // the client went away
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
+  return true;
 }
 
 }  // namespace
@@ -101,10 +103,18 @@ void HttpTestServer::Serve(int client) {
     while (!Stopping()) ::poll(nullptr, 0, kPollMs);
     return;
   }
+  const std::string length = answer_.noLength ? "" : "Content-Length: " + std::to_string(answer_.body.size()) + "\r\n";
   SendAll(client, "HTTP/1.0 " + std::to_string(answer_.status) + " " + Reason(answer_.status) +
-                      "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                      std::to_string(answer_.body.size()) + "\r\n\r\n");
-  SendAll(client, answer_.body.substr(0, answer_.cutAfter));
+                      "\r\nContent-Type: application/octet-stream\r\n" + length + "\r\n");
+  const std::string body = answer_.body.substr(0, answer_.cutAfter);
+  if (answer_.chunk == 0) {
+    SendAll(client, body);
+    return;
+  }
+  for (std::size_t at = 0; at < body.size() && !Stopping(); at += answer_.chunk) {
+    if (!SendAll(client, body.substr(at, answer_.chunk))) return;
+    std::this_thread::sleep_for(answer_.pause);
+  }
 }
 
 }  // namespace testsupport

@@ -19,6 +19,10 @@ class HttpTestServer {
     bool silent = false;  // accept the connection, read the request and never answer
     // Announce the whole body but send only its first `cutAfter` bytes, then close.
     std::size_t cutAfter = std::string::npos;
+    bool noLength = false;  // announce no length: the end of the body is the end of the connection
+    // Send the body in pieces of `chunk` bytes with `pause` between them (0: all at once).
+    std::size_t chunk = 0;
+    std::chrono::milliseconds pause{0};
   };
 
   explicit HttpTestServer(Answer answer, std::chrono::milliseconds lifetime = std::chrono::seconds(20));

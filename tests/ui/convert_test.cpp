@@ -1,6 +1,8 @@
 // Text to number and back, with the program's rules and error text.
 #include "ui/convert.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,18 @@ TEST(IntToStrPad, PadsToWidth) {
   EXPECT_EQ(ui::IntToStrPad(5, 2), "05");
   EXPECT_EQ(ui::IntToStrPad(90, 2), "90");
   EXPECT_EQ(ui::IntToStrPad(123, 2), "123");
+  EXPECT_EQ(ui::IntToStrPad(-7, 3), "-007");
+  EXPECT_EQ(ui::IntToStrPad(std::numeric_limits<long long>::min(), 2), "-9223372036854775808");
+}
+
+TEST(ConvertError, CarriesTheWholeTextPastANulByte) {
+  const std::string field("1\0002", 3);
+  try {
+    ui::StrToInt(field);
+    FAIL() << "no error";
+  } catch (const ui::ConvertError& e) {
+    EXPECT_EQ(e.Text(), "'" + field + "' is not a valid integer value");
+  }
 }
 
 }  // namespace

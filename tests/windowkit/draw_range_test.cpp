@@ -42,7 +42,10 @@ TEST_P(DrawRangeTest, ReadsAndWritesBack) {
     EXPECT_EQ(range.From, c.range->first);
     EXPECT_EQ(range.To, c.range->second);
     EXPECT_GE(range.From, 1);
+    EXPECT_LE(range.From, c.drawCount + 1);
+    EXPECT_GE(range.To, 0);
     EXPECT_LE(range.To, c.drawCount);
+    EXPECT_EQ(range.Length(), range.Empty() ? 0 : range.To - range.From + 1);
   } else {
     EXPECT_THROW(ReadDrawRange(*fromBox, *toBox, c.drawCount), ui::ConvertError);
   }
@@ -58,8 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"EndBeyondCountIsCut", "1", "5000", 4000, std::pair{1, 4000}, "1", "4000"},
         RangeCase{"StartZeroReadsOne", "0", "10", 4000, std::pair{1, 10}, "1", "10"},
         RangeCase{"NegativeStartReadsOne", "-7", "10", 4000, std::pair{1, 10}, "1", "10"},
-        RangeCase{"StartBeyondCountIsEmpty", "4500", "Ultima Estrazione", 4000, std::pair{4500, 4000}, "4500", "4000"},
+        RangeCase{"StartBeyondCountIsEmpty", "4500", "Ultima Estrazione", 4000, std::pair{4001, 4000}, "4500", "4000"},
         RangeCase{"EndBelowStartIsEmpty", "10", "0", 4000, std::pair{10, 0}, "10", "0"},
+        // Extreme whole numbers read as the same empty range, kept where no arithmetic overflows.
+        RangeCase{"MostNegativeEnd", "1", "-2147483648", 4000, std::pair{1, 0}, "1", "-2147483648"},
+        RangeCase{"LargestStart", "2147483647", "2147483647", 4000, std::pair{4001, 4000}, "2147483647", "4000"},
         RangeCase{"EmptyArchive", "Prima Estrazione", "Ultima Estrazione", 0, std::pair{1, 0}, "1", "0"},
         RangeCase{"LeadingBlanksAndSign", "  +3", " 7", 10, std::pair{3, 7}, "  +3", " 7"},
         RangeCase{"LowerCaseWordIsNoNumber", "prima estrazione", "10", 4000, std::nullopt, "prima estrazione", "10"},

@@ -103,12 +103,15 @@ HttpResult ScriptedHttp::Get(const std::string& url, const std::string& target, 
   if (replies.empty()) return {false, 0, "Read timed out"};
   Reply reply = std::move(replies.front());
   replies.pop_front();
-  if (progress.onBegin) progress.onBegin(static_cast<std::int64_t>(reply.body.size()));
+  if (progress.onBegin) {
+    progress.onBegin(reply.declaredLength >= 0 ? reply.declaredLength : static_cast<std::int64_t>(reply.body.size()));
+  }
   if (reply.result.ok) {
     const std::string err = WriteFileAtomic(target, reply.body);
     if (!err.empty()) return {false, reply.result.status, err};
   }
   if (progress.onWork) progress.onWork(static_cast<std::int64_t>(reply.body.size()));
+  reply.result.declaredLength = reply.declaredLength;
   return reply.result;
 }
 

@@ -97,6 +97,7 @@ class ScriptedHttp : public Http {
   struct Reply {
     HttpResult result;
     std::string body;
+    std::int64_t declaredLength = -1;  // the length announced, -1: none; the body is sent whole
   };
   HttpResult Get(const std::string& url, const std::string& target, int timeoutMs,
                  const HttpProgress& progress) override;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for a fixed number of runs (default 20000 each) from its seed inputs.
+# Usage: scripts/fuzz.sh [runs] [build folder, default build-fuzz]. Builds the targets first
+# (clang++ with -DZANDORIA_FUZZ=ON); a crash stops the script and leaves the input in the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-20000}
+build_dir=${2:-build-fuzz}
+targets=(fuzz_archive_parser fuzz_document_readers fuzz_text_conversion fuzz_integer_conversion)
+
+if [ ! -f "$build_dir/build.ninja" ]; then
+  CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DZANDORIA_FUZZ=ON -DZANDORIA_QT=OFF -DZANDORIA_BENCH=OFF >/dev/null
+fi
+cmake --build "$build_dir" --target "${targets[@]}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in "${targets[@]}"; do
+  # The seeds are copied: libFuzzer adds what it finds to its first corpus folder.
+  mkdir -p "$work/$target"
+  cp fuzz/seeds/"${target#fuzz_}"/* "$work/$target/"
+  echo "== $target: $runs runs"
+  if ! (cd "$build_dir" && "fuzz/$target" -runs="$runs" -max_len=4096 -timeout=10 "$work/$target" \
+          >"$work/$target.log" 2>&1); then
+    tail -n 40 "$work/$target.log"
+    echo "$target failed; the input that broke it is in $build_dir" >&2
+    exit 1
+  fi
+  tail -n 1 "$work/$target.log"
+done
+echo "Fuzzing finished without a crash."
