@@ -58,7 +58,7 @@ std::optional<std::filesystem::path> MethodFilePath(const std::filesystem::path&
 std::string SaveMethodFile(const std::filesystem::path& documentsFolder, std::string_view name,
                            const CustomMethod& method) {
   const auto path = MethodFilePath(documentsFolder, name);
-  if (!path) return "nome non valido";
+  if (!path) return kRefusedMethodName;
   std::error_code error;
   std::filesystem::create_directories(documentsFolder, error);
   if (error) return error.message();

@@ -20,6 +20,10 @@ std::vector<std::string> MethodFileLines(const CustomMethod& method);
 // The whole text is checked before anything is returned, so a refused file changes nothing.
 std::optional<CustomMethod> ParseMethodFile(const std::vector<std::string>& lines);
 
+// What a window shows for a name IsAcceptableMethodName refuses.
+inline constexpr const char* kRefusedMethodName =
+    "Attenzione: il nome del metodo non può contenere i caratteri '/' o '\\' né la sequenza '..'.";
+
 // A name the user typed for a method: not empty, and no path separator or "..", so the file stays in the
 // documents folder.
 bool IsAcceptableMethodName(std::string_view name);

@@ -83,7 +83,7 @@ TEST(MethodFile, ARefusedFileLeavesTheOneOnDiskUntouched) {
   ASSERT_EQ(SaveMethodFile(dir.path(), "base", SampleMethod()), "");
   for (const char* name : {"", "../fuori", "a/b", "a\\b", "..", "x..y"}) {
     EXPECT_FALSE(IsAcceptableMethodName(name)) << name;
-    EXPECT_NE(SaveMethodFile(dir.path() / "docs", name, SampleMethod()), "") << name;
+    EXPECT_EQ(SaveMethodFile(dir.path() / "docs", name, SampleMethod()), kRefusedMethodName) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "fuori.mtd"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "docs"));
