@@ -1,4 +1,4 @@
-// The spy number search, and its suggested sestine.
+// The spy number search, its suggested sestine and their check.
 #include "groups/spy_numbers.h"
 
 #include <algorithm>
@@ -76,6 +76,51 @@ SpySestine SpySestineOf(int spyNumber, const std::array<int, 91>& spiedOrder) {
       {p(1), p(2), p(4), p(5), p(6), p(7)},
       {p(2), p(3), p(4), p(5), p(6), p(7)},
   }};
+}
+
+SpyCheckResult CheckSpySestine(const SpySestine& sestine, const Draw& draw) {
+  SpyCheckResult r;
+  for (std::size_t s = 0; s < sestine.size(); ++s) {
+    SpySestinaCheck& c = r.Sestine[s];
+    for (std::size_t i = 0; i < 6; ++i) {
+      const int v = sestine[s][i];
+      if (!IsNumber(v)) continue;  // an empty place ("0") matches nothing, not even a broken draw field
+      c.Hit[i] = std::find(draw.N.begin(), draw.N.end(), v) != draw.N.end();
+      c.JollyMatch[i] = v == draw.Jolly;
+      c.SestinaHits += c.Hit[i] ? 1 : 0;
+      c.SestinaJollyHits += c.JollyMatch[i] ? 1 : 0;
+    }
+    switch (c.SestinaHits) {
+      case 3:
+        r.TallyTre += 1;
+        break;
+      case 4:
+        r.TallyTre += 4;
+        r.TallyQuattro += 1;
+        break;
+      case 5:
+        r.TallyTre += 10;
+        r.TallyQuattro += 5;
+        r.TallyCinque += 1;
+        if (c.SestinaJollyHits == 1) r.TallyCinqueJolly += 1;
+        break;
+      case 6:
+        r.TallyTre += 20;
+        r.TallyQuattro += 15;
+        r.TallyCinque += 6;
+        r.TallySei += 1;
+        break;
+      default:
+        break;
+    }
+  }
+  return r;
+}
+
+std::string SpyTallyText(const SpyCheckResult& c) {
+  return std::to_string(c.TallyTre) + " Tre - " + std::to_string(c.TallyQuattro) + " Quattro - " +
+         std::to_string(c.TallyCinque) + " Cinque - " + std::to_string(c.TallyCinqueJolly) + " Cinque + 1 - " +
+         std::to_string(c.TallySei) + " Sei";
 }
 
 }  // namespace groups

@@ -1,8 +1,9 @@
-// The spy numbers: which numbers came out in the draw after a given number, their ranking and the
-// eight suggested sestine.
+// The spy numbers: which numbers came out in the draw after a given number, their ranking, the eight
+// suggested sestine and their check against a draw.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "archive/draw_table.h"
 
@@ -33,5 +34,31 @@ SpySearchResult SearchSpyNumbers(const DrawTable& table, int from, int to, int p
 
 // The eight sestine of the spy number S and ranking places P1..P7.
 SpySestine SpySestineOf(int spyNumber, const std::array<int, 91>& spiedOrder);
+
+struct SpySestinaCheck {
+  std::array<bool, 6> Hit{};         // equals one of the six drawn numbers
+  std::array<bool, 6> JollyMatch{};  // equals the Jolly (not a hit)
+  int SestinaHits = 0;
+  int SestinaJollyHits = 0;
+};
+
+struct SpyCheckResult {
+  std::array<SpySestinaCheck, kSpySestinaCount> Sestine{};
+  int TallyTre = 0;
+  int TallyQuattro = 0;
+  int TallyCinque = 0;
+  int TallyCinqueJolly = 0;
+  int TallySei = 0;
+
+  // The result line shows once some sestina has three hits or more.
+  bool ShowsResultLine() const { return TallyTre >= 1; }
+};
+
+// Checks the eight sestine against `draw`: the terni, quaterne, cinquine, cinquine with the Jolly
+// and sestine that they hit, summed over the eight.
+SpyCheckResult CheckSpySestine(const SpySestine& sestine, const Draw& draw);
+
+// "4 Tre - 1 Quattro - 0 Cinque - 0 Cinque + 1 - 0 Sei"
+std::string SpyTallyText(const SpyCheckResult& check);
 
 }  // namespace groups

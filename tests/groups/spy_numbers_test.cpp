@@ -1,4 +1,4 @@
-// The spy number search, its ranking and sestine.
+// The spy number search, its ranking and sestine, and the sestine check.
 #include "groups/spy_numbers.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +141,64 @@ TEST(SpySestine, BuiltFromTheSpyNumberAndTheFirstSevenPlaces) {
       {2, 3, 4, 5, 6, 7},
   }};
   EXPECT_EQ(r.Sestine, expected);
+}
+
+SpySestine Sestine(std::array<int, 6> first) {
+  SpySestine s{};
+  for (auto& row : s) row = {kFiller, kFiller + 1, kFiller + 2, kFiller + 3, kFiller + 4, kFiller + 5};
+  s[0] = first;
+  return s;
+}
+
+TEST(SpyCheck, TallyByHitsAndJolly) {
+  struct Case {
+    const char* what;
+    std::array<int, 6> sestina;
+    Draw draw;
+    std::array<int, 5> tally;  // Tre, Quattro, Cinque, Cinque + 1, Sei
+  };
+  const std::vector<Case> cases = {
+      {"two hits", {1, 2, 30, 40, 50, 60}, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {0, 0, 0, 0, 0}},
+      {"three hits", {1, 2, 3, 40, 50, 60}, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {1, 0, 0, 0, 0}},
+      {"four hits", {1, 2, 3, 4, 50, 60}, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {4, 1, 0, 0, 0}},
+      {"five hits", {1, 2, 3, 4, 5, 60}, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {10, 5, 1, 0, 0}},
+      {"five hits and the Jolly", {1, 2, 3, 4, 5, 7}, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {10, 5, 1, 1, 0}},
+      {"six hits", {6, 5, 4, 3, 2, 1}, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {20, 15, 6, 0, 1}},
+      {"a drawn number twice in the sestina", {1, 1, 2, 40, 50, 60}, MakeDraw({1, 2, 3, 4, 5, 6}, 7), {1, 0, 0, 0, 0}},
+      {"a repeated drawn value hits once", {1, 2, 30, 40, 50, 60}, MakeDraw({1, 1, 2, 4, 5, 6}, 7), {0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SpyCheckResult r = CheckSpySestine(Sestine(c.sestina), c.draw);
+    EXPECT_EQ((std::array<int, 5>{r.TallyTre, r.TallyQuattro, r.TallyCinque, r.TallyCinqueJolly, r.TallySei}), c.tally);
+    EXPECT_EQ(r.ShowsResultLine(), c.tally[0] > 0);
+  }
+}
+
+TEST(SpyCheck, MarksHitsAndJollyAndSumsOverTheEightSestine) {
+  SpySestine s = Sestine({1, 2, 3, 4, 50, 60});
+  s[7] = {1, 2, 40, 50, 7, 70};
+  const SpyCheckResult r = CheckSpySestine(s, MakeDraw({1, 2, 3, 4, 5, 7}, 7));
+  EXPECT_EQ(SpyTallyText(r), "5 Tre - 1 Quattro - 0 Cinque - 0 Cinque + 1 - 0 Sei");
+  // A number equal to the Jolly and to a drawn number is a hit and a Jolly match.
+  EXPECT_TRUE(r.Sestine[7].Hit[4]);
+  EXPECT_TRUE(r.Sestine[7].JollyMatch[4]);
+  EXPECT_EQ(r.Sestine[7].SestinaHits, 3);
+  EXPECT_FALSE(r.Sestine[0].Hit[4]);
+
+  const SpyCheckResult jollyOnly = CheckSpySestine(Sestine({1, 2, 30, 40, 50, 60}), MakeDraw({1, 2, 3, 4, 5, 6}, 50));
+  EXPECT_FALSE(jollyOnly.Sestine[0].Hit[4]);
+  EXPECT_TRUE(jollyOnly.Sestine[0].JollyMatch[4]);
+  EXPECT_EQ(jollyOnly.Sestine[0].SestinaHits, 2);
+  EXPECT_EQ(SpyTallyText(jollyOnly), "0 Tre - 0 Quattro - 0 Cinque - 0 Cinque + 1 - 0 Sei");
+  EXPECT_FALSE(jollyOnly.ShowsResultLine());
+}
+
+TEST(SpyCheck, SestineNotYetComputedMatchNothing) {
+  const SpyCheckResult r = CheckSpySestine(SpySestine{}, MakeDraw({0, 0, 0, 0, 0, 0}, 0));
+  EXPECT_EQ(r.TallyTre, 0);
+  EXPECT_EQ(r.Sestine[0].SestinaHits, 0);
+  EXPECT_EQ(r.Sestine[0].SestinaJollyHits, 0);
 }
 
 }  // namespace
