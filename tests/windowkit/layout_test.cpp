@@ -60,8 +60,9 @@ TEST_F(LayoutTest, RangeBoxesStartOnTheWholeArchiveAndReadAsIt) {
 }
 
 TEST_F(LayoutTest, RangeBoxesWithoutCaptions) {
-  const kit::RangeBoxes boxes =
-      kit::MakeRangeBoxes(form, &form, {.from = {"ComboBox1", 0, 0, 90}, .to = {"ComboBox2", 0, 30, 90}});
+  const kit::RangeBoxes boxes = kit::MakeRangeBoxes(
+      form, &form,
+      {.from = {"ComboBox1", 0, 0, 90}, .to = {"ComboBox2", 0, 30, 90}, .fromCaption = {}, .toCaption = {}});
   EXPECT_EQ(boxes.fromCaption, nullptr);
   EXPECT_EQ(boxes.toCaption, nullptr);
   EXPECT_EQ(form.AllControls().size(), 2u);
