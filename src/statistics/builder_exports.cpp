@@ -9,12 +9,12 @@
 #include "statistics/decade_analysis_window.h"
 #include "statistics/decade_statistics_window.h"
 #include "statistics/delays_window.h"
-#include "windowkit/draw_range.h"
 #include "statistics/final_digit_analysis_window.h"
 #include "statistics/frequencies_window.h"
 #include "statistics/number_set_analysis.h"
 #include "statistics/twelve_number_search.h"
 #include "systems/reduced_system_export.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
+#include "ui/convert.h"
 #include "windowkit/document_files.h"
 #include "windowkit/report.h"
-#include "ui/convert.h"
 
 namespace reduced {
 

@@ -1,8 +1,8 @@
 // The reduced-system builder's number entry, integral development and reduction by filters.
 #include "app/app.h"
 #include "documents/notepad_window.h"
-#include "windowkit/message_box.h"
 #include "systems/reduced_system_window.h"
+#include "windowkit/message_box.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "app/app.h"
 #include "documents/notepad_window.h"
-#include "windowkit/message_box.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_relay.h"
 #include "systems/source_back_link.h"
+#include "windowkit/message_box.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "systems/sestine_relay.h"
 
 #include "app/app.h"
-#include "windowkit/message_box.h"
 #include "systems/sestine_systems_window.h"
+#include "windowkit/message_box.h"
 
 bool HandOverToSestine(App& app, const reduced::SlotTexts&, const std::string&) {
   if (app.state.documents.Developed(DocumentKind::SestineSystems) &&

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "windowkit/document_files.h"
 #include "ui/convert.h"
+#include "windowkit/document_files.h"
 
 namespace {
 
