@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "statistics/exchange_sort.h"
+#include "systems/sestine_catalogue.h"
 
 namespace groups {
 namespace {
@@ -17,20 +19,6 @@ struct CutRange {
 CutRange Cut(const DrawTable& table, int from, int to) { return {std::max(from, 1), std::min(to, table.DrawCount())}; }
 
 bool IsNumber(int v) { return v >= 1 && v <= 90; }
-
-// Result positions (1-based) of the ten sestine: the five left ones, then the five right ones.
-constexpr std::array<std::array<int, 6>, 10> kSystemRows{{
-    {1, 2, 3, 4, 5, 6},
-    {1, 2, 3, 5, 7, 10},
-    {1, 2, 7, 8, 9, 10},
-    {1, 3, 4, 6, 7, 10},
-    {1, 3, 4, 6, 8, 9},
-    {1, 5, 6, 7, 8, 9},
-    {2, 3, 4, 8, 9, 10},
-    {2, 4, 5, 6, 7, 10},
-    {2, 5, 6, 8, 9, 10},
-    {3, 4, 5, 7, 8, 9},
-}};
 
 std::string SestinaText(const std::array<int, 6>& sestina) {
   std::string text;
@@ -165,9 +153,12 @@ AllBestResult ComputeAllBest(const DrawTable& table, int from, int to) {
 }
 
 std::array<std::array<int, 6>, 10> WeeklySystemSestine(const WeeklyNumbers& numbers) {
+  // The ten numbers are played in the built-in system "10 numeri in 10 sestine" (system 1): the
+  // five left sestine, then the five right ones, in the catalogue's order.
+  const std::vector<systems::SestineRow> rows = systems::SestineSystemRows(1);
   std::array<std::array<int, 6>, 10> sestine{};
-  for (std::size_t r = 0; r < kSystemRows.size(); ++r) {
-    for (std::size_t p = 0; p < 6; ++p) sestine[r][p] = numbers[std::size_t(kSystemRows[r][p] - 1)];
+  for (std::size_t r = 0; r < sestine.size() && r < rows.size(); ++r) {
+    for (std::size_t p = 0; p < 6; ++p) sestine[r][p] = numbers[std::size_t(rows[r][p] - 1)];
   }
   return sestine;
 }
