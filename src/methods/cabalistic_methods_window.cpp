@@ -11,12 +11,9 @@ FixedMethodsFamily CabalisticFamily() {
   f.formName = "Form39";
   f.title = "I 7 Metodi Cabalistici";
   for (std::size_t k = 0; k < 7; ++k) f.methodNames[k] = CabalisticMethodName(kCabalisticMethods[k]);
-  f.rowCaptions = {"La Grande Croce:   Ritardo Tre:",
-                   "La Piccola Croce:   Ritardo Tre:",
-                   "La Grande Freccia: Ritardo Tre:",
-                   "La Piccola Freccia: Ritardo Tre:",
-                   "Incognito:                Ritardo Tre:",
-                   "La Palma:                Ritardo Tre:",
+  f.rowCaptions = {"La Grande Croce:   Ritardo Tre:",         "La Piccola Croce:   Ritardo Tre:",
+                   "La Grande Freccia: Ritardo Tre:",         "La Piccola Freccia: Ritardo Tre:",
+                   "Incognito:                Ritardo Tre:",  "La Palma:                Ritardo Tre:",
                    "Zeta:                       Ritardo Tre:"};
   f.rowLabelNames = {"Label34", "Label44", "Label54", "Label64", "Label74", "Label13", "Label86"};
   f.totalLabelNames = {{{"Label38", "Label40", "Label42", "Label36"},

@@ -25,7 +25,8 @@ TForm45::TForm45(App& app) : ui::Form(app.ctx, "TForm45", "Form45"), DrawBrowser
   names.refreshClears = true;
   names.contestCaption = "Label44";  // Label17 and Label31 are this window's own
   names.searchCaption = "Label45";
-  BuildDrawBrowser(this, 8, 40, [this] { AfterStep(); }, names);
+  BuildDrawBrowser(
+      this, 8, 40, [this] { AfterStep(); }, names);
   SetFirstLastRoutine([this] { ShowNextDraw(); });
   Edit1 = Edit7;
   SpeedButton1 = DrawBrowserPanel::SpeedButton3;
@@ -65,13 +66,14 @@ void TForm45::BuildComposition() {
       scegli[static_cast<std::size_t>(k)] = label;
     }
   }
-  ui::ComboBox** pairSigns[] = {&ComboBox1, &ComboBox4, &ComboBox6, &ComboBox8,
+  ui::ComboBox** pairSigns[] = {&ComboBox1, &ComboBox4,  &ComboBox6,  &ComboBox8,
                                 &ComboBox9, &ComboBox11, &ComboBox12, &ComboBox14};
-  const char* pairNames[] = {"ComboBox1", "ComboBox4", "ComboBox6", "ComboBox8",
+  const char* pairNames[] = {"ComboBox1", "ComboBox4",  "ComboBox6",  "ComboBox8",
                              "ComboBox9", "ComboBox11", "ComboBox12", "ComboBox14"};
   ui::ComboBox** groupSigns[] = {&ComboBox5, &ComboBox7, &ComboBox10, &ComboBox13};
   const char* groupNames[] = {"ComboBox5", "ComboBox7", "ComboBox10", "ComboBox13"};
-  for (int r = 0; r < 8; ++r) *pairSigns[r] = kit::MakeCombo(*this, this, pairNames[r], 322, RowTop(r), 40, {"+", "-"}, "+");
+  for (int r = 0; r < 8; ++r)
+    *pairSigns[r] = kit::MakeCombo(*this, this, pairNames[r], 322, RowTop(r), 40, {"+", "-"}, "+");
   for (int g = 0; g < 4; ++g) {
     *groupSigns[g] = kit::MakeCombo(*this, this, groupNames[g], 464, RowTop(2 * g) + 14, 40, {"+", "-"}, "+");
   }
@@ -84,8 +86,10 @@ void TForm45::BuildComposition() {
   const char* rivoltoNames[] = {"Label17", "Label18", "Label19", "Label20"};
   for (int g = 0; g < 4; ++g) {
     const int top = RowTop(2 * g) + 16;
-    *computed[g] = kit::MakeFixedLabel(*this, this, computedNames[g], 512, top, 30, 17, "0", number, ui::Alignment::Center);
-    *rivolti[g] = kit::MakeFixedLabel(*this, this, rivoltoNames[g], 556, top, 30, 17, "0", number, ui::Alignment::Center);
+    *computed[g] =
+        kit::MakeFixedLabel(*this, this, computedNames[g], 512, top, 30, 17, "0", number, ui::Alignment::Center);
+    *rivolti[g] =
+        kit::MakeFixedLabel(*this, this, rivoltoNames[g], 556, top, 30, 17, "0", number, ui::Alignment::Center);
   }
   kit::MakeLabel(*this, this, "Label21", 530, 22, "I 4 Rivolti:", kit::MakeFont(8, ui::fsBold));
 
@@ -126,8 +130,8 @@ void TForm45::BuildResults() {
   for (const auto& t : totals) {
     ui::Label* caption = kit::MakeLabel(*this, this, t.captionName, left, 412, t.caption, bold);
     const int valueLeft = left + caption->Width + 6;
-    *t.label = kit::MakeFixedLabel(*this, this, t.name, valueLeft, 412, 26, 13, "0",
-                                   kit::MakeFont(8, ui::fsBold, ui::clRed));
+    *t.label =
+        kit::MakeFixedLabel(*this, this, t.name, valueLeft, 412, 26, 13, "0", kit::MakeFont(8, ui::fsBold, ui::clRed));
     left = valueLeft + 34;
   }
 }
@@ -176,8 +180,8 @@ void TForm45::BuildBacktestPanel() {
     const char* caption;
     const char* name;
     ui::Label** label;
-  } results[] = {{"Label31", "Rit Tre:", "rit1", &rit1}, {"Label32", "Tre:", "ter1", &ter1},
-                 {"Label33", "Quat:", "qua1", &qua1},    {"Label34", "Cinq:", "cin1", &cin1},
+  } results[] = {{"Label31", "Rit Tre:", "rit1", &rit1},      {"Label32", "Tre:", "ter1", &ter1},
+                 {"Label33", "Quat:", "qua1", &qua1},         {"Label34", "Cinq:", "cin1", &cin1},
                  {"Label35", "Cinq+1:", "cinpiu1", &cinpiu1}, {"Label36", "Sei:", "amb1", &amb1}};
   int left = 10;
   for (const auto& r : results) {

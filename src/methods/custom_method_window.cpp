@@ -100,9 +100,9 @@ void TForm45::BitBtn5Click() {
   if (AskYesNo(app_, "Attenzione: stai per azzerare tutto. Vuoi Continuare?") != ui::Answer::Yes) return;
   PositionCount = 0;
   for (ui::Label* label : scegli) label->Caption = "xx";
-  for (ui::Label* label : {Label12, Label13, Label16, Label30, Label17, Label18, Label19, Label20, totaleambi,
-                           totaleterni, totalequaterne, totalecinquine, totalecinquinepiu, rit1, amb1, ter1, qua1,
-                           cin1, cinpiu1}) {
+  for (ui::Label* label :
+       {Label12, Label13, Label16, Label30, Label17, Label18, Label19, Label20, totaleambi, totaleterni, totalequaterne,
+        totalecinquine, totalecinquinepiu, rit1, amb1, ter1, qua1, cin1, cinpiu1}) {
     label->Caption = "0";
   }
   for (ui::Label* label : best) {

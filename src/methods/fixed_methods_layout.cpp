@@ -33,7 +33,8 @@ void FixedMethodsWindow::BuildLayout() {
   names.refreshButton = "SpeedButton1";
   names.refreshClears = true;
   names.slash = "Label96";  // Label38 is a caption of the back-test's first row
-  BuildDrawBrowser(this, 8, 8, [this] { AfterStep(); }, names);
+  BuildDrawBrowser(
+      this, 8, 8, [this] { AfterStep(); }, names);
   SetFirstLastRoutine([this] { ShowNextDraw(); });
   Edit3 = Edit7;
   // The panel's refresh button; this window's own SpeedButton3 prints the back-test.
@@ -76,8 +77,8 @@ void FixedMethodsWindow::BuildLayout() {
                             kit::MakeFont(12, ui::fsBold, ui::clBlue), ui::Alignment::Center);
   }
 
-  const auto total = [&](const std::string& captionName, const std::string& caption, const std::string& name,
-                         int left, int top) {
+  const auto total = [&](const std::string& captionName, const std::string& caption, const std::string& name, int left,
+                         int top) {
     kit::MakeLabel(*this, this, captionName, left, top, caption, bold);
     return kit::MakeFixedLabel(*this, this, name, left + 96, top, 40, 13, "0", kit::MakeFont(8, ui::fsBold, ui::clRed));
   };
@@ -89,7 +90,8 @@ void FixedMethodsWindow::BuildLayout() {
   const std::string to = "Esporta i Numeri a ";
   BitBtn13 = kit::MakeBitBtn(*this, this, "BitBtn13", kRightColumn, 156, kResultWidth, 30,
                              to + "\"Crea il Tuo Sistema Ridotto\"");
-  BitBtn14 = kit::MakeBitBtn(*this, this, "BitBtn14", kRightColumn, 190, kResultWidth, 30, to + "\"Sistemi in Sestine\"");
+  BitBtn14 =
+      kit::MakeBitBtn(*this, this, "BitBtn14", kRightColumn, 190, kResultWidth, 30, to + "\"Sistemi in Sestine\"");
   BitBtn15 = kit::MakeBitBtn(*this, this, "BitBtn15", kRightColumn, 224, kResultWidth, 30, to + "\"MemoranduM\"");
   BitBtn13->OnClick = [this] { BitBtn13Click(); };
   BitBtn14->OnClick = [this] { BitBtn14Click(); };
@@ -123,7 +125,8 @@ void FixedMethodsWindow::BuildBacktestPanel() {
   SpeedButton3->Visible = false;
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
 
-  Label14 = kit::MakeLabel(*this, panel, "Label14", 8, 98, "Andamento dei Metodi", kit::MakeFont(9, ui::fsBold, ui::clNavy));
+  Label14 =
+      kit::MakeLabel(*this, panel, "Label14", 8, 98, "Andamento dei Metodi", kit::MakeFont(9, ui::fsBold, ui::clNavy));
 
   const ui::Font bold = kit::MakeFont(8, ui::fsBold);
   const ui::Font value = kit::MakeFont(8, ui::fsBold, ui::clRed);

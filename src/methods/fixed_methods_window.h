@@ -78,7 +78,7 @@ class FixedMethodsWindow : public ui::Form, public DrawBrowserPanel {
   ui::Animate* Animate1;
   // Print of the back-test, shown after the first run (the panel's refresh button is SpeedButton1 here).
   ui::SpeedButton* SpeedButton3;
-  ui::Label* Label14;             // "Andamento dei Metodi", then the range
+  ui::Label* Label14;  // "Andamento dei Metodi", then the range
   std::array<ui::Label*, 7> rowCaption{};
   std::array<std::array<ui::Label*, 4>, 7> totalCaption{};  // Tre, Quattro, Cinque, Sei
   std::array<ui::Label*, 7> rit{};
