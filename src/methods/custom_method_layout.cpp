@@ -188,6 +188,7 @@ void TForm45::BuildBacktestPanel() {
     ui::Label* caption = kit::MakeLabel(*this, box, r.captionName, left, 112, r.caption, bold);
     *r.label = kit::MakeFixedLabel(*this, box, r.name, left + caption->Width + 6, 112, 40, 13, "0",
                                    kit::MakeFont(8, ui::fsBold, ui::clRed));
+    (*r.label)->Transparent = true;
     left += 124;
   }
 }
