@@ -32,6 +32,7 @@ std::string Question(const BacktestEstimate& e) {
 
 std::optional<WindowBacktestRun> RunWindowBacktest(App& app, const WindowBacktest& what) {
   const BusyAnimation busy(*what.animation);
+  app.ctx.Repaint();  // the animation plays during the question too
   const int count = app.state.DrawCount();
   const DrawRange read = ReadDrawRange(*what.from, *what.to, count);
   const auto range = CutBacktestRange(read.From, read.To, count);
