@@ -20,7 +20,7 @@ TForm45::TForm45(App& app) : ui::Form(app.ctx, "TForm45", "Form45"), DrawBrowser
   MaximizeBox = false;
 
   Names names;
-  names.searchEdit = "Edit1";
+  names.searchField = "Edit1";
   names.refreshButton = "SpeedButton1";
   names.refreshClears = true;
   names.contestCaption = "Label44";  // Label17 and Label31 are this window's own

@@ -29,7 +29,7 @@ FixedMethodsWindow::FixedMethodsWindow(App& app, FixedMethodsFamily family)
 
 void FixedMethodsWindow::BuildLayout() {
   Names names;
-  names.searchEdit = "Edit3";
+  names.searchField = "Edit3";
   names.refreshButton = "SpeedButton1";
   names.refreshClears = true;
   names.slash = "Label96";  // Label38 is a caption of the back-test's first row
