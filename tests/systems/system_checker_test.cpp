@@ -5,9 +5,11 @@
 #include "mainwindow/main_window.h"
 #include "statistics/analysis_fixture.h"
 #include "systems/reduced_system_window.h"
+#include "systems/sestine_hand_overs.h"
 #include "systems/system_check.h"
 #include "systems/system_check_hand_over.h"
 #include "systems/system_checker_window.h"
+#include "tickets/ticket_checker_window.h"
 
 namespace {
 
@@ -283,6 +285,81 @@ TEST_F(BuilderToCheckerTest, GuardsThenHandsTheConfirmedColumns) {
   Click(*B().BitBtn9);
   EXPECT_EQ(Messages().back(), "'x' is not a valid integer value");
   EXPECT_EQ(w->richedit1->Text(), before);
+}
+
+}  // namespace
+
+namespace {
+
+class SestineHandOverTest : public SystemCheckerTest {
+ protected:
+  SestineRows Rows(std::vector<std::string> rows, const std::string& computedAt = "4") {
+    source = rows;
+    SestineRows s;
+    s.rows = std::move(rows);
+    s.computedAt = computedAt;
+    s.systemLabel = "Sistema Selezionato: 8 numeri in 12 sestine";
+    s.currentRows = [this] { return source; };
+    return s;
+  }
+  TForm22& T() { return *app->Form22; }
+};
+
+TEST_F(SestineHandOverTest, NoRowsGiveTheMessageAndNothingElse) {
+  for (const auto& rows : {std::vector<std::string>{}, std::vector<std::string>{"", ""}}) {
+    int a = -1;
+    int b = -1;
+    User([&] { a = SestineToSystemChecker(*app, Rows(rows)); });
+    User([&] { b = SestineToTicketChecker(*app, Rows(rows)); });
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+  }
+  EXPECT_EQ(Messages(), std::vector<std::string>(4,
+                                                 "Attenzione: devi prima elaborare le schede tramite il pulsante "
+                                                 "'Elabora'."));
+  EXPECT_FALSE(w->Visible);
+  EXPECT_FALSE(T().Visible);
+}
+
+TEST_F(SestineHandOverTest, RowsGoToBothCheckersAsTheirCountSays) {
+  std::vector<std::string> rows(245, "01 02 03 04 05 06");
+  rows[0] = "05 12 33 47 61 88";
+  rows[2] = "";  // one empty line: one row fewer, the first lines still go
+  int count = 0;
+  User([&] { count = SestineToSystemChecker(*app, Rows(rows, "30")); });
+  EXPECT_EQ(count, 244);
+  EXPECT_EQ(w->Edit14->Text(), "244");
+  EXPECT_EQ(w->richedit1->Lines.Lines()[2], "");
+  EXPECT_EQ(w->richedit1->Lines.Lines()[243], "01 02 03 04 05 06");
+  EXPECT_EQ(Ticket(), (std::vector<std::string>{"05", "12", "33", "47", "61", "88"}));
+  EXPECT_EQ(w->tot->Caption, "30");
+  EXPECT_EQ(w->SystemCheckSource, kSestineSource);
+
+  User([&] { count = SestineToTicketChecker(*app, Rows(rows, "30")); });
+  EXPECT_EQ(count, 244);
+  EXPECT_TRUE(T().Visible);
+  EXPECT_EQ(T().Edit14->Text(), "244");
+  EXPECT_TRUE(T().BitBtn13->Enabled);
+  EXPECT_EQ(T().TicketEdit(1, 1)->Text(), "5");
+  EXPECT_EQ(T().TicketEdit(1, 6)->Text(), "88");
+  EXPECT_EQ(T().TicketEdit(3, 1)->Text(), "");
+  EXPECT_EQ(T().tot->Caption, "30");
+}
+
+TEST_F(SestineHandOverTest, TenRowsFillTenTicketsAndADrawThatIsNoNumberChangesNothing) {
+  const std::vector<std::string> rows(10, "07 08 09 10 11 12");
+  User([&] { SestineToTicketChecker(*app, Rows(std::vector<std::string>(20, "01 02 03 04 05 06"))); });
+  EXPECT_FALSE(T().BitBtn13->Enabled);
+  EXPECT_EQ(T().TicketEdit(20, 1)->Text(), "1");
+  User([&] { SestineToTicketChecker(*app, Rows(rows)); });
+  EXPECT_EQ(T().TicketEdit(10, 1)->Text(), "7");
+  EXPECT_EQ(T().TicketEdit(11, 1)->Text(), "");
+  EXPECT_EQ(T().tot->Caption, "5");
+
+  User([&] { SestineToSystemChecker(*app, Rows(rows, "x")); });
+  EXPECT_EQ(Messages().back(), "'x' is not a valid integer value");
+  EXPECT_FALSE(w->Visible);
+  EXPECT_EQ(w->Edit14->Text(), "0");
 }
 
 }  // namespace
