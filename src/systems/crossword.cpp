@@ -226,13 +226,6 @@ std::vector<std::string> ExpandCrosswordLines(const std::vector<std::string>& li
   return sestine;
 }
 
-int StartDraw(const std::string& computedAt, int drawCount) {
-  int at = 0;
-  if (!ui::TryStrToInt(computedAt, at)) return std::max(1, drawCount);
-  const long long next = static_cast<long long>(at) + 1;
-  return static_cast<int>(std::max<long long>(1, std::min<long long>(next, drawCount)));
-}
-
 std::vector<std::string> ReportLines(const ReportInput& input) {
   const std::string ruler = report::Ruler(report::kRulerSystems);
   std::vector<std::string> lines = {

@@ -94,10 +94,6 @@ CruDocument ReadCru(const std::vector<std::string>& lines);
 // that is not a number.
 std::vector<std::string> ExpandCrosswordLines(const std::vector<std::string>& lines);
 
-// The start draw of a checker: the draw after the one the numbers were computed at, never beyond
-// the last; a text that is no draw number (a crossword never given one) starts at the last draw.
-int StartDraw(const std::string& computedAt, int drawCount);
-
 // The printed crossword.
 struct ReportInput {
   std::string systemName;  // "Sistema: ..."

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "systems/crossword_scratch_window.h"
 #include "systems/crossword_window.h"
+#include "systems/system_check_hand_over.h"
 #include "tickets/ticket_hand_over.h"
 #include "windowkit/message_box.h"
 #include "windowkit/report.h"
@@ -126,7 +127,6 @@ TForm55::Export TForm55::PrepareExport(const char* emptyMessage) {
     return result;
   }
   const int drawCount = app_.state.DrawCount();
-  result.startDraw = crossword::StartDraw(Label50->Caption, drawCount);
   // A crossword never given a draw number counts as computed at the last draw.
   result.computedAt = ui::StrToIntDef(Label50->Caption, drawCount);
   const std::vector<std::string>& all = Memo1->Lines.Lines();
@@ -157,7 +157,20 @@ void TForm55::BitBtn11Click() {
 void TForm55::BitBtn9Click() {
   const Export exported = PrepareExport("Attenzione: devi prima calcolare dei numeri tramite il pulsante \"Calcola\".");
   if (!exported.developed) return;
-  // The system checker's receiving steps land with that window.
+  SystemCheckExport what;
+  what.columns = exported.sestine;
+  what.systemName = Label46->Caption;
+  what.computedAtDraw = exported.computedAt;
+  if (exported.expanded) {
+    what.source = kCrosswordSestineSource;
+    what.sourceLines = [this] { return app_.Form9->RichEdit1->Lines.Lines(); };
+    if (!what.columns.empty()) app_.Form9->Edit1->SetText(what.columns.front());
+  } else {
+    what.source = kCrosswordLinesSource;
+    what.sourceLines = [this] { return Memo1->Lines.Lines(); };
+    if (!what.columns.empty()) Edit17->SetText(what.columns.front());
+  }
+  ExportToSystemChecker(app_, what);
 }
 
 void TForm55::BitBtn7Click() {

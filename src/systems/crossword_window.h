@@ -114,7 +114,6 @@ class TForm55 : public ui::Form {
     bool expanded = false;
     std::vector<std::string> sestine;
     int computedAt = 0;  // the draw the numbers were computed at
-    int startDraw = 0;   // the checker's first draw
   };
   Export PrepareExport(const char* emptyMessage);
   void GoTo(ui::Form& window);

@@ -162,14 +162,6 @@ TEST(CrosswordExpansion, SevenNumbersInTheBuildersOrder) {
   EXPECT_THROW(crossword::ExpandCrosswordLines({"01 02 xx 04 05 06 07"}), ui::ConvertError);
 }
 
-TEST(CrosswordStartDraw, NextDrawNeverPastTheLast) {
-  EXPECT_EQ(crossword::StartDraw("1499", 1500), 1500);
-  EXPECT_EQ(crossword::StartDraw("1500", 1500), 1500);
-  EXPECT_EQ(crossword::StartDraw("200", 1500), 201);
-  EXPECT_EQ(crossword::StartDraw("xx", 1500), 1500);
-  EXPECT_EQ(crossword::StartDraw("2147483647", 1500), 1500);
-}
-
 crossword::CruDocument SixBySix() {
   crossword::CruDocument document;
   document.cells = DistinctGrid(6);

@@ -10,9 +10,10 @@
 #include "statistics/analysis_fixture.h"
 #include "systems/crossword_scratch_window.h"
 #include "systems/reduced_system_window.h"
+#include "systems/system_checker_window.h"
 #include "tickets/ticket_checker_window.h"
-#include "windowkit/print_buffer_window.h"
 #include "ui/text_file.h"
+#include "windowkit/print_buffer_window.h"
 
 namespace {
 
@@ -486,6 +487,38 @@ TEST_F(CrosswordTest, ExpandsLongerLinesWithoutTouchingTheBuilder) {
   // The builder keeps its own numbers.
   EXPECT_EQ(builder.Slot(1)->Text(), "12");
   EXPECT_EQ(builder.Slot(7)->Text(), "88");
+}
+
+TEST_F(CrosswordTest, ExportsToTheSystemChecker) {
+  PickSize(w->ComboBox2, "6");
+  FillBySize(6);
+  Click(w->BitBtn2);
+  w->Label50->Caption = "20";
+  Click(w->BitBtn9);
+  EXPECT_TRUE(Messages().empty());
+  TForm46& checker = *app->Form46;
+  EXPECT_TRUE(checker.Visible);
+  EXPECT_EQ(checker.SystemCheckSource, 3);
+  EXPECT_EQ(checker.Edit14->Text(), "14");
+  EXPECT_EQ(checker.richedit1->Lines[0], "01 02 03 04 05 06");
+  EXPECT_EQ(checker.n1->Text(), "01");
+  EXPECT_EQ(checker.Caption, "Controllo Vincite Sistema: Nuovo Cruciverba");
+  EXPECT_EQ(checker.Edit7->Text(), "21");
+
+  // The longer lines go through the scratch window, which the checker pages from.
+  Click(w->BitBtn4);
+  FillBySize(8);
+  Click(w->BitBtn2);
+  Click(w->BitBtn9);
+  EXPECT_EQ(LastMessage(),
+            "Attenzione: dato che sono presenti schede da più di 6 numeri prima di essere esportate verranno "
+            "trasformate in schede da 6 numeri tramite uno sviluppo integrale.");
+  EXPECT_EQ(checker.SystemCheckSource, 5);
+  EXPECT_EQ(checker.Edit14->Text(), "504");
+  EXPECT_EQ(app->Form9->Edit1->Text(), "01 02 03 04 05 06");
+  app->Form9->RichEdit1->Lines.Put(1, "11 22 33 44 55 66");
+  Click(checker.SpeedButton1);
+  EXPECT_EQ(checker.n2->Text(), "22");
 }
 
 TEST_F(CrosswordTest, GridDialogFillsTheTopLeftBlock) {
