@@ -130,6 +130,7 @@ TForm55::Export TForm55::PrepareExport(const char* emptyMessage) {
   // A crossword never given a draw number counts as computed at the last draw.
   result.computedAt = ui::StrToIntDef(Label50->Caption, drawCount);
   const std::vector<std::string>& all = Memo1->Lines.Lines();
+  std::string lastLine;
   if (Cell(1, 7)->Text() == "0") {
     result.sestine = FirstLines(all, ui::StrToInt(riduzione->Caption));
   } else {
@@ -139,10 +140,18 @@ TForm55::Export TForm55::PrepareExport(const char* emptyMessage) {
     lines.resize(static_cast<std::size_t>(std::max(count, 0)));
     result.sestine = crossword::ExpandCrosswordLines(lines);
     result.expanded = true;
+    if (!lines.empty()) lastLine = lines.back();
+  }
+  // Text typed into the list before any development gives no sestina: there is nothing to send.
+  if (result.sestine.empty()) {
+    ShowMessage(app_, emptyMessage);
+    return result;
+  }
+  if (result.expanded) {
     TForm9& scratch = *app_.Form9;
     scratch.RichEdit1->Lines.Assign(result.sestine);
     scratch.Edit2->SetText(std::to_string(result.sestine.size()));
-    scratch.Edit1->SetText(lines.empty() ? std::string() : lines.back());
+    scratch.Edit1->SetText(lastLine);
   }
   result.developed = true;
   return result;

@@ -443,6 +443,16 @@ TEST_F(CrosswordTest, PrintsTheReport) {
   EXPECT_EQ(lines[31], w->Memo1->Lines[0]);
 }
 
+TEST_F(CrosswordTest, TextTypedBeforeAnyDevelopmentSendsNothing) {
+  User([&] { w->Memo1->UserType("01 02 03 04 05 06 07"); });
+  Click(w->BitBtn11);
+  EXPECT_EQ(LastMessage(), "Attenzione: devi prima calcolare dei numeri tramite il pulsante 'Calcola'.");
+  EXPECT_FALSE(app->Form22->Visible);
+  EXPECT_EQ(app->Form9->RichEdit1->Lines.Count(), 0);
+  Click(w->BitBtn9);
+  EXPECT_FALSE(app->Form46->Visible);
+}
+
 TEST_F(CrosswordTest, ExportsSixNumberLinesToTheTicketChecker) {
   PickSize(w->ComboBox2, "6");
   FillBySize(6);
