@@ -267,10 +267,11 @@ void TForm55::BitBtn2Click() {
     ShowMessage(app_, "Attenzione: il cruciverba si sviluppa solo con 6, 7 o 8 colonne orizzontali e verticali.");
     return;
   }
-  ShowTotals(crossword::TotalsFor(*size));
+  // The totals change only with a development, so they always describe the lines in the list.
+  const crossword::SizeTotals totals = crossword::TotalsFor(*size);
   crossword::Cells texts = CellTexts();
   FilledCellCount = crossword::CountFilledCells(texts);
-  if (FilledCellCount < DevelopedCells) {
+  if (FilledCellCount < totals.cells) {
     ShowMessage(app_, "Numeri insufficienti per elaborare il sistema di " + ComboBox2->Text() +
                           " colonne orizzontali x " + ComboBox1->Text() +
                           " colonne verticali, completare le colonne mancanti prima di proseguire.");
@@ -287,6 +288,7 @@ void TForm55::BitBtn2Click() {
   const crossword::RepeatMarks marks = crossword::FindGridDuplicates(texts, *size);
   const std::vector<std::string> lines = crossword::DevelopLines(texts, *size);
 
+  ShowTotals(totals);
   Memo1->ClearQuietly();
   GridDuplicatesFlag = marks.any ? 'A' : 'B';
   LineDuplicatesFlag = 'B';

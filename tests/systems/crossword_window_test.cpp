@@ -282,7 +282,8 @@ TEST_F(CrosswordTest, CalcolaRefusesAnIncompleteGridAndMarksRepeats) {
             "Numeri insufficienti per elaborare il sistema di 8 colonne orizzontali x 8 colonne verticali, completare "
             "le colonne mancanti prima di proseguire.");
   EXPECT_EQ(w->Memo1->Lines.Lines(), developed);
-  EXPECT_EQ(w->Label58->Caption, "18");
+  for (ui::Label* total : {w->Label58, w->schede, w->spesa, w->riduzione}) EXPECT_EQ(total->Caption, "14");
+  EXPECT_EQ(w->numeri->Caption, "36");
 
   Click(w->BitBtn4);
   FillBySize(8);
