@@ -360,10 +360,16 @@ TEST_F(CrosswordTest, SaveAndOpenThroughTheNotepad) {
   FillBySize(6);
   Click(w->BitBtn2);
   w->Label50->Caption = "27";
+  // A cancelled dialog writes nothing and leaves the save controls on.
+  Click(w->BitBtn6);
+  EXPECT_TRUE(w->BitBtn6->Enabled);
+  EXPECT_TRUE(w->Salva1->Enabled);
+  EXPECT_EQ(w->Caption, "Cruciverba Zandoria - Sistema Visualizzato: Nuovo Cruciverba");
+  EXPECT_FALSE(app->MainForm->Visible);
   const std::string path = (dir.path() / "files" / "prova.cru").string();
   services.files.saveAnswers = {path};
   Click(w->BitBtn6);
-  ASSERT_EQ(services.files.saveRequests.size(), 1u);
+  ASSERT_EQ(services.files.saveRequests.size(), 2u);
   EXPECT_EQ(w->Caption, "Cruciverba Brivento - Sistema Visualizzato: prova.cru");
   EXPECT_EQ(w->Label46->Caption, "Sistema: prova.cru");
   EXPECT_FALSE(w->BitBtn6->Enabled);
@@ -382,7 +388,7 @@ TEST_F(CrosswordTest, SaveAndOpenThroughTheNotepad) {
   User([&] { w->Memo1->UserType(w->Memo1->Text() + "x"); });
   EXPECT_TRUE(w->BitBtn6->Enabled);
   Click(w->BitBtn6);
-  EXPECT_EQ(services.files.saveRequests.size(), 1u);
+  EXPECT_EQ(services.files.saveRequests.size(), 2u);
 
   Click(w->BitBtn4);
   services.files.openAnswers = {path};
@@ -534,9 +540,15 @@ TEST_F(CrosswordTest, ExportsToTheSystemChecker) {
 
 TEST_F(CrosswordTest, GridDialogFillsTheTopLeftBlock) {
   MemoState& memo = app->state.memo;
-  for (int n = 1; n <= 21; ++n) memo.MemoSelection.Add(n + 10);
   TForm56& dialog = *app->Form56;
-  Click(dialog.BitBtn1);
+  // The memorandum's "Esporta a Cruciverba" shows the dialog modally; its OK closes the memorandum.
+  app->Form49->Show();
+  for (int n = 1; n <= 21; ++n) memo.MemoSelection.Add(n + 10);
+  services.dialogs.QueueModal("Form56", [&](ui::Form&) { dialog.BitBtn1->Click(); });
+  app->Form49->BitBtn2->Enabled = true;
+  Click(app->Form49->BitBtn2);
+  EXPECT_FALSE(app->Form49->Visible);
+  EXPECT_FALSE(dialog.Visible);
   EXPECT_EQ(CellText(1, 1), "11");
   EXPECT_EQ(CellText(1, 6), "16");
   EXPECT_EQ(CellText(4, 3), "31");
