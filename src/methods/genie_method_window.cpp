@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "mainwindow/main_window.h"
 #include "methods/genie_method.h"
-#include "statistics/delays_window.h"
 #include "windowkit/busy_animation.h"
 #include "windowkit/click_recompute.h"
 #include "windowkit/draw_range.h"
@@ -49,21 +47,6 @@ std::string Joined(const std::vector<const ui::Label*>& labels) {
   for (const ui::Label* l : labels) text += (text.empty() ? "" : " - ") + l->Caption;
   return text;
 }
-
-// Puts the main window's range boxes back to the whole archive however the delays end.
-class MainRangeReset {
- public:
-  explicit MainRangeReset(TForm1& main) : main_(main) {}
-  ~MainRangeReset() {
-    main_.ComboBox3->SetText(kFirstDrawText);
-    main_.ComboBox4->SetText(kLastDrawText);
-  }
-  MainRangeReset(const MainRangeReset&) = delete;
-  MainRangeReset& operator=(const MainRangeReset&) = delete;
-
- private:
-  TForm1& main_;
-};
 
 }  // namespace
 
@@ -225,21 +208,11 @@ void TForm27::button1Click() {
     const DrawRange range = ReadDrawRange(*ComboBox2, *ComboBox3, app_.state.DrawCount());
     const std::array<int, 7> best = GenieProposal(app_.state.table, GenieKeyNumber, range.From, range.To);
     for (std::size_t i = 0; i < 7; ++i) proposal_.best[i]->Caption = std::to_string(best[i]);
-    FetchTopDelays(range.To);
+    FetchTopDelays(app_, "1", std::to_string(range.To), proposal_);
   }
   Edit1->SetText(ComboBox3->Text());
   BitBtn11->Enabled = true;
   GenieDuplicate = WriteTenNumberWheel(*Memo1, proposal_.Texts());
-}
-
-void TForm27::FetchTopDelays(int rangeEnd) {
-  TForm1& main = *app_.Form1;
-  const MainRangeReset reset(main);
-  main.ComboBox3->SetText("1");
-  main.ComboBox4->SetText(std::to_string(rangeEnd));
-  ClickRecompute(app_.state, *main.BitBtn5, true);
-  for (int i = 0; i < 3; ++i)
-    proposal_.rit[static_cast<std::size_t>(i)]->Caption = app_.Form2->NumberLabel(i + 1)->Caption;
 }
 
 void TForm27::AfterStep(bool rangeEndFollows) {

@@ -78,7 +78,6 @@ class TForm27 : public ui::Form, public DrawBrowserPanel {
 
  private:
   void AfterStep(bool rangeEndFollows);
-  void FetchTopDelays(int rangeEnd);
   std::vector<std::string> ReportHead(const std::string& title) const;
   void BuildSimulation(int top);
 

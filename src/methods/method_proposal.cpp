@@ -3,8 +3,13 @@
 
 #include <vector>
 
+#include "app/app.h"
+#include "mainwindow/main_window.h"
 #include "memorandum/memorandum_export.h"
 #include "methods/astral_method.h"
+#include "statistics/delays_window.h"
+#include "windowkit/click_recompute.h"
+#include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -30,7 +35,31 @@ ui::Label* MakeNumberLabel(ui::Form& form, ui::Control* parent, const std::strin
   return label;
 }
 
+// Puts the main window's range boxes back to the whole archive.
+class MainRangeReset {
+ public:
+  explicit MainRangeReset(TForm1& main) : main_(main) {}
+  ~MainRangeReset() {
+    main_.ComboBox3->SetText(kFirstDrawText);
+    main_.ComboBox4->SetText(kLastDrawText);
+  }
+  MainRangeReset(const MainRangeReset&) = delete;
+  MainRangeReset& operator=(const MainRangeReset&) = delete;
+
+ private:
+  TForm1& main_;
+};
+
 }  // namespace
+
+void FetchTopDelays(App& app, const std::string& from, const std::string& to, const ProposalLabels& labels) {
+  TForm1& main = *app.Form1;
+  const MainRangeReset reset(main);
+  main.ComboBox3->SetText(from);
+  main.ComboBox4->SetText(to);
+  ClickRecompute(app.state, *main.BitBtn5, true);
+  for (std::size_t i = 0; i < 3; ++i) labels.rit[i]->Caption = app.Form2->NumberLabel(static_cast<int>(i) + 1)->Caption;
+}
 
 ProposalLabels MakeProposalLabels(ui::Form& form, ui::Control* parent, int left, int top, int step, int perRow,
                                   int ritLeft, int ritTop) {

@@ -42,6 +42,11 @@ void ResetHitColours(const std::array<ui::Edit*, 7>& boxes);
 // neutral colours. A label or box that holds no number stops it with the conversion error.
 void MarkHits(std::span<ui::Label* const> labels, const std::array<ui::Edit*, 7>& boxes);
 
+// FetchTopDelays: the main window's delays over `from`..`to` (texts as its range boxes take them),
+// computed silently, give rit1..rit3 (the delays window's first three numbers); the main window's
+// range boxes are put back to "Prima Estrazione" and "Ultima Estrazione" however the click ends.
+void FetchTopDelays(App& app, const std::string& from, const std::string& to, const ProposalLabels& labels);
+
 // The export of a method window's labels to the memorandum through ExportToMemorandum: best1..best7
 // then rit1..rit3 under the sender name `source`; with `duplicate`, the notice `duplicateNotice`
 // first and only best1..best7, with the success message naming the left-out delayed numbers. A
