@@ -139,7 +139,7 @@ TForm35::TForm35(App& app) : ui::Form(app.ctx, "TForm35", "Form35"), DrawBrowser
   BitBtn17->OnClick = [this] { BitBtn17Click(); };
 
   Memo1 = MakeWheelArea(*this, this, 8, 346, 330, 116);
-  BitBtn18 = kit::MakeBitBtn(*this, this, "BitBtn18", 466, 346, 134, 28, "Stampa Sistema", "printer");
+  BitBtn18 = kit::MakeBitBtn(*this, this, "BitBtn18", 466, 420, 134, 28, "Stampa Sistema", "printer");
   BitBtn18->OnClick = [this] { BitBtn18Click(); };
 
   BuildNumerology(530, 40);

@@ -153,36 +153,36 @@ void TForm27::BuildSimulation(int top) {
       ->WordWrap = true;
   const kit::RangeBoxes range =
       kit::MakeRangeBoxes(*this, Panel6,
-                          {.from = {"ComboBox6", 226, 36, 120},
-                           .to = {"ComboBox7", 460, 36, 124},
-                           .fromCaption = {"Label10", 4, 40, "Effettua il calcolo dalla estrazione", 0},
-                           .toCaption = {"Label11", 362, 40, "alla estrazione", 0}});
+                          {.from = {"ComboBox6", 226, 32, 120},
+                           .to = {"ComboBox7", 460, 32, 124},
+                           .fromCaption = {"Label10", 4, 36, "Effettua il calcolo dalla estrazione", 0},
+                           .toCaption = {"Label11", 362, 36, "alla estrazione", 0}});
   ComboBox6 = range.from;
   ComboBox7 = range.to;
   ComboBox6->Items.Assign({"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "4000"});
   ComboBox6->SetText("4000");
   ComboBox7->Items.Assign({"500", "1000", "1500", "2000", "2500", "3000", "4000", "Ultima Estrazione"});
-  kit::MakeLabel(*this, Panel6, "Label12", 4, 66,
+  kit::MakeLabel(*this, Panel6, "Label12", 4, 60,
                  "Indica per quanti colpi verranno giocati i numeri suggeriti ad ogni previsione", small);
-  kit::MakeLabel(*this, Panel6, "Label13", 4, 90, "Colpi da Giocare per ogni previsione", small);
-  ComboBox4 = kit::MakeCombo(*this, Panel6, "ComboBox4", 226, 86, 50, {"1", "2", "3", "4", "5"}, "1");
+  kit::MakeLabel(*this, Panel6, "Label13", 4, 82, "Colpi da Giocare per ogni previsione", small);
+  ComboBox4 = kit::MakeCombo(*this, Panel6, "ComboBox4", 226, 78, 50, {"1", "2", "3", "4", "5"}, "1");
   kit::SetHint(*ComboBox4, kit::kTypeANumberHint);
-  kit::MakeLabel(*this, Panel6, "Label14", 290, 90, "Clicca il pulsante \"Esegui Simulazione\".", small);
-  BitBtn5 = kit::MakeBitBtn(*this, Panel6, "BitBtn5", 4, 112, 180, 28, "Esegui Simulazione");
+  kit::MakeLabel(*this, Panel6, "Label14", 290, 82, "Clicca il pulsante \"Esegui Simulazione\".", small);
+  BitBtn5 = kit::MakeBitBtn(*this, Panel6, "BitBtn5", 4, 104, 180, 26, "Esegui Simulazione");
   BitBtn5->Font.Style = ui::fsBold;
   BitBtn5->OnClick = [this] { BitBtn5Click(); };
-  BitBtn6 = kit::MakeHelpButton(*this, Panel6, "BitBtn6", 190, 113, 26, 26);
+  BitBtn6 = kit::MakeHelpButton(*this, Panel6, "BitBtn6", 190, 104, 26, 26);
   BitBtn6->OnClick = [this] { BitBtn6Click(); };
   for (int k = 0; k < 5; ++k) {
-    const int y = 146 + k * 23;
+    const int y = 138 + k * 25;
     const std::string n = std::to_string(k + 1);
     kit::MakeLabel(*this, Panel6, "Label" + std::to_string(15 + 2 * k), 4, y + 2,
                    "Calcolando i numeri in base al " + n + "° estratto abbiamo avuto un totale di ", small);
     uscit[static_cast<std::size_t>(k)] =
         kit::MakeFixedLabel(*this, Panel6, k == 0 ? "uscit" : "uscit" + n, 388, y, 44, 18, "xx",
                             kit::MakeFont(9, ui::fsBold, ui::clBlue), ui::Alignment::Center);
-    kit::MakeLabel(*this, Panel6, "Label" + std::to_string(16 + 2 * k), 436, y - 4, "estrazioni con almeno un", small);
-    kit::MakeLabel(*this, Panel6, "Label" + std::to_string(26 + k), 436, y + 8, "numero azzeccato", small);
+    kit::MakeLabel(*this, Panel6, "Label" + std::to_string(16 + 2 * k), 436, y - 3, "estrazioni con almeno un", small);
+    kit::MakeLabel(*this, Panel6, "Label" + std::to_string(26 + k), 436, y + 9, "numero azzeccato", small);
   }
 
   Panel7 = Make<ui::Panel>(this, "Panel7", 8, top + 32, 592, 262);

@@ -140,7 +140,7 @@ TForm58::TForm58(App& app) : ui::Form(app.ctx, "TForm58", "Form58"), DrawBrowser
   Image28 = kit::MakeLink(*this, pyramid, "Image28", 12, 262, 32, 32, "info", "Riguardo le Piramidazioni");
   Image28->OnClick = [this] { Image28Click(); };
 
-  auto* rows = Make<ui::Panel>(this, "Panel7", 280, 40, 196, 170);
+  auto* rows = Make<ui::Panel>(pyramid, "Panel7", 280, 40, 196, 170);
   rows->Color = ui::clOlive;
   kit::MakeFixedLabel(*this, rows, "Label15", 4, 4, 188, 16, "Piramidazione Eseguita", white, ui::Alignment::Center);
   for (int i = 0; i < 5; ++i) {
@@ -207,7 +207,7 @@ TForm58::TForm58(App& app) : ui::Form(app.ctx, "TForm58", "Form58"), DrawBrowser
 
 PyramidStore TForm58::Store() const {
   PyramidStore store;
-  for (std::size_t i = 0; i < 21; ++i) store.slots[i] = p[i]->Caption;
+  for (std::size_t i = 0; i < 21; ++i) store.captions[i] = p[i]->Caption;
   return store;
 }
 
