@@ -38,7 +38,7 @@ void TForm8::BuildLayout() {
   names.contestCaption = "Label35";
   names.slash = "Label37";
   names.searchCaption = "Label29";
-  names.searchEdit = "Edit1";
+  names.searchField = "Edit1";
   BuildDrawBrowser(
       this, 8, 8, [this] { MultiFreqMarkDrawNumbers(); }, names);
   Edit1 = DrawBrowserPanel::Edit7;

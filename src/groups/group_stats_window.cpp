@@ -413,7 +413,12 @@ void GroupStatsWindow::FormShow() {
     IntervalCount = static_cast<int>(g->intervals.size());
   }
   if (UpDown1->Enabled) {
-    UpDown1->Position = ui::StrToInt(ComboBox7->Text());
+    // A range end that is no number is reported; the window shows all the same.
+    try {
+      UpDown1->Position = ui::StrToInt(ComboBox7->Text());
+    } catch (const ui::ConvertError& e) {
+      ShowMessage(app_, e.what());
+    }
   } else {
     UpDown1->Position = app_.state.DrawCount();
     ComboBox7->SetText(kLastDrawText);
