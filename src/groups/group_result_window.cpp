@@ -13,7 +13,7 @@
 GroupResultWindow::GroupResultWindow(App& app, const std::string& className, const std::string& name, Kind kind,
                                      std::function<GroupStatsWindow&()> feature)
     : ui::Form(app.ctx, className, name), app_(app), kind_(std::move(kind)), feature_(std::move(feature)) {
-  Caption = className;
+  Caption = "Zandoria";
   SetBounds(0, 0, 470, 560);
   Position = ui::Position::ScreenCenter;
   FormStyle = ui::FormStyle::StayOnTop;
