@@ -40,6 +40,7 @@
 #include "statistics/frequencies_window.h"
 #include "statistics/twelve_number_search.h"
 #include "support/app_fixture.h"
+#include "systems/crossword_window.h"
 #include "systems/reduced_system_window.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_hand_over.h"
@@ -194,6 +195,14 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form1->BitBtn24->Click(); });
          User(app, [&] { ExportToTicketChecker(app, columns, app.state.DrawCount() - 1); });
          User(app, [&] { app.Form22->BitBtn11->Click(); });
+       }},
+      {"TForm55",
+       [](App& app) {
+         // A random 8 x 8 grid developed, with row 3 selected on the pad.
+         User(app, [&] { app.Form1->BitBtn52->Click(); });
+         User(app, [&] { app.Form55->BitBtn1->Click(); });
+         User(app, [&] { app.Form55->BitBtn2->Click(); });
+         User(app, [&] { app.Form55->RowBox(3)->UserClick(); });
        }},
       {"Tsistem",
        [](App& app) {
