@@ -8,6 +8,7 @@
 #include "groups/cinquine_sestine_results_window.h"
 #include "groups/cinquine_sestine_window.h"
 #include "groups/cooccurrence_window.h"
+#include "groups/delay_bars_window.h"
 #include "groups/group_intervals_window.h"
 #include "groups/groups_window.h"
 #include "groups/spy_numbers_window.h"
@@ -98,6 +99,7 @@ App::App(ui::Services& services, std::filesystem::path dataDirectory)
   Form48 = std::make_unique<TForm48>(*this);
   Form49 = std::make_unique<TForm49>(*this);
   Form50 = std::make_unique<TForm50>(*this);
+  Form51 = std::make_unique<TForm51>(*this);
   Form54 = std::make_unique<TForm54>(*this);
   Form55 = std::make_unique<TForm55>(*this);
   Form56 = std::make_unique<TForm56>(*this);

@@ -46,6 +46,7 @@ class TForm47;     // best group intervals results (groups/best_group_intervals_
 class TForm48;     // hint before a selection for export (mainwindow/hint_window.h)
 class TForm49;     // memorandum (memorandum/memorandum_window.h)
 class TForm50;     // bar chart of the 90 numbers (statistics/bar_chart_window.h)
+class TForm51;     // thirty delay bars, shown by nothing (groups/delay_bars_window.h)
 class TForm54;     // crossed results (methods/crossed_results_window.h)
 class TForm55;     // crossword (systems/crossword_window.h)
 class TForm56;     // memorandum's crossword export dialog (memorandum/crossword_export_dialog.h)
@@ -123,6 +124,7 @@ class App {
   std::unique_ptr<TForm48> Form48;
   std::unique_ptr<TForm49> Form49;
   std::unique_ptr<TForm50> Form50;
+  std::unique_ptr<TForm51> Form51;
   std::unique_ptr<TForm54> Form54;
   std::unique_ptr<TForm55> Form55;
   std::unique_ptr<TForm56> Form56;

@@ -1,14 +1,9 @@
-// The best cinquine and sestine results window.
+// The result window of the best cinquina or sestina of every group.
 #pragma once
 
-#include "ui/ui.h"
+#include "groups/group_result_window.h"
 
-class App;
-
-class TForm66 : public ui::Form {
+class TForm66 : public GroupResultWindow {
  public:
   explicit TForm66(App& app);
-
- private:
-  App& app_;
 };

@@ -1,14 +1,9 @@
-// The best group intervals results window.
+// The result window of the best interval of every group.
 #pragma once
 
-#include "ui/ui.h"
+#include "groups/group_result_window.h"
 
-class App;
-
-class TForm47 : public ui::Form {
+class TForm47 : public GroupResultWindow {
  public:
   explicit TForm47(App& app);
-
- private:
-  App& app_;
 };

@@ -1,10 +1,11 @@
-// The cinquine and sestine results window.
+// The result window of the ranking of a group's cinquine or sestine.
 #include "groups/cinquine_sestine_results_window.h"
 
 #include "app/app.h"
+#include "groups/cinquine_sestine_window.h"
 
-TForm65::TForm65(App& app) : ui::Form(app.ctx, "TForm65", "Form65"), app_(app) {
-  Caption = "TForm65";
-  SetBounds(0, 0, 400, 300);
-  Position = ui::Position::ScreenCenter;
-}
+TForm65::TForm65(App& app)
+    : GroupResultWindow(app, "TForm65", "Form65",
+                        {true, &groups::CinqSestCatalogue(), "MOSTRA TUTTI GLI INTERVALLI", "IN ORDINE DI",
+                         "Zandoria: Ritardi e Frequenze su Cinquine e Sestine - "},
+                        [&app]() -> GroupStatsWindow& { return *app.Form64; }) {}

@@ -1,14 +1,9 @@
-// The cinquine and sestine results window.
+// The result window of the ranking of a group's cinquine or sestine.
 #pragma once
 
-#include "ui/ui.h"
+#include "groups/group_result_window.h"
 
-class App;
-
-class TForm65 : public ui::Form {
+class TForm65 : public GroupResultWindow {
  public:
   explicit TForm65(App& app);
-
- private:
-  App& app_;
 };

@@ -1,14 +1,9 @@
-// The cinquine and sestine window.
+// The cinquine and sestine window: delays and frequencies of fifteen groups of predefined cinquine and sestine.
 #pragma once
 
-#include "ui/ui.h"
+#include "groups/group_stats_window.h"
 
-class App;
-
-class TForm64 : public ui::Form {
+class TForm64 : public GroupStatsWindow {
  public:
   explicit TForm64(App& app);
-
- private:
-  App& app_;
 };

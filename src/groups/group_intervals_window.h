@@ -1,14 +1,9 @@
-// The group intervals results window.
+// The result window of the ranking of a group's intervals.
 #pragma once
 
-#include "ui/ui.h"
+#include "groups/group_result_window.h"
 
-class App;
-
-class TForm43 : public ui::Form {
+class TForm43 : public GroupResultWindow {
  public:
   explicit TForm43(App& app);
-
- private:
-  App& app_;
 };

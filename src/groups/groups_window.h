@@ -1,14 +1,9 @@
-// The groups window.
+// The group statistics window: delays and frequencies of the intervals of eleven predefined groups.
 #pragma once
 
-#include "ui/ui.h"
+#include "groups/group_stats_window.h"
 
-class App;
-
-class TForm42 : public ui::Form {
+class TForm42 : public GroupStatsWindow {
  public:
   explicit TForm42(App& app);
-
- private:
-  App& app_;
 };

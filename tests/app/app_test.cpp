@@ -12,7 +12,7 @@ class AppTest : public testsupport::AppFixture {};
 
 TEST_F(AppTest, CreatesEveryWindowInOrderMainFirst) {
   const auto& forms = app->ctx.forms;
-  ASSERT_EQ(forms.size(), 58u);
+  ASSERT_EQ(forms.size(), 59u);
   EXPECT_EQ(forms.front()->ClassName, "TForm1");
   EXPECT_EQ(forms.back()->ClassName, "TForm28");
   EXPECT_EQ(app->ctx.mainForm, forms.front());
@@ -21,7 +21,7 @@ TEST_F(AppTest, CreatesEveryWindowInOrderMainFirst) {
     EXPECT_FALSE(f->Visible) << f->ClassName;
     classes.insert(f->ClassName);
   }
-  EXPECT_EQ(classes.size(), 58u);
+  EXPECT_EQ(classes.size(), 59u);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@
 #include <vector>
 
 #include "app/app.h"
+#include "groups/best_cinquine_sestine_window.h"
+#include "groups/best_group_intervals_window.h"
+#include "groups/cinquine_sestine_results_window.h"
+#include "groups/cinquine_sestine_window.h"
+#include "groups/cooccurrence_window.h"
+#include "groups/delay_bars_window.h"
+#include "groups/group_intervals_window.h"
+#include "groups/groups_window.h"
 #include "groups/spy_numbers_window.h"
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
@@ -77,6 +85,50 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
                               app.Form4->Edit17, app.Form4->Edit18, app.Form4->Edit19, app.Form4->Edit20};
          for (int i = 0; i < 12; ++i) User(app, [&] { edits[i]->UserType(numbers[i]); });
          User(app, [&] { app.Form4->button1->Click(); });
+       }},
+      {"TForm8",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn17->Click(); });
+         User(app, [&] { app.Form8->Edit7->UserType("7"); });
+         User(app, [&] { app.Form8->Edit8->UserType("45"); });
+         User(app, [&] { app.Form8->BitBtn5->Click(); });
+         User(app, [&] { app.Form8->BitBtn13->Click(); });
+         User(app, [&] { app.Form8->ris[0]->UserClick(); });
+       }},
+      {"TForm42",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn34->Click(); });
+         User(app, [&] { app.Form42->ComboBox12->UserSelect(1); });
+         User(app, [&] { app.Form42->button1->Click(); });
+       }},
+      {"TForm43",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn34->Click(); });
+         User(app, [&] { app.Form42->BitBtn6->Click(); });
+       }},
+      {"TForm47",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn34->Click(); });
+         User(app, [&] { app.Form42->ComboBox6->SetText("1000"); });
+         User(app, [&] { app.Form42->BitBtn8->Click(); });
+       }},
+      {"TForm51", [](App& app) { User(app, [&] { app.Form51->Bars[0]->Position = 60; }); }},
+      {"TForm64",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn68->Click(); });
+         User(app, [&] { app.Form64->ComboBox12->UserSelect(13); });
+         User(app, [&] { app.Form64->button1->Click(); });
+       }},
+      {"TForm65",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn68->Click(); });
+         User(app, [&] { app.Form64->ComboBox12->UserSelect(1); });
+         User(app, [&] { app.Form64->BitBtn6->Click(); });
+       }},
+      {"TForm66",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn68->Click(); });
+         User(app, [&] { app.Form64->BitBtn8->Click(); });
        }},
       {"TForm5",
        [](App& app) {

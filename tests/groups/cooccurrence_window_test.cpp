@@ -1,0 +1,176 @@
+// The co-occurrence window: "Calcola", the details, the selection for export, the exports and the report.
+#include <gtest/gtest.h>
+
+#include "groups/cooccurrence_window.h"
+#include "mainwindow/main_window.h"
+#include "memorandum/memorandum_window.h"
+#include "statistics/analysis_fixture.h"
+#include "systems/reduced_system_window.h"
+#include "systems/sestine_systems_window.h"
+
+namespace {
+
+using analysistest::MakeDraw;
+
+class CooccurrenceWindowTest : public analysistest::AnalysisFixture {
+ protected:
+  void SetUp() override {
+    std::vector<Draw> draws = analysistest::QuietDraws(20);
+    draws[1] = MakeDraw({5, 10, 20, 30, 40, 50}, 77);  // draw 2
+    draws[4] = MakeDraw({10, 5, 20, 31, 41, 51}, 77);  // draw 5
+    draws[9] = MakeDraw({5, 20, 32, 42, 52, 60}, 10);  // draw 10: the Jolly 10 takes no part
+    Load(draws);
+    w = app->Form8.get();
+    app->Form1->BitBtn17->Click();
+  }
+  void Type(const std::vector<std::string>& numbers) {
+    auto entries = w->Entries();
+    for (std::size_t k = 0; k < numbers.size(); ++k) User([&] { entries[k]->UserType(numbers[k]); });
+  }
+  void Calcola() {
+    User([&] { w->BitBtn5->UserClick(); });
+  }
+  TForm8* w = nullptr;
+};
+
+TEST_F(CooccurrenceWindowTest, NothingTypedOrANumberBeyondNinetyIsRefused) {
+  Calcola();
+  Type({"5", "91"});
+  Calcola();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Attenzione, devi inserire almeno un numero",
+                                                  "Attenzione: i numeri da inserire vanno da 1 a 90"}));
+  EXPECT_EQ(w->Edit9->Text(), "");  // nothing was filled in
+  EXPECT_EQ(w->ris[0]->Caption, "00");
+}
+
+TEST_F(CooccurrenceWindowTest, CalcolaRanksTheCompanionsAndShowsTheFirstOnesDetails) {
+  Type({"5", "10"});
+  Calcola();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(w->Edit9->Text(), "0");
+  EXPECT_EQ(w->ComboBox1->Text(), "1");
+  EXPECT_EQ(w->ComboBox4->Text(), "20");
+  EXPECT_EQ(w->dalla->Caption, "1");
+  EXPECT_EQ(w->alla->Caption, "20");
+  // 20 came out with them in draws 2, 5 and 10; 10 only in draw 2, 5 only in draw 5.
+  EXPECT_EQ(w->ris[0]->Caption, "20");
+  EXPECT_EQ(w->MultiFreq.count[10], 1);
+  EXPECT_EQ(w->MultiFreq.count[5], 1);
+  EXPECT_EQ(w->ComboBox3->Items.Count(), 89);  // all but the number in Edit7
+  EXPECT_EQ(w->ComboBox3->Items.IndexOf("5"), -1);
+  ASSERT_EQ(w->Chart2->Bars.size(), 9u);  // 5 ranks among the first ten and is left out
+  EXPECT_EQ(w->Chart2->Bars[0].label, "20");
+  EXPECT_EQ(w->Chart2->Bars[0].value, 3);
+  EXPECT_EQ(w->Chart2->Bars[0].color, ui::clRed);
+  // The details of ris1: 20 draws / 3 = 6, delay 10, difference -4 in green; the panel on draw 10.
+  EXPECT_EQ(w->numero->Caption, "20");
+  EXPECT_EQ(w->volte->Caption, "3");
+  EXPECT_EQ(w->quantii->Caption, "2");
+  EXPECT_EQ(w->frequenza->Caption, "6");
+  EXPECT_EQ(w->ritardo->Caption, "10");
+  EXPECT_EQ(w->Label30->Caption, "-4");
+  EXPECT_EQ(w->Label30->Font.Color, ui::clGreen);
+  EXPECT_EQ(w->tot->Caption, "10");
+  EXPECT_EQ(w->numer1->Color, ui::clRed);  // 5
+  EXPECT_EQ(w->numer2->Color, ui::clRed);  // 20, the number shown
+  EXPECT_EQ(w->numer7->Color, ui::clRed);  // the Jolly 10 is a chosen number
+  EXPECT_EQ(w->numer3->Color, ui::clWindow);
+  EXPECT_TRUE(w->SpeedButton4->Visible);
+  EXPECT_EQ(w->SpeedButton4->Hint, "Stampa i Risultati per il numero 20");
+}
+
+TEST_F(CooccurrenceWindowTest, ANumberNeverACompanionHasNoMeanGap) {
+  Type({"5"});
+  Calcola();
+  User([&] { w->ComboBox3->UserType("7"); });
+  EXPECT_EQ(w->volte->Caption, "0");
+  EXPECT_EQ(w->frequenza->Caption, "-");
+  EXPECT_EQ(w->ritardo->Caption, "20");
+  EXPECT_EQ(w->Label30->Caption, "-");
+  User([&] { w->ComboBox3->UserType("95"); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Attenzione: scegli un numero da 1 a 90"});
+  User([&] { w->ComboBox3->UserType("30"); });  // once with 5, in draw 2
+  EXPECT_EQ(w->frequenza->Caption, "20");
+  EXPECT_EQ(w->tot->Caption, "2");
+}
+
+TEST_F(CooccurrenceWindowTest, SelectionCollectsNumbersOnceAndEnablesTheExports) {
+  User([&] { w->BitBtn13->UserClick(); });
+  EXPECT_EQ(Messages().back(),
+            "Attenzione: prima di poter selezionare dei nueri da esportare devi  calcolare dei numeri tramite il "
+            "pulsante 'Calcola'.");
+  Type({"5", "10"});
+  Calcola();
+  User([&] { w->BitBtn13->UserClick(); });
+  EXPECT_EQ(w->BitBtn13->Font.Color, ui::clRed);
+  EXPECT_EQ(w->ris[0]->Color, ui::clRed);
+  User([&] { w->ris[0]->UserClick(); });  // 20
+  User([&] { w->Edit7->UserClick(); });   // 5
+  User([&] { w->Edit9->UserClick(); });   // "0": nothing to select
+  for (ui::Label* r : w->ris) {
+    if (r->Caption == "5") User([&] { r->UserClick(); });  // already selected from Edit7
+  }
+  EXPECT_EQ(w->MultiFreqSelectedCount, 2);
+  EXPECT_EQ(w->Label46->Caption, "Esporta 2 Numeri");
+  EXPECT_TRUE(w->BitBtn6->Enabled);
+  EXPECT_EQ(w->ris[0]->Color, ui::clMaroon);
+  EXPECT_EQ(Messages()[1], "Nessun numero da selezionare");
+  EXPECT_EQ(Messages().back(), "Attenzione: il numero 5 è già presente nella selezione");
+  User([&] { w->ris[0]->UserClick(); });
+  EXPECT_EQ(w->MultiFreqSelection[0], 0);
+  EXPECT_EQ(w->MultiFreqSelection[1], 5);
+  // Off and on again: nothing selected.
+  User([&] { w->BitBtn13->UserClick(); });
+  EXPECT_EQ(w->ris[0]->Color, ui::clGreen);
+  EXPECT_EQ(w->Label46->Caption, "Esporta 0 Numeri");
+  EXPECT_FALSE(w->BitBtn17->Enabled);
+  User([&] { w->BitBtn13->UserClick(); });
+  EXPECT_EQ(w->MultiFreqSelectedCount, 0);
+  // "Calcola" ends the mode.
+  Calcola();
+  EXPECT_EQ(w->BitBtn13->Font.Color, ui::clBlue);
+}
+
+TEST_F(CooccurrenceWindowTest, ExportsSendTheCellsTheirTargetsTake) {
+  Type({"5", "10"});
+  Calcola();
+  User([&] { w->BitBtn13->UserClick(); });
+  for (int k = 0; k < 4; ++k) User([&] { w->ris[static_cast<std::size_t>(k)]->UserClick(); });
+  User([&] { w->ris[1]->UserClick(); });  // cell 2 freed
+  User([&] { w->BitBtn6->UserClick(); });
+  Tsistem& b = *app->sistem;
+  EXPECT_TRUE(b.Visible);
+  EXPECT_EQ(b.Slot(1)->Text(), w->ris[0]->Caption);
+  EXPECT_TRUE(b.Slot(2)->Text().empty());
+  EXPECT_EQ(b.Slot(3)->Text(), w->ris[2]->Caption);
+  EXPECT_EQ(b.numeri->Caption, "3");
+  EXPECT_EQ(b.ris1->Caption, "Numeri Importati da \"Frequenze su Più Numeri\"");
+  EXPECT_EQ(b.Label50->Caption, "20");
+  User([&] { w->BitBtn17->UserClick(); });
+  EXPECT_EQ(app->Form49->Slot(1)->Text(), w->ris[0]->Caption);
+  EXPECT_EQ(app->Form49->Slot(3)->Text(), w->ris[3]->Caption);
+  EXPECT_EQ(app->Form49->Slot(1)->Hint, "Numero Importato da Frequenze su Più Numeri");
+  EXPECT_FALSE(w->BitBtn17->Enabled);
+  EXPECT_TRUE(w->BitBtn6->Enabled);
+  User([&] { w->BitBtn8->UserClick(); });
+  EXPECT_TRUE(app->Form60->Visible);
+  EXPECT_TRUE(app->sistem->Slot(1)->Text().empty());
+}
+
+TEST_F(CooccurrenceWindowTest, TheReportNamesTheNumberShownAndTheNumbersComputedFor) {
+  Type({"5", "10"});
+  Calcola();
+  User([&] { w->Edit9->UserType("44"); });  // typed after "Calcola": not what the results are for
+  User([&] { w->SpeedButton4->UserClick(); });
+  ASSERT_EQ(services.printer.jobs.size(), 1u);
+  const auto& l = services.printer.jobs[0].lines;
+  ASSERT_EQ(l.size(), 21u);  // and the line end after the text
+  EXPECT_EQ(l[1], std::string(24, ' ') + "Frequenze su Più Numeri - i Risultati per il numero 20");
+  EXPECT_EQ(l[2], std::string(24, ' ') + "Calcolati dalla Estrazione Numero 1 alla Estrazione Numero 20");
+  EXPECT_EQ(l[6], "Calcoli Eseguiti sui Numeri: 5 10 0 0 0 0");
+  EXPECT_EQ(l[8], "Il numero 20 si è accoppiato 3 volte con i 2 numeri da te indicati.");
+  EXPECT_EQ(l[11], "Il rapporto Frequenza - Ritardo è: -4");
+  EXPECT_EQ(l[19].rfind("Frequenze su Più Numeri forniti da Zandoria - by ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The group windows and the co-occurrence window through their real widgets, on the bundled archive:
+// each computes, ranks and exports.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
+#include <memory>
+
+#include "groups/best_cinquine_sestine_window.h"
+#include "groups/best_group_intervals_window.h"
+#include "groups/cinquine_sestine_results_window.h"
+#include "groups/cinquine_sestine_window.h"
+#include "groups/cooccurrence_window.h"
+#include "groups/group_intervals_window.h"
+#include "groups/groups_window.h"
+#include "mainwindow/main_window.h"
+#include "memorandum/memorandum_window.h"
+#include "qt_test_support.h"
+#include "qtfront/front_end.h"
+#include "support/app_fixture.h"
+#include "systems/reduced_system_window.h"
+#include "systems/sestine_systems_window.h"
+
+namespace {
+
+class GroupsQtTest : public testsupport::AppFixture {
+ protected:
+  GroupsQtTest() {
+    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
+                               dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
+    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
+    front->onTerminated = [] {};
+    app->Start();
+  }
+  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
+  void Press(ui::Control* c) {
+    front->Sync();
+    QWidget* widget = W(c);
+    ASSERT_NE(widget, nullptr) << c->Name;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->click();
+    } else {
+      qttest::Click(widget);
+    }
+  }
+  void Pick(ui::ComboBox* c, int index) {
+    front->Sync();
+    auto* box = qobject_cast<QComboBox*>(W(c));
+    ASSERT_NE(box, nullptr) << c->Name;
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
+  std::unique_ptr<qtfront::FrontEnd> front;
+};
+
+TEST_F(GroupsQtTest, CooccurrencesComputeSelectAndExport) {
+  Press(app->Form1->BitBtn17);
+  TForm8& w = *app->Form8;
+  ASSERT_TRUE(w.Visible);
+  front->Sync();
+  auto* first = qobject_cast<QLineEdit*>(W(w.Edit7));
+  ASSERT_NE(first, nullptr);
+  first->setFocus();
+  qttest::Type(first, QStringLiteral("7"));
+  qttest::Type(qobject_cast<QLineEdit*>(W(w.Edit8)), QStringLiteral("45"));
+  Press(w.BitBtn5);
+  ASSERT_NE(w.ris[0]->Caption, "00");
+  EXPECT_EQ(w.ComboBox4->Text(), std::to_string(app->state.DrawCount()));
+  EXPECT_EQ(w.Chart2->Bars.size(), 10u);
+  front->Sync();
+  EXPECT_EQ(qobject_cast<QLabel*>(W(w.ris[0]))->text().toStdString(), w.ris[0]->Caption);
+  Pick(w.ComboBox3, 2);
+  EXPECT_EQ(w.numero->Caption, w.ComboBox3->Items[2]);
+  Press(w.BitBtn13);
+  Press(w.ris[0]);
+  Press(w.ris[1]);
+  EXPECT_EQ(w.Label46->Caption, "Esporta 2 Numeri");
+  Press(w.BitBtn17);
+  EXPECT_EQ(app->Form49->Slot(1)->Text(), w.ris[0]->Caption);
+  Press(w.BitBtn6);
+  EXPECT_TRUE(app->sistem->Visible);
+  EXPECT_EQ(app->sistem->Slot(2)->Text(), w.ris[1]->Caption);
+  Press(w.SpeedButton4);
+  EXPECT_EQ(services.printer.jobs.size(), 1u);
+  qttest::Snapshot(front->WindowOf(w), QStringLiteral("TForm8-exported"));
+}
+
+TEST_F(GroupsQtTest, GroupsSearchRankFindTheBestAndExport) {
+  Press(app->Form1->BitBtn34);
+  TForm42& w = *app->Form42;
+  ASSERT_TRUE(w.Visible);
+  Pick(w.ComboBox12, 5);
+  EXPECT_EQ(w.ComboBox8->Text(), "1-89");
+  Press(w.button1);
+  EXPECT_NE(w.trea->Caption, "0");
+  EXPECT_TRUE(w.SpeedButton3->Enabled);
+  Press(w.SpeedButton3);
+  EXPECT_EQ(services.printer.jobs.size(), 1u);
+  Press(w.BitBtn9);
+  EXPECT_EQ(app->Form49->Slot(9)->Text(), "89");
+  Press(w.BitBtn6);
+  TForm43& ranking = *app->Form43;
+  ASSERT_TRUE(ranking.Visible);
+  EXPECT_EQ(ranking.Memo1->Lines.Count(), 5 + 10);
+  Pick(ranking.ComboBox11, 1);
+  EXPECT_EQ(ranking.Caption, "Controfigure - Ritardo di Quattro");
+  Press(ranking.BitBtn6);
+  EXPECT_EQ(services.printer.jobs.size(), 2u);
+  Press(ranking.BitBtn1);
+  EXPECT_FALSE(ranking.Visible);
+  // The bundled archive is long enough for the question.
+  services.dialogs.answers.push_back(ui::Answer::Yes);
+  Press(w.BitBtn8);
+  EXPECT_EQ(services.dialogs.questions.size(), 1u);
+  TForm47& best = *app->Form47;
+  ASSERT_TRUE(best.Visible);
+  EXPECT_EQ(best.Memo1->Lines.Count(), 6 + 11);
+  qttest::Snapshot(front->WindowOf(best), QStringLiteral("TForm47-best"));
+  Press(w.BitBtn7);
+  EXPECT_TRUE(app->Form60->Visible);
+}
+
+TEST_F(GroupsQtTest, CinquineAndSestineSearchRankFindTheBestAndExport) {
+  Press(app->Form1->BitBtn68);
+  TForm64& w = *app->Form64;
+  ASSERT_TRUE(w.Visible);
+  Pick(w.ComboBox12, 7);
+  EXPECT_EQ(w.ComboBox8->Text(), "12-32");
+  Press(w.button1);
+  EXPECT_EQ(w.Label2->Caption, "Sestine Cifra Composta 12-32");
+  Press(w.BitBtn6);
+  EXPECT_TRUE(app->Form65->Visible);
+  EXPECT_EQ(app->Form65->Memo1->Lines.Count(), 5 + 6);
+  Press(w.BitBtn8);
+  EXPECT_TRUE(services.dialogs.questions.empty());
+  EXPECT_TRUE(app->Form66->Visible);
+  EXPECT_EQ(app->Form66->Memo1->Lines.Count(), 6 + 15);
+  Press(w.BitBtn9);
+  EXPECT_EQ(app->Form49->Slot(1)->Text(), "1");  // the window was reset to "Cinquine A Coesione" "1-2"
+  Press(w.BitBtn7);
+  EXPECT_TRUE(app->Form60->Visible);
+  EXPECT_FALSE(w.Visible);
+}
+
+}  // namespace
