@@ -36,6 +36,7 @@ class DrawBrowserPanel {
     std::string slash = "Label38";               // "/"
     std::string dateCaption = "Del";             // "Di"
     std::string searchCaption = "Label31";       // "Cerca Estrazione N:"
+    std::string searchEdit = "Edit7";            // the search field
     std::string refreshButton = "SpeedButton3";  // "Aggiorna"
     bool contestFields = true;                   // the checkers show no concorso and annoconcorso
   };
