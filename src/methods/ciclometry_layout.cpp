@@ -17,8 +17,8 @@ constexpr int kPanelHeight = 387;
 constexpr int kCentreX = kPanelWidth / 2;
 constexpr int kCentreY = 200;
 constexpr double kRadiusX = 220.0;
-constexpr double kRadiusY = 160.0;
-constexpr int kNumberWidth = 14;
+constexpr double kRadiusY = 162.0;
+constexpr int kNumberWidth = 11;
 constexpr int kNumberHeight = 11;
 
 // A number label of the result panel: bold text, centred on a coloured ground.

@@ -17,6 +17,8 @@
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
+#include "methods/ciclometry.h"
+#include "methods/ciclometry_window.h"
 #include "personal/biorhythm_window.h"
 #include "personal/dream_book_window.h"
 #include "qt_test_support.h"
@@ -129,6 +131,19 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.sistem->BitBtn3->Click(); });
          User(app, [&] { app.sistem->CheckBox[3]->SetChecked(true); });
          User(app, [&] { app.sistem->BitBtn2->Click(); });
+       }},
+      {"TForm67",
+       [](App& app) {
+         // A figure found at the latest draw that has one, then one step with "Cerca Risultati".
+         int d = app.state.DrawCount();
+         while (d > 1 && !FindCiclometricFigure(SevenOf(app.state.table.At(d)), false)) --d;
+         User(app, [&] { app.Form1->Edit7->UserType(std::to_string(d - 1)); });
+         User(app, [&] { app.Form1->BitBtn2->Click(); });
+         User(app, [&] { app.Form1->BitBtn70->Click(); });
+         User(app, [&] { app.Form67->BitBtn6->Click(); });
+         User(app, [&] { app.Form67->CheckBox3->UserClick(); });
+         User(app, [&] { app.Form67->espo[2]->UserClick(); });
+         User(app, [&] { app.Form67->BitBtn1->Click(); });
        }},
   };
   return contents;
