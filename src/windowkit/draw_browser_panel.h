@@ -23,7 +23,8 @@ class App;
 //   }
 // The window then has the controls and handlers under the program's own names (numer1..numer7,
 // tot, concorso, annoconcorso, giornoo, gg, mm, aa, BitBtn1..BitBtn4, Edit7, SpeedButton3,
-// Image21; BitBtn1Click .. BitBtn4Click, Edit7Change, SpeedButton3Click, Image21Click).
+// Image21; BitBtn1Click .. BitBtn4Click, Edit7Change, SpeedButton3Click, Image21Click); a window
+// whose program names its buttons or search field otherwise gives their names in Names.
 // The opener of the main window copies the viewer fields into the panel without running the hit
 // routine; nothing else is needed from the window.
 class DrawBrowserPanel {
@@ -38,6 +39,11 @@ class DrawBrowserPanel {
     std::string searchCaption = "Label31";       // "Cerca Estrazione N:"
     std::string searchEdit = "Edit7";            // the search field
     std::string refreshButton = "SpeedButton3";  // "Aggiorna"
+    std::string backButton = "BitBtn1";          // "Indietro"
+    std::string nextButton = "BitBtn2";          // "Avanti"
+    std::string firstButton = "BitBtn3";         // "1° Estrazione"
+    std::string lastButton = "BitBtn4";          // "Ultima Estraz."
+    std::string searchEdit = "Edit7";            // "Cerca Estrazione N:"
     bool contestFields = true;                   // the checkers show no concorso and annoconcorso
   };
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "groups/spy_numbers_window.h"
+#include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/ciclometry.h"
@@ -74,6 +76,22 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form10->BitBtn2->Click(); });
        }},
       {"TForm15", [](App& app) { User(app, [&] { app.Form1->BitBtn16->Click(); }); }},
+      {"TForm20",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn23->Click(); });
+         User(app, [&] { app.Form20->BitBtn1->Click(); });
+         User(app, [&] { app.Form20->BitBtn2->Click(); });
+         User(app, [&] { app.Form20->BitBtn14->Click(); });
+         User(app, [&] { app.Form20->i1->UserClick(); });
+         User(app, [&] { app.Form20->c2->UserClick(); });
+       }},
+      {"TForm63",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn66->Click(); });
+         User(app, [&] { app.Form63->spiato[0]->UserClick(); });
+         User(app, [&] { app.Form63->CheckBox3->UserClick(); });
+         User(app, [&] { app.Form63->BitBtn2->Click(); });
+       }},
       {"TForm61",
        [](App& app) {
          std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "cabala.dat",
