@@ -83,7 +83,7 @@ void TForm20::BuildLayout() {
   names.nextButton = "BitBtn10";
   names.firstButton = "BitBtn11";
   names.lastButton = "BitBtn12";
-  names.searchEdit = "Edit3";
+  names.searchField = "Edit3";
   panel_.BuildDrawBrowser(
       this, 8, 8, [this] { FollowShownDraw(); }, names);
   BitBtn9 = panel_.BitBtn1;

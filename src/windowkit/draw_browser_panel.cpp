@@ -72,7 +72,7 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
 
   auto* searchCaption = f.Make<ui::Label>(Panel12, names.searchCaption, 8, 216, 100, 13);
   searchCaption->Caption = "Cerca Estrazione N:";
-  Edit7 = f.Make<ui::Edit>(Panel12, names.searchEdit, 110, 212, 60, 21);
+  Edit7 = f.Make<ui::Edit>(Panel12, names.searchField, 110, 212, 60, 21);
   Edit7->OnChange = [this] { Edit7Change(); };
   SpeedButton3 = f.Make<ui::SpeedButton>(Panel12, names.refreshButton, 174, 211, 23, 22);
   SpeedButton3->Flat = true;

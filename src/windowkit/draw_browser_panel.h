@@ -37,13 +37,12 @@ class DrawBrowserPanel {
     std::string slash = "Label38";               // "/"
     std::string dateCaption = "Del";             // "Di"
     std::string searchCaption = "Label31";       // "Cerca Estrazione N:"
-    std::string searchEdit = "Edit7";            // the search field
+    std::string searchField = "Edit7";           // the search field (the member Edit7 whatever its name)
     std::string refreshButton = "SpeedButton3";  // "Aggiorna"
     std::string backButton = "BitBtn1";          // "Indietro"
     std::string nextButton = "BitBtn2";          // "Avanti"
     std::string firstButton = "BitBtn3";         // "1° Estrazione"
     std::string lastButton = "BitBtn4";          // "Ultima Estraz."
-    std::string searchEdit = "Edit7";            // "Cerca Estrazione N:"
     bool contestFields = true;                   // the checkers show no concorso and annoconcorso
   };
 

@@ -19,6 +19,10 @@
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
+#include "methods/astral_method_window.h"
+#include "methods/distance_method_window.h"
+#include "methods/genie_method_window.h"
+#include "methods/pyramids_window.h"
 #include "methods/ciclometry.h"
 #include "methods/ciclometry_window.h"
 #include "personal/biorhythm_window.h"
@@ -135,6 +139,58 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form1->BitBtn24->Click(); });
          User(app, [&] { ExportToTicketChecker(app, columns, app.state.DrawCount() - 1); });
          User(app, [&] { app.Form22->BitBtn11->Click(); });
+       }},
+      {"TForm27",
+       [](App& app) {
+         // The simulation over the last sixty draws, its panel uncovered, then a step forward.
+         User(app, [&] { app.Form1->BitBtn31->Click(); });
+         User(app, [&] { app.Form1->BitBtn1->Click(); });
+         User(app, [&] { app.Form27->SpeedButton1->Click(); });
+         User(app, [&] { app.Form27->ComboBox6->UserType(std::to_string(app.state.DrawCount() - 60)); });
+         User(app, [&] { app.Form27->ComboBox4->UserType("3"); });
+         User(app, [&] { app.Form27->BitBtn5->Click(); });
+         User(app, [&] { app.Form27->BitBtn1->Click(); });
+       }},
+      {"TForm33",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn30->Click(); });
+         User(app, [&] { app.Form33->BitBtn1->Click(); });
+         User(app, [&] { app.Form33->button1->Click(); });
+         User(app, [&] { app.Form33->ComboBox1->UserSelect(0); });
+         User(app, [&] { app.Form33->BitBtn2->Click(); });
+       }},
+      {"TForm35",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn32->Click(); });
+         User(app, [&] { app.Form35->BitBtn1->Click(); });
+         User(app, [&] { app.Form35->Edit5->UserType("28"); });
+         User(app, [&] { app.Form35->Edit6->UserType("11"); });
+         User(app, [&] { app.Form35->Edit7->UserType("1974"); });
+         User(app, [&] { app.Form35->BitBtn5->Click(); });
+         User(app, [&] { app.Form35->Label35->UserClick(); });
+         User(app, [&] { app.Form35->Edit10->UserType("massimiliano"); });
+         User(app, [&] { app.Form35->Edit12->UserType("bartolomei"); });
+         User(app, [&] { app.Form35->BitBtn6->Click(); });
+         User(app, [&] { app.Form35->Label39->UserClick(); });
+         User(app, [&] { app.Form35->Edit4->UserType("74"); });
+         User(app, [&] { app.Form35->button1->Click(); });
+         User(app, [&] { app.Form35->BitBtn2->Click(); });
+       }},
+      {"TForm58",
+       [](App& app) {
+         // Twenty results stored (one removed again), the last one above 90, one a duplicate.
+         User(app, [&] { app.Form1->BitBtn60->Click(); });
+         for (int k = 0; k < 21; ++k) {
+           User(app, [&] { app.Form58->e1->UserType(std::to_string(k + 1)); });
+           User(app, [&] { app.Form58->e2->UserType("67"); });
+           User(app, [&] { app.Form58->e3->UserType("11"); });
+           User(app, [&] { app.Form58->BitBtn12->Click(); });
+         }
+         User(app, [&] { app.Form58->p[3]->UserClick(); });
+         User(app, [&] { app.Form58->e1->UserType("5"); });
+         User(app, [&] { app.Form58->BitBtn12->Click(); });
+         User(app, [&] { app.Form58->BitBtn7->Click(); });
+         User(app, [&] { app.Form58->numer2->UserClick(); });
        }},
       {"Tsistem",
        [](App& app) {
