@@ -41,12 +41,12 @@ CrossedHitMarks FindCrossedHits(const std::array<std::string, 6>& slots, const s
   const auto sixEnd = draw.begin() + 6;
   for (std::size_t s = 0; s < slots.size(); ++s) {
     if (slots[s] == kFreeSlot) continue;
-    if (std::find(sixBegin, sixEnd, slots[s]) != sixEnd) marks.slots[s] = CrossedMark::Drawn;
-    if (slots[s] == draw[6]) marks.slots[s] = CrossedMark::Jolly;
+    if (std::find(sixBegin, sixEnd, slots[s]) != sixEnd) marks.slotMarks[s] = CrossedMark::Drawn;
+    if (slots[s] == draw[6]) marks.slotMarks[s] = CrossedMark::Jolly;
   }
   for (std::size_t b = 0; b < draw.size(); ++b) {
     if (std::find(slots.begin(), slots.end(), draw[b]) == slots.end()) continue;
-    marks.drawBoxes[b] = b < 6 ? CrossedMark::Drawn : CrossedMark::Jolly;
+    marks.boxMarks[b] = b < 6 ? CrossedMark::Drawn : CrossedMark::Jolly;
   }
   return marks;
 }

@@ -26,11 +26,11 @@ struct Crossing {
 Crossing CrossResults(const CrossedResultTexts& results);
 
 // How a slot or a draw box shows the crossing against the shown draw.
-enum class CrossedMark { None, Drawn, Jolly };
+enum class CrossedMark { Unmarked, Drawn, Jolly };
 
 struct CrossedHitMarks {
-  std::array<CrossedMark, 6> slots{};      // red for a drawn number, yellow for the Jolly
-  std::array<CrossedMark, 7> drawBoxes{};  // numer1..numer6 red, numer7 yellow
+  std::array<CrossedMark, 6> slotMarks{};  // red for a drawn number, yellow for the Jolly
+  std::array<CrossedMark, 7> boxMarks{};   // numer1..numer6 red, numer7 yellow
 };
 
 // Marks the six slots (captions; "0" is a free slot, never marked) against the shown draw's seven

@@ -132,10 +132,10 @@ void TForm54::MarkCrossedHits() {
   const CrossedHitMarks marks = FindCrossedHits(slots, draw);
   const auto colour = [](CrossedMark mark) { return mark == CrossedMark::Jolly ? ui::clYellow : ui::clRed; };
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (marks.slots[i] != CrossedMark::None) crossedSlots[i]->Font.Color = colour(marks.slots[i]);
+    if (marks.slotMarks[i] != CrossedMark::Unmarked) crossedSlots[i]->Font.Color = colour(marks.slotMarks[i]);
   }
   for (std::size_t i = 0; i < draw.size(); ++i) {
-    if (marks.drawBoxes[i] != CrossedMark::None) edits[i]->Color = colour(marks.drawBoxes[i]);
+    if (marks.boxMarks[i] != CrossedMark::Unmarked) edits[i]->Color = colour(marks.boxMarks[i]);
   }
 }
 

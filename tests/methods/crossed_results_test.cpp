@@ -84,22 +84,22 @@ TEST(CrossedHits, DrawnNumbersRedTheJollyYellowFreeSlotsNever) {
   const std::array<std::string, 7> draw = {"3", "12", "50", "0", "61", "88", "40"};
   const CrossedHitMarks marks = FindCrossedHits(slots, draw);
   using M = CrossedMark;
-  EXPECT_EQ(marks.slots, (std::array<M, 6>{M::Drawn, M::Jolly, M::Drawn, M::None, M::None, M::None}));
+  EXPECT_EQ(marks.slotMarks, (std::array<M, 6>{M::Drawn, M::Jolly, M::Drawn, M::Unmarked, M::Unmarked, M::Unmarked}));
   // A draw box reading "0" matches the free slots' caption, as texts are compared as they stand.
-  EXPECT_EQ(marks.drawBoxes, (std::array<M, 7>{M::None, M::Drawn, M::None, M::Drawn, M::None, M::None, M::Jolly}));
+  EXPECT_EQ(marks.boxMarks, (std::array<M, 7>{M::Unmarked, M::Drawn, M::Unmarked, M::Drawn, M::Unmarked, M::Unmarked, M::Jolly}));
 }
 
 TEST(CrossedHits, ANumberThatIsBothDrawnAndJollyShowsAsJolly) {
   const CrossedHitMarks marks = FindCrossedHits({"5", "0", "0", "0", "0", "0"}, {"5", "1", "2", "3", "4", "6", "5"});
-  EXPECT_EQ(marks.slots[0], CrossedMark::Jolly);
-  EXPECT_EQ(marks.drawBoxes[0], CrossedMark::Drawn);
-  EXPECT_EQ(marks.drawBoxes[6], CrossedMark::Jolly);
+  EXPECT_EQ(marks.slotMarks[0], CrossedMark::Jolly);
+  EXPECT_EQ(marks.boxMarks[0], CrossedMark::Drawn);
+  EXPECT_EQ(marks.boxMarks[6], CrossedMark::Jolly);
 }
 
 TEST(CrossedHits, TextsAreComparedAsTheyStand) {
   const CrossedHitMarks marks = FindCrossedHits({"7", "0", "0", "0", "0", "0"}, {"07", "1", "2", "3", "4", "6", " 7"});
-  EXPECT_EQ(marks.slots[0], CrossedMark::None);
-  EXPECT_EQ(marks.drawBoxes, (std::array<CrossedMark, 7>{}));
+  EXPECT_EQ(marks.slotMarks[0], CrossedMark::Unmarked);
+  EXPECT_EQ(marks.boxMarks, (std::array<CrossedMark, 7>{}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "memorandum/memorandum_window.h"
 #include "methods/ciclometry.h"
 #include "methods/ciclometry_window.h"
+#include "methods/crossed_results_window.h"
 #include "qt_test_support.h"
 #include "qtfront/front_end.h"
 #include "support/app_fixture.h"
@@ -76,6 +77,36 @@ TEST_F(MethodWindowsQtTest, ACiclometricSearchIsFollowedToTheNextDrawAndExported
   EXPECT_EQ(app->Form49->Slot(1)->Hint,
             "Numero Importato da Ciclometria calcolata alla Estrazione N° " + std::to_string(d));
   qttest::Snapshot(front->WindowOf(w), QStringLiteral("TForm67-search"));
+}
+
+TEST_F(MethodWindowsQtTest, ACrossedRunFromTheMainWindowIsBrowsedAndExported) {
+  const int last = app->state.DrawCount();
+  TypeInto(*app->Form1->Edit7, QString::number(last - 1));
+  Press(*app->Form1->BitBtn50);
+  TForm54& w = *app->Form54;
+  ASSERT_TRUE(w.Visible);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(w.Label2->Caption, std::to_string(last));
+  EXPECT_NE(w.freque[0]->Caption, "0");
+  auto* first = WidgetOf<QLabel>(*w.crossedSlots[0]);
+  ASSERT_NE(first, nullptr);
+  front->Sync();
+  EXPECT_EQ(first->text().toStdString(), w.crossedSlots[0]->Caption);
+
+  Press(*w.BitBtn2);
+  EXPECT_EQ(w.tot->Caption, std::to_string(last));
+  TypeInto(*w.Edit1, QStringLiteral("7"));
+  EXPECT_EQ(app->Form1->tot->Caption, "7");
+  Press(*w.SpeedButton2);
+  ASSERT_EQ(services.printer.jobs.size(), 1u);
+  EXPECT_EQ(services.printer.jobs[0].lines[2],
+            std::string(34, ' ') + "Validi per l' Estrazione Numero " + std::to_string(last));
+  Press(*w.BitBtn7);
+  if (w.crossedSlots[0]->Caption != "0") {
+    EXPECT_EQ(app->Form49->Slot(1)->Text(), w.crossedSlots[0]->Caption);
+    EXPECT_FALSE(w.BitBtn7->Enabled);
+  }
+  qttest::Snapshot(front->WindowOf(w), QStringLiteral("TForm54-run"));
 }
 
 }  // namespace

@@ -20,11 +20,12 @@
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
+#include "methods/ciclometry.h"
+#include "methods/ciclometry_window.h"
+#include "methods/crossed_results_window.h"
 #include "methods/distance_method_window.h"
 #include "methods/genie_method_window.h"
 #include "methods/pyramids_window.h"
-#include "methods/ciclometry.h"
-#include "methods/ciclometry_window.h"
 #include "personal/biorhythm_window.h"
 #include "personal/dream_book_window.h"
 #include "qt_test_support.h"
@@ -205,6 +206,13 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.sistem->BitBtn3->Click(); });
          User(app, [&] { app.sistem->CheckBox[3]->SetChecked(true); });
          User(app, [&] { app.sistem->BitBtn2->Click(); });
+       }},
+      {"TForm54",
+       [](App& app) {
+         // A run on the draw before the last, then one step forward that marks the crossed numbers.
+         User(app, [&] { app.Form1->BitBtn1->Click(); });
+         User(app, [&] { app.Form1->BitBtn50->Click(); });
+         User(app, [&] { app.Form54->BitBtn2->Click(); });
        }},
       {"TForm67",
        [](App& app) {
