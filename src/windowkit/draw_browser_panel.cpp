@@ -16,6 +16,7 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
                                         const Names& names) {
   ui::Form& f = browserForm_;
   hitRoutine_ = std::move(hitRoutine);
+  refreshClears_ = names.refreshClears;
 
   Panel12 = f.Make<ui::Panel>(parent, names.panel, left, top, kWidth, kHeight);
   Panel12->BevelOuter = ui::Bevel::Lowered;
@@ -90,9 +91,13 @@ ShownDrawFields DrawBrowserPanel::ViewerFields() const {
   return {{numer1, numer2, numer3, numer4, numer5, numer6, numer7, tot, concorso, annoconcorso, giornoo, gg, mm, aa}};
 }
 
-void DrawBrowserPanel::MirrorMainViewer() {
+void DrawBrowserPanel::CopyMainViewer() {
   CopyViewerFields(browserApp_.Form1->ViewerFields(), ViewerFields(),
                    concorso != nullptr ? ViewerFieldSet::All : ViewerFieldSet::WithoutContest, browserForm_);
+}
+
+void DrawBrowserPanel::MirrorMainViewer() {
+  CopyMainViewer();
   if (hitRoutine_) hitRoutine_();
 }
 
@@ -108,12 +113,21 @@ void DrawBrowserPanel::BitBtn2Click() {
 
 void DrawBrowserPanel::BitBtn3Click() {
   browserApp_.Form1->BitBtn3->Click();
-  MirrorMainViewer();
+  MirrorFirstLast();
 }
 
 void DrawBrowserPanel::BitBtn4Click() {
   browserApp_.Form1->BitBtn4->Click();
-  MirrorMainViewer();
+  MirrorFirstLast();
+}
+
+void DrawBrowserPanel::MirrorFirstLast() {
+  if (!firstLastRoutine_) {
+    MirrorMainViewer();
+    return;
+  }
+  CopyMainViewer();
+  firstLastRoutine_();
 }
 
 void DrawBrowserPanel::Edit7Change() {
@@ -124,7 +138,7 @@ void DrawBrowserPanel::Edit7Change() {
 
 void DrawBrowserPanel::SpeedButton3Click() {
   const std::string kept = Edit7->Text();
-  Edit7->SetText("1");
+  Edit7->SetText(refreshClears_ ? "" : "1");
   Edit7->SetText(kept);
 }
 

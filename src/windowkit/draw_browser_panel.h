@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/ui.h"
 #include "windowkit/draw_hand_over.h"
@@ -43,6 +44,8 @@ class DrawBrowserPanel {
     std::string nextButton = "BitBtn2";          // "Avanti"
     std::string firstButton = "BitBtn3";         // "1° Estrazione"
     std::string lastButton = "BitBtn4";          // "Ultima Estraz."
+    // "Aggiorna" empties the search field before writing its text back, instead of writing "1".
+    bool refreshClears = false;
     bool contestFields = true;                   // the checkers show no concorso and annoconcorso
   };
 
@@ -81,8 +84,8 @@ class DrawBrowserPanel {
   void BitBtn3Click();
   void BitBtn4Click();
   void Edit7Change();
-  // SearchRefresh: writes "1" and then the kept text into Edit7, so its change runs even for an
-  // unchanged text; with "1" in Edit7 nothing happens.
+  // SearchRefresh: writes "1" (or, with Names::refreshClears, the empty text) and then the kept text
+  // into Edit7, so its change runs even for an unchanged text.
   void SpeedButton3Click();
   void Image21Click();
   // A hit list's change: shows the draw its text names, even when the main window's search field
@@ -106,9 +109,17 @@ class DrawBrowserPanel {
   void BuildDrawBrowser(ui::Control* parent, int left, int top, std::function<void()> hitRoutine, const Names& names);
   // Makes `list` a hit list of the panel: its change (the user's choice or typing) shows that draw.
   void WatchHitList(ui::ComboBox* list);
+  // What "1° Estrazione" and "Ultima Estraz." run after copying the draw back, in place of the hit
+  // routine: a window whose marks of the draw shown before stay on those moves.
+  void SetFirstLastRoutine(std::function<void()> routine) { firstLastRoutine_ = std::move(routine); }
 
  private:
+  void CopyMainViewer();
+  void MirrorFirstLast();
+
   App& browserApp_;
   ui::Form& browserForm_;
   std::function<void()> hitRoutine_;
+  std::function<void()> firstLastRoutine_;
+  bool refreshClears_ = false;
 };

@@ -16,9 +16,9 @@
 
 namespace {
 
-class MethodWindowsQtTest : public testsupport::AppFixture {
+class CiclometryCrossedQtTest : public testsupport::AppFixture {
  protected:
-  MethodWindowsQtTest() {
+  CiclometryCrossedQtTest() {
     std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
                                dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
     front = std::make_unique<qtfront::FrontEnd>(app->ctx);
@@ -45,7 +45,7 @@ class MethodWindowsQtTest : public testsupport::AppFixture {
   std::unique_ptr<qtfront::FrontEnd> front;
 };
 
-TEST_F(MethodWindowsQtTest, ACiclometricSearchIsFollowedToTheNextDrawAndExported) {
+TEST_F(CiclometryCrossedQtTest, ACiclometricSearchIsFollowedToTheNextDrawAndExported) {
   // The latest draw of the archive with a figure among its six numbers.
   int d = app->state.DrawCount() - 1;
   while (d > 1 && !FindCiclometricFigure(SevenOf(app->state.table.At(d)), false)) --d;
@@ -79,7 +79,7 @@ TEST_F(MethodWindowsQtTest, ACiclometricSearchIsFollowedToTheNextDrawAndExported
   qttest::Snapshot(front->WindowOf(w), QStringLiteral("TForm67-search"));
 }
 
-TEST_F(MethodWindowsQtTest, ACrossedRunFromTheMainWindowIsBrowsedAndExported) {
+TEST_F(CiclometryCrossedQtTest, ACrossedRunFromTheMainWindowIsBrowsedAndExported) {
   const int last = app->state.DrawCount();
   TypeInto(*app->Form1->Edit7, QString::number(last - 1));
   Press(*app->Form1->BitBtn50);

@@ -20,10 +20,13 @@
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
+#include "methods/cabalistic_methods_window.h"
 #include "methods/ciclometry.h"
 #include "methods/ciclometry_window.h"
 #include "methods/crossed_results_window.h"
+#include "methods/custom_method_window.h"
 #include "methods/distance_method_window.h"
+#include "methods/fortune_methods_window.h"
 #include "methods/genie_method_window.h"
 #include "methods/pyramids_window.h"
 #include "personal/biorhythm_window.h"
@@ -49,6 +52,16 @@ void User(App& app, const std::function<void()>& action) { app.ctx.Dispatch(acti
 
 // The typical content of a window, given as the user gets it: through the main window's buttons and
 // the window's own, on the bundled archive (the main window is started and shows the last draw).
+// A method window with numbers computed, a later draw checked and the back-test of the last draws run.
+void FillFixedMethods(App& app, FixedMethodsWindow& w, ui::BitBtn& opener) {
+  User(app, [&] { opener.Click(); });
+  User(app, [&] { w.Edit3->UserType("2700"); });
+  User(app, [&] { w.button1->Click(); });
+  User(app, [&] { w.ComboBox2->UserType("2800"); });
+  User(app, [&] { w.BitBtn12->Click(); });
+  User(app, [&] { w.BitBtn4->Click(); });
+}
+
 const std::map<std::string, std::function<void(App&)>>& Contents() {
   static const std::map<std::string, std::function<void(App&)>> contents = {
       {"TForm2", [](App& app) { User(app, [&] { app.Form1->BitBtn5->Click(); }); }},
@@ -124,6 +137,20 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form3->BitBtn3->Click(); });
          User(app, [&] { app.Form49->BitBtn13->Click(); });
          User(app, [&] { app.Form49->BitBtn1->Click(); });
+       }},
+      {"TForm39", [](App& app) { FillFixedMethods(app, *app.Form39, *app.Form1->BitBtn22); }},
+      {"TForm41", [](App& app) { FillFixedMethods(app, *app.Form41, *app.Form1->BitBtn19); }},
+      {"TForm45",
+       [](App& app) {
+         // Sixteen positions, numbers computed two draws back, the back-test of the last draws, one step on.
+         TForm45& w = *app.Form45;
+         User(app, [&] { app.Form1->BitBtn48->Click(); });
+         for (int k = 0; k < 16; ++k)
+           User(app, [&] { w.ViewerNumbers()[static_cast<std::size_t>(k % 7)]->UserClick(); });
+         User(app, [&] { w.ComboBox15->UserType("2800"); });
+         User(app, [&] { w.BitBtn12->Click(); });
+         User(app, [&] { w.BitBtn1->Click(); });
+         User(app, [&] { w.Edit2->UserType("metodo"); });
        }},
       {"TForm22",
        [](App& app) {
