@@ -46,7 +46,7 @@ class DrawBrowserPanel {
     std::string lastButton = "BitBtn4";          // "Ultima Estraz."
     // "Aggiorna" empties the search field before writing its text back, instead of writing "1".
     bool refreshClears = false;
-    bool contestFields = true;                   // the checkers show no concorso and annoconcorso
+    bool contestFields = true;  // the checkers show no concorso and annoconcorso
   };
 
   // Size of the panel's container.

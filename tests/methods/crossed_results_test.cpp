@@ -86,7 +86,8 @@ TEST(CrossedHits, DrawnNumbersRedTheJollyYellowFreeSlotsNever) {
   using M = CrossedMark;
   EXPECT_EQ(marks.slotMarks, (std::array<M, 6>{M::Drawn, M::Jolly, M::Drawn, M::Unmarked, M::Unmarked, M::Unmarked}));
   // A draw box reading "0" matches the free slots' caption, as texts are compared as they stand.
-  EXPECT_EQ(marks.boxMarks, (std::array<M, 7>{M::Unmarked, M::Drawn, M::Unmarked, M::Drawn, M::Unmarked, M::Unmarked, M::Jolly}));
+  EXPECT_EQ(marks.boxMarks,
+            (std::array<M, 7>{M::Unmarked, M::Drawn, M::Unmarked, M::Drawn, M::Unmarked, M::Unmarked, M::Jolly}));
 }
 
 TEST(CrossedHits, ANumberThatIsBothDrawnAndJollyShowsAsJolly) {

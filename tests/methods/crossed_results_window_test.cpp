@@ -165,7 +165,8 @@ TEST_F(CrossedWindowTest, IndietroAvantiAndTheSearchMarkTheShownDrawTheEndsKeepT
   const auto edits = w->ViewerNumbers();
   for (std::size_t i = 0; i < 7; ++i) shown[i] = edits[i]->Text();
   const CrossedHitMarks marks = FindCrossedHits({drawn, jolly, "95", "0", "0", "0"}, shown);
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(edits[i]->Color == ui::clRed, marks.boxMarks[i] != CrossedMark::Unmarked);
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(edits[i]->Color == ui::clRed, marks.boxMarks[i] != CrossedMark::Unmarked);
   EXPECT_EQ(edits[6]->Color == ui::clYellow, marks.boxMarks[6] != CrossedMark::Unmarked);
   User([&] { w->Edit1->UserType(""); });
   EXPECT_FALSE(w->SpeedButton1->Visible);
