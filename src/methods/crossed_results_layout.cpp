@@ -59,13 +59,18 @@ void TForm54::BuildLayout() {
   DrawBrowserPanel::Names names;
   names.searchField = "Edit1";
   names.refreshButton = "SpeedButton1";
+  // Indietro, Avanti and the search mark the crossed numbers in the draw shown; the first and the
+  // last draw keep the marks of the draw shown before.
   BuildDrawBrowser(
-      this, 8, 8, [this] { SetTargetDraw(); }, names);
+      this, 8, 8,
+      [this] {
+        SetTargetDraw();
+        MarkCrossedHits();
+      },
+      names);
+  SetFirstLastRoutine([this] { SetTargetDraw(); });
   Edit1 = Edit7;
   SpeedButton1 = DrawBrowserPanel::SpeedButton3;
-  BitBtn1->OnClick = [this] { MoveAndMark(&DrawBrowserPanel::BitBtn1Click); };
-  BitBtn2->OnClick = [this] { MoveAndMark(&DrawBrowserPanel::BitBtn2Click); };
-  Edit1->OnChange = [this] { MoveAndMark(&DrawBrowserPanel::Edit7Change); };
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   for (ui::Edit* e : ViewerNumbers()) e->SetText("22");
   tot->Caption = "tot";

@@ -141,11 +141,6 @@ void TForm54::MarkCrossedHits() {
 
 void TForm54::SetTargetDraw() { Label2->Caption = std::to_string(ui::StrToInt(tot->Caption) + 1); }
 
-void TForm54::MoveAndMark(void (DrawBrowserPanel::*move)()) {
-  (this->*move)();
-  MarkCrossedHits();
-}
-
 void TForm54::FormShow() { SetTargetDraw(); }
 
 void TForm54::SpeedButton1Click() { DrawBrowserPanel::SpeedButton3Click(); }

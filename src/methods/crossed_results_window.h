@@ -64,7 +64,6 @@ class TForm54 : public ui::Form, public DrawBrowserPanel {
   void BuildLayout();
   void BuildResultPanels();
   void SetTargetDraw();
-  void MoveAndMark(void (DrawBrowserPanel::*move)());
 
   App& app_;
   // The draw the last run's numbers are meant for (the draw it was computed at plus one), which
