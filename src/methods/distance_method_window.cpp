@@ -90,8 +90,6 @@ TForm33::TForm33(App& app) : ui::Form(app.ctx, "TForm33", "Form33"), DrawBrowser
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   BitBtn7 = kit::MakeHelpButton(*this, printPanel, "BitBtn7", 168, 34, 28, 24);
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
-  kit::MakeFixedLabel(*this, printPanel, "Label22", 4, 38, 160, 16, "Come funziona il metodo",
-                      kit::MakeFont(8, ui::fsBold, ui::clNavy));
   auto* picture = Make<ui::Image>(this, "Image16", 8, 550, 209, 100);
   picture->Picture = "distances";
   picture->Stretch = true;

@@ -38,8 +38,8 @@ class DrawBrowserPanel {
     std::string slash = "Label38";               // "/"
     std::string dateCaption = "Del";             // "Di"
     std::string searchCaption = "Label31";       // "Cerca Estrazione N:"
-    std::string searchField = "Edit7";           // the search field (the member Edit7 whatever its name)
     std::string refreshButton = "SpeedButton3";  // "Aggiorna"
+    std::string searchField = "Edit7";           // the search field (the member Edit7 whatever its name)
     std::string backButton = "BitBtn1";          // "Indietro"
     std::string nextButton = "BitBtn2";          // "Avanti"
     std::string firstButton = "BitBtn3";         // "1° Estrazione"

@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "mainwindow/main_window.h"
-#include "method_window_fixture.h"
+#include "magic_method_window_fixture.h"
 #include "methods/astral_method.h"
 #include "statistics/delays_window.h"
 

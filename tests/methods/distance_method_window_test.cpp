@@ -3,7 +3,7 @@
 #include "methods/distance_method_window.h"
 
 #include "mainwindow/main_window.h"
-#include "method_window_fixture.h"
+#include "magic_method_window_fixture.h"
 #include "methods/astral_method.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "methods/genie_method_window.h"
 
 #include "mainwindow/main_window.h"
-#include "method_window_fixture.h"
+#include "magic_method_window_fixture.h"
 #include "methods/genie_method.h"
 #include "statistics/delays_window.h"
 #include "statistics/number_stats.h"

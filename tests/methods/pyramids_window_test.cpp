@@ -2,7 +2,7 @@
 #include "methods/pyramids_window.h"
 
 #include "mainwindow/main_window.h"
-#include "method_window_fixture.h"
+#include "magic_method_window_fixture.h"
 #include "systems/reduced_system_window.h"
 
 namespace {
