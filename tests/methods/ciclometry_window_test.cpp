@@ -296,4 +296,17 @@ TEST_F(CiclometryWindowTest, TheReportLineForLineNamesTheDrawOfTheSearch) {
                    ""}));
 }
 
+TEST_F(CiclometryWindowTest, TheTipHelpAndConceptShowTheirTextsAndTheLogoOpensTheSite) {
+  OpenAt(5);
+  Click(*w->BitBtn6);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{w->Image31, w->BitBtn5, w->Image1}) Click(*c);
+  const Texts messages = Messages();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0].rfind("In alcune pagine del programma troverai delle icone come questa", 0), 0u);
+  EXPECT_EQ(messages[1].rfind("Scegli una ruota delle 10 e clicca il pulsante \"Cerca Ciclometria\"", 0), 0u);
+  EXPECT_EQ(messages[2].rfind("La Ciclometria è una metodologia di gioco", 0), 0u);
+  Click(*w->Image21);
+  EXPECT_EQ(services.browser.opened, Texts{ReadWebAddresses(*app).MakerSiteUrl});
+}
+
 }  // namespace

@@ -263,4 +263,12 @@ TEST_F(CrossedWindowTest, AnExportWithNothingCrossedSaysSoAndChangesNothing) {
   EXPECT_TRUE(w->BitBtn7->Enabled);
 }
 
+TEST_F(CrossedWindowTest, HelpShowsItsTextAndTheLogoOpensTheSite) {
+  Click(*w->SpeedButton3);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Clicca il pulsante \"Trova i Risultati Incrociati\".", 0), 0u);
+  Click(*w->Image21);
+  EXPECT_EQ(services.browser.opened, Texts{ReadWebAddresses(*app).MakerSiteUrl});
+}
+
 }  // namespace
