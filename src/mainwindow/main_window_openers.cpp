@@ -139,9 +139,8 @@ void TForm1::BitBtn70Click() { OpenWithDraw(app_, *app_.Form67); }
 
 // The crossing is computed at once, for the draw handed over.
 void TForm1::BitBtn50Click() {
-  if (!Available(app_, *app_.Form54)) return;
   OpenWithDraw(app_, *app_.Form54);
-  RequireControl<ui::Button>(*app_.Form54, "BitBtn50").Click();
+  app_.Form54->BitBtn50->Click();
 }
 
 void TForm1::BitBtn49Click() {

@@ -29,6 +29,9 @@
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
 #include "methods/cabalistic_methods_window.h"
+#include "methods/ciclometry.h"
+#include "methods/ciclometry_window.h"
+#include "methods/crossed_results_window.h"
 #include "methods/custom_method_window.h"
 #include "methods/distance_method_window.h"
 #include "methods/fortune_methods_window.h"
@@ -323,6 +326,26 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          system.selectedSystemRows = [] { return 12; };
          User(app, [&] { TrackRecordHandOver(app, system); });
          User(app, [&] { app.Form32->BitBtn1->Click(); });
+       }},
+      {"TForm54",
+       [](App& app) {
+         // A run on the draw before the last, then one step forward that marks the crossed numbers.
+         User(app, [&] { app.Form1->BitBtn1->Click(); });
+         User(app, [&] { app.Form1->BitBtn50->Click(); });
+         User(app, [&] { app.Form54->BitBtn2->Click(); });
+       }},
+      {"TForm67",
+       [](App& app) {
+         // A figure found at the latest draw that has one, then one step with "Cerca Risultati".
+         int d = app.state.DrawCount();
+         while (d > 1 && !FindCiclometricFigure(SevenOf(app.state.table.At(d)), false)) --d;
+         User(app, [&] { app.Form1->Edit7->UserType(std::to_string(d - 1)); });
+         User(app, [&] { app.Form1->BitBtn2->Click(); });
+         User(app, [&] { app.Form1->BitBtn70->Click(); });
+         User(app, [&] { app.Form67->BitBtn6->Click(); });
+         User(app, [&] { app.Form67->CheckBox3->UserClick(); });
+         User(app, [&] { app.Form67->espo[2]->UserClick(); });
+         User(app, [&] { app.Form67->BitBtn1->Click(); });
        }},
   };
   return contents;
