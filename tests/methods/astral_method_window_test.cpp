@@ -4,8 +4,8 @@
 #include <chrono>
 #include <ctime>
 
-#include "mainwindow/main_window.h"
 #include "magic_method_window_fixture.h"
+#include "mainwindow/main_window.h"
 #include "methods/astral_method.h"
 #include "statistics/delays_window.h"
 

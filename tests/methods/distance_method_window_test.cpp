@@ -2,8 +2,8 @@
 // reports and export.
 #include "methods/distance_method_window.h"
 
-#include "mainwindow/main_window.h"
 #include "magic_method_window_fixture.h"
+#include "mainwindow/main_window.h"
 #include "methods/astral_method.h"
 
 namespace {

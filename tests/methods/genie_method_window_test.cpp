@@ -2,8 +2,8 @@
 // reports and export.
 #include "methods/genie_method_window.h"
 
-#include "mainwindow/main_window.h"
 #include "magic_method_window_fixture.h"
+#include "mainwindow/main_window.h"
 #include "methods/genie_method.h"
 #include "statistics/delays_window.h"
 #include "statistics/number_stats.h"

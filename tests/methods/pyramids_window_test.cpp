@@ -1,8 +1,8 @@
 // The pyramids window: the pyramid, the result store, choosing the numbers, exports, print and help.
 #include "methods/pyramids_window.h"
 
-#include "mainwindow/main_window.h"
 #include "magic_method_window_fixture.h"
+#include "mainwindow/main_window.h"
 #include "systems/reduced_system_window.h"
 
 namespace {
