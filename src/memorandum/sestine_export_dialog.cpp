@@ -54,8 +54,8 @@ TForm52::TForm52(App& app) : ui::Form(app.ctx, "TForm52", "Form52"), app_(app) {
     auto* box = Make<ui::CheckBox>(Panel8, "CheckBox" + std::to_string(g + 1), 60, y + 2, 17, 17);
     box->Color = ui::clOlive;
     box->OnClick = [this, g] { CheckBoxClick(g); };
-    auto [labelShade, labelTop] = MakeShadowedCaption(*this, Panel8, labelNames[g][1], labelNames[g][0], captions[g],
-                                                      84, y, 170, 10, ui::clBlue);
+    auto [labelShade, labelTop] =
+        MakeShadowedCaption(*this, Panel8, labelNames[g][1], labelNames[g][0], captions[g], 84, y, 170, 10, ui::clBlue);
     labelShade->Alignment = ui::Alignment::LeftJustify;
     labelTop->Alignment = ui::Alignment::LeftJustify;
     labelTop->OnClick = [this, g] { LabelClick(g); };

@@ -22,8 +22,8 @@ struct ButtonGroup {
 };
 
 constexpr ButtonGroup kGroups[] = {
-    {0, 0, 6, 1, 18},   {0, 1, 6, 19, 23},  {0, 1, 114, 24, 31}, {0, 2, 6, 32, 44},  {1, 0, 6, 45, 51},
-    {1, 1, 6, 52, 57},  {1, 2, 6, 58, 66},  {2, 0, 6, 67, 72},   {2, 1, 6, 73, 77},
+    {0, 0, 6, 1, 18},  {0, 1, 6, 19, 23}, {0, 1, 114, 24, 31}, {0, 2, 6, 32, 44}, {1, 0, 6, 45, 51},
+    {1, 1, 6, 52, 57}, {1, 2, 6, 58, 66}, {2, 0, 6, 67, 72},   {2, 1, 6, 73, 77},
 };
 
 constexpr int kColumnLeft[3] = {30, 296, 562};
@@ -58,8 +58,8 @@ void TForm60::BuildMenu() {
   Pulisci1 = File1->Add("Pulisci1", "Pulisci");
   Chiudi1 = File1->Add("Chiudi1", "Chiudi");
   Importa1 = MainMenu1->Add("Importa1", "Importa");
-  ImportaNumeridaCreailTuoSistemaRidotto1 = Importa1->Add("ImportaNumeridaCreailTuoSistemaRidotto1",
-                                                          "Importa Numeri da \"Crea il Tuo Sistema Ridotto\"");
+  ImportaNumeridaCreailTuoSistemaRidotto1 =
+      Importa1->Add("ImportaNumeridaCreailTuoSistemaRidotto1", "Importa Numeri da \"Crea il Tuo Sistema Ridotto\"");
   ImportaNumeridaMemoranduM1 = Importa1->Add("ImportaNumeridaMemoranduM1", "Importa Numeri da \"MemoranduM\"");
   Esporta1 = MainMenu1->Add("Esporta1", "Esporta");
   EsportaSchedeinControlloVincite1 =
@@ -69,8 +69,7 @@ void TForm60::BuildMenu() {
   EsportaNumeriinCreailTuoSistemaRidotto1 =
       Esporta1->Add("EsportaNumeriinCreailTuoSistemaRidotto1", "Esporta Numeri in \"Crea il Tuo Sistema Ridotto\"");
   Vai1 = MainMenu1->Add("Vai1", "Vai");
-  VaiaCreailTuoSistemaRidotto1 =
-      Vai1->Add("VaiaCreailTuoSistemaRidotto1", "Vai a \"Crea il Tuo Sistema Ridotto\"");
+  VaiaCreailTuoSistemaRidotto1 = Vai1->Add("VaiaCreailTuoSistemaRidotto1", "Vai a \"Crea il Tuo Sistema Ridotto\"");
   Cruciverba1 = Vai1->Add("Cruciverba1", "Vai a \"Cruciverba\"");
   Vai1->Add("N2", "-");
   VaiaMemoranduM1 = Vai1->Add("VaiaMemoranduM1", "Apri \"MemoranduM\"");
@@ -128,7 +127,7 @@ void TForm60::BuildSystemTabs() {
 }
 
 void TForm60::BuildLowerArea() {
-  Shape2 = Make<ui::Shape>(this, "Shape2", 0, 396, 796, 318);
+  Shape2 = Make<ui::Shape>(this, "Shape2", 0, 396, 796, 369);
   Shape2->BrushColor = ui::clMaroon;
   Shape2->PenColor = ui::clMaroon;
 
@@ -166,17 +165,17 @@ void TForm60::BuildLowerArea() {
   for (int i = 0; i < 3; ++i) {
     ui::Font script = kit::MakeFont(12, ui::fsBold | ui::fsItalic, ui::clYellow);
     script.Name = "URW Chancery L";
-    *pictures[i] =
-        kit::MakeFixedLabel(*this, this, guarantees[i][0], 254, 520, 135, 31, guarantees[i][1], script,
-                            ui::Alignment::Center);
+    *pictures[i] = kit::MakeFixedLabel(*this, this, guarantees[i][0], 254, 520, 135, 31, guarantees[i][1], script,
+                                       ui::Alignment::Center);
     (*pictures[i])->Visible = false;
+    (*pictures[i])->Transparent = true;
   }
   Image5 = Make<ui::Image>(this, "Image5", 290, 600, 96, 44);
   Image5->Picture = "logo";
   Image5->Stretch = true;
 
-  auto [costShade, costTop] = MakeShadowedCaption(*this, this, "Label53", "Label1", "Spesa Totale:", 10, 572, 100, 9,
-                                                  ui::clBlue);
+  auto [costShade, costTop] =
+      MakeShadowedCaption(*this, this, "Label53", "Label1", "Spesa Totale:", 10, 572, 100, 9, ui::clBlue);
   costShade->Alignment = ui::Alignment::LeftJustify;
   costTop->Alignment = ui::Alignment::LeftJustify;
   Label53 = costShade;
@@ -197,20 +196,19 @@ void TForm60::BuildLowerArea() {
   CheckBox1 = Make<ui::CheckBox>(this, "CheckBox1", 150, 606, 120, 17);
   CheckBox1->Caption = "AutoElabora";
   CheckBox1->Font = BoldFont(8, ui::clWhite);
-  CheckBox1->Color = ui::clMaroon;
   CheckBox1->SetChecked(true);
   Timer1 = Make<ui::Timer>(this, "Timer1", 0, 0, 0, 0);
   Timer1->Interval = 3000;
   Timer1->Enabled = false;
 
-  auto [drawShade, drawTop] = MakeShadowedCaption(*this, this, "Label10", "Label7",
-                                                  "Numeri Calcolati all'Estrazione Numero:", 10, 640, 270, 8, ui::clBlue);
+  auto [drawShade, drawTop] = MakeShadowedCaption(
+      *this, this, "Label10", "Label7", "Numeri Calcolati all'Estrazione Numero:", 10, 640, 270, 8, ui::clBlue);
   drawShade->Alignment = ui::Alignment::LeftJustify;
   drawTop->Alignment = ui::Alignment::LeftJustify;
   Label10 = drawShade;
   Label7 = drawTop;
-  auto [numberShade, numberTop] = MakeShadowedCaption(*this, this, "Label12", "Label13", "4000", 284, 640, 80, 8,
-                                                      ui::clBlue);
+  auto [numberShade, numberTop] =
+      MakeShadowedCaption(*this, this, "Label12", "Label13", "4000", 284, 640, 80, 8, ui::clBlue);
   numberShade->Alignment = ui::Alignment::LeftJustify;
   numberTop->Alignment = ui::Alignment::LeftJustify;
   Label12 = numberShade;

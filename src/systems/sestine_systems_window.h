@@ -37,10 +37,10 @@ class TForm60 : public ui::Form {
   ui::SpeedButton* SpeedButton49;  // "Elabora"
   ui::CheckBox* CheckBox1;         // "AutoElabora"
   ui::Timer* Timer1;
-  ui::Label *Label7, *Label10;   // "Numeri Calcolati all'Estrazione Numero:"
-  ui::Label *Label12, *Label13;  // the draw the numbers were computed at
-  ui::BitBtn* BitBtn2;           // "Stampa"
-  ui::BitBtn* BitBtn3;           // "Controlla Andamento"
+  ui::Label *Label7, *Label10;     // "Numeri Calcolati all'Estrazione Numero:"
+  ui::Label *Label12, *Label13;    // the draw the numbers were computed at
+  ui::BitBtn* BitBtn2;             // "Stampa"
+  ui::BitBtn* BitBtn3;             // "Controlla Andamento"
   ui::SpeedButton* SpeedButton55;  // "Genera Numeri Casuali"
   ui::BitBtn* BitBtn28;            // help
   ui::Panel* Panel9;               // "Esporta"

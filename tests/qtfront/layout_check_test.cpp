@@ -17,6 +17,7 @@
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
+#include "memorandum/sestine_export_dialog.h"
 #include "personal/biorhythm_window.h"
 #include "personal/dream_book_window.h"
 #include "qt_test_support.h"
@@ -30,6 +31,7 @@
 #include "statistics/twelve_number_search.h"
 #include "support/app_fixture.h"
 #include "systems/reduced_system_window.h"
+#include "systems/sestine_systems_window.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_hand_over.h"
 
@@ -115,6 +117,19 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form1->BitBtn24->Click(); });
          User(app, [&] { ExportToTicketChecker(app, columns, app.state.DrawCount() - 1); });
          User(app, [&] { app.Form22->BitBtn11->Click(); });
+       }},
+      {"TForm60",
+       [](App& app) {
+         // A 32-number system filled at random and developed, named after the longest sender.
+         User(app, [&] { app.Form1->BitBtn63->Click(); });
+         User(app, [&] { app.Form60->SystemButton(44)->Click(); });
+         User(app, [&] { app.Form60->SpeedButton55->Click(); });
+         User(app, [&] { app.Form60->ShowSender("\"Ritardi e Frequenze su Cinquine e Sestine\""); });
+       }},
+      {"TForm52",
+       [](App& app) {
+         // Nine numbers: quaterna and cinquina offered, terno silver.
+         User(app, [&] { app.Form52->OfferGuarantees(9); });
        }},
       {"Tsistem",
        [](App& app) {

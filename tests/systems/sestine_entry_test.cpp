@@ -24,7 +24,9 @@ TEST(SestineEntry, RequiredCountFromTheCaption) {
   const struct {
     const char* text;
     int count;
-  } cases[] = {{"8 numeri in 12 sestine", 8}, {"10 numeri in 10 sestine", 10}, {"32 numeri in 50 sestine", 32},
+  } cases[] = {{"8 numeri in 12 sestine", 8},
+               {"10 numeri in 10 sestine", 10},
+               {"32 numeri in 50 sestine", 32},
                {"0", 0},
                {"", 0},
                {"x", 0}};
@@ -51,8 +53,9 @@ TEST(SestineEntry, ValidNumbersAreDistinctGameNumbers) {
     const char* name;
     int position;
     const char* text;
-  } bad[] = {{"repeat", 2, "12"}, {"repeat with zero", 2, "05"}, {"zero", 3, "0"}, {"above 90", 4, "91"},
-             {"letters", 5, "ab"}, {"blank", 6, "7 "},          {"empty", 7, ""},  {"three digits", 8, "100"}};
+  } bad[] = {{"repeat", 2, "12"},   {"repeat with zero", 2, "05"}, {"zero", 3, "0"},
+             {"above 90", 4, "91"}, {"letters", 5, "ab"},          {"blank", 6, "7 "},
+             {"empty", 7, ""},      {"three digits", 8, "100"}};
   for (const auto& b : bad) {
     auto texts = good;
     texts[static_cast<std::size_t>(b.position)] = b.text;
@@ -99,9 +102,9 @@ TEST(SestineEntry, RandomFillGivesVDistinctNumbersAndZerosAfter) {
 TEST(SestineEntry, GuaranteeTakesTheSystemNeedingFewestDrawnNumbers) {
   const struct {
     int t, n, system;
-  } cases[] = {{5, 8, 67},  {4, 9, 45},  {5, 9, 68},  {3, 10, 1},  {3, 14, 5},  {5, 14, 77}, {4, 15, 51},
-               {4, 16, 57}, {4, 17, 62}, {4, 19, 64}, {3, 27, 18}, {3, 28, 40}, {3, 32, 44},
-               {3, 9, 0},   {4, 22, 0},  {5, 15, 0},  {3, 33, 0},  {5, 7, 0}};
+  } cases[] = {{5, 8, 67},  {4, 9, 45},  {5, 9, 68},  {3, 10, 1},  {3, 14, 5},  {5, 14, 77},
+               {4, 15, 51}, {4, 16, 57}, {4, 17, 62}, {4, 19, 64}, {3, 27, 18}, {3, 28, 40},
+               {3, 32, 44}, {3, 9, 0},   {4, 22, 0},  {5, 15, 0},  {3, 33, 0},  {5, 7, 0}};
   for (const auto& c : cases) EXPECT_EQ(GuaranteeSystem(c.t, c.n), c.system) << c.t << " " << c.n;
   // A system the catalogue lacks is never offered.
   for (int n : {20, 21}) {
@@ -178,8 +181,8 @@ TEST(SestineReport, LayoutOfATenNumberSystem) {
   const auto lines = SestineReportLines(in);
   ASSERT_EQ(lines.size(), 15u + 2u + 4u + 1u);
   EXPECT_EQ(lines[0], std::string(180, '-'));
-  EXPECT_EQ(lines[1], std::string(46, ' ') +
-                          "Sistema 10 numeri in 10 sestine   -    Garanzia Tre  ~  by www.example.it");
+  EXPECT_EQ(lines[1],
+            std::string(46, ' ') + "Sistema 10 numeri in 10 sestine   -    Garanzia Tre  ~  by www.example.it");
   EXPECT_EQ(lines[3], "Sistema: 10 numeri in 10 sestine");
   EXPECT_EQ(lines[5], "Garanzia Tre");
   EXPECT_EQ(lines[7], "Spesa Totale: € 10");

@@ -159,7 +159,8 @@ TEST_F(SestineTest, DevelopmentRefusesRepeatedOrOutOfRangeNumbers) {
   for (const char* bad : {"12", "91", "x"}) {
     Type(1, bad);
     Click(S().SpeedButton49);
-    EXPECT_EQ(Messages().back(), "Attenzione: i 10 numeri del sistema devono essere tutti diversi e compresi tra 1 e 90.");
+    EXPECT_EQ(Messages().back(),
+              "Attenzione: i 10 numeri del sistema devono essere tutti diversi e compresi tra 1 e 90.");
     EXPECT_EQ(Rows(), rows) << bad;
   }
 }
@@ -454,7 +455,7 @@ TEST_F(SestineMemorandumTest, EightOrMoreGoThroughTheGuaranteeDialog) {
   Menu(S().ImportaNumeridaMemoranduM1);
   EXPECT_TRUE(app->state.main.ShowHints);
   EXPECT_EQ(services.dialogs.modalForms, std::vector<std::string>{"Form52"});  // no hint window
-  EXPECT_EQ(S().SelectedSystem, 48);  // "12 numeri in 41 sestine"
+  EXPECT_EQ(S().SelectedSystem, 48);                                           // "12 numeri in 41 sestine"
   EXPECT_EQ(Rows().size(), 41u);
   EXPECT_EQ(S().NumberEdit(1)->Text(), "09");
   EXPECT_EQ(S().NumberEdit(12)->Text(), "02");
