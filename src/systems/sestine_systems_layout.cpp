@@ -214,7 +214,7 @@ void TForm60::BuildLowerArea() {
   Label12 = numberShade;
   Label13 = numberTop;
 
-  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 10, 670, 110, 27, "Stampa", "print");
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 10, 670, 110, 27, "Stampa", "printer");
   BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 126, 670, 180, 27, "Controlla Andamento");
   BitBtn3->Enabled = false;
   BitBtn28 = kit::MakeHelpButton(*this, this, "BitBtn28", 312, 671, 26, 26);
