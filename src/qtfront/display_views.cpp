@@ -148,7 +148,7 @@ GaugeView::GaugeView(FrontEnd& front, ui::Gauge& gauge)
 
 void GaugeView::SyncOwn(bool) {
   gaugeWidget_->SetState(gauge_.MinValue, gauge_.MaxValue, gauge_.Progress, ToQColor(gauge_.ForeColor),
-                         ToQColor(gauge_.BackColor), gauge_.ShowText);
+                         ToQColor(gauge_.BackColor), gauge_.ShowText, gauge_.Kind == ui::GaugeKind::VerticalBar);
 }
 
 ProgressBarView::ProgressBarView(FrontEnd& front, ui::ProgressBar& bar)

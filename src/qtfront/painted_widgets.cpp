@@ -296,11 +296,12 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 }
 
 void GaugeWidget::SetState(int minValue, int maxValue, int progress, const QColor& fore, const QColor& back,
-                           bool showText) {
+                           bool showText, bool vertical) {
   if (minValue == min_ && maxValue == max_ && progress == progress_ && fore == fore_ && back == back_ &&
-      showText == showText_) {
+      showText == showText_ && vertical == vertical_) {
     return;
   }
+  vertical_ = vertical;
   min_ = minValue;
   max_ = maxValue;
   progress_ = progress;
@@ -321,14 +322,17 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
   QRect rect = this->rect();
   PaintFrame3D(painter, rect, kBevelShadow, kBevelLight, 1);
   painter.fillRect(rect, back_);
-  const int filled = rect.width() * Percent() / 100;
-  const QRect bar(rect.left(), rect.top(), filled, rect.height());
+  const int filled = (vertical_ ? rect.height() : rect.width()) * Percent() / 100;
+  // A vertical bar grows from the foot.
+  const QRect bar = vertical_ ? QRect(rect.left(), rect.bottom() + 1 - filled, rect.width(), filled)
+                              : QRect(rect.left(), rect.top(), filled, rect.height());
   painter.fillRect(bar, fore_);
   if (!showText_) return;
   // The percentage reads in the bar's colour over the empty part and in the background's over the bar.
   const QString text = QString::number(Percent()) + QLatin1Char('%');
   painter.setFont(font());
-  painter.setClipRect(QRect(bar.right() + 1, rect.top(), rect.width() - filled, rect.height()));
+  painter.setClipRect(vertical_ ? QRect(rect.left(), rect.top(), rect.width(), rect.height() - filled)
+                                : QRect(bar.right() + 1, rect.top(), rect.width() - filled, rect.height()));
   painter.setPen(fore_);
   painter.drawText(rect, Qt::AlignCenter, text);
   painter.setClipRect(bar);

@@ -94,7 +94,8 @@ class PictureWidget : public QWidget {
 class GaugeWidget : public QWidget {
  public:
   using QWidget::QWidget;
-  void SetState(int minValue, int maxValue, int progress, const QColor& fore, const QColor& back, bool showText);
+  void SetState(int minValue, int maxValue, int progress, const QColor& fore, const QColor& back, bool showText,
+                bool vertical = false);
   int Percent() const;
 
  protected:
@@ -107,6 +108,7 @@ class GaugeWidget : public QWidget {
   QColor fore_ = Qt::black;
   QColor back_ = Qt::white;
   bool showText_ = true;
+  bool vertical_ = false;
 };
 
 class ChartWidget : public QWidget {

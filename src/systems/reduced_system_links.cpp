@@ -12,6 +12,7 @@
 #include "systems/sestine_relay.h"
 #include "systems/sestine_systems_window.h"
 #include "systems/source_back_link.h"
+#include "systems/system_check_hand_over.h"
 #include "tickets/ticket_hand_over.h"
 #include "windowkit/message_box.h"
 #include "windowkit/report.h"
@@ -151,7 +152,16 @@ void Tsistem::BitBtn9Click() {
                                      "pulsante 'Conferma'.");
     return;
   }
-  // The system checker's receiving steps land with that window.
+  // Both numbers are read before anything moves, so a text that is not a number changes nothing.
+  const int count = ui::StrToInt(Edit14->Text());
+  SystemCheckExport what;
+  what.computedAtDraw = ui::StrToInt(Label50->Caption);
+  what.source = kBuilderSource;
+  const std::vector<std::string>& all = Memo1->Lines.Lines();
+  what.columns.assign(all.begin(), all.begin() + std::clamp(count, 0, static_cast<int>(all.size())));
+  what.sourceLines = [this] { return Memo1->Lines.Lines(); };
+  what.systemName = Label46->Caption;
+  ExportToSystemChecker(app_, what);
 }
 
 void Tsistem::BitBtn11Click() {

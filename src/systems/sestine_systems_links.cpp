@@ -8,9 +8,11 @@
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_catalogue.h"
 #include "systems/sestine_document.h"
+#include "systems/sestine_hand_overs.h"
 #include "systems/sestine_report.h"
 #include "systems/sestine_systems_window.h"
 #include "systems/source_back_link.h"
+#include "systems/track_record_hand_over.h"
 #include "windowkit/message_box.h"
 #include "windowkit/report.h"
 
@@ -160,13 +162,26 @@ void TForm60::BitBtn10Click() {
   Close();
 }
 
-// The hand-overs to the system checker, the ticket checker and the track record land with those
-// windows.
-void TForm60::BitBtn9Click() {}
+SestineRows TForm60::RowsForCheckers(const std::string& computedAt) {
+  return {Memo1->Lines.Lines(), computedAt, quale->Caption, [this] { return Memo1->Lines.Lines(); }};
+}
 
-void TForm60::BitBtn4Click() {}
+void TForm60::BitBtn9Click() { SestineRowCount = SestineToSystemChecker(app_, RowsForCheckers(Label12->Caption)); }
 
-void TForm60::BitBtn3Click() {}
+void TForm60::BitBtn4Click() { SestineRowCount = SestineToTicketChecker(app_, RowsForCheckers(Label13->Caption)); }
+
+void TForm60::BitBtn3Click() {
+  TrackRecordSystem system;
+  system.rows = Memo1->Lines.Lines();
+  for (int i = 1; i <= 32; ++i) {
+    system.numbers[static_cast<std::size_t>(i - 1)] = NumberEdit(i)->Text();
+    system.enabled[static_cast<std::size_t>(i - 1)] = NumberEdit(i)->Enabled;
+  }
+  system.systemLabel = quale->Caption;
+  system.title = SelectedSystemTitle;
+  system.selectedSystemRows = [this] { return SelectedSystemRows; };
+  TrackRecordHandOver(app_, system);
+}
 
 void TForm60::Label5Click() {
   ui::Form* source = SourceWindow(app_, SestineSourceModule, BackLinkOwner::Sestine);

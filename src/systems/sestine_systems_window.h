@@ -9,6 +9,7 @@
 #include "ui/ui.h"
 
 class App;
+struct SestineRows;
 
 class TForm60 : public ui::Form {
  public:
@@ -125,6 +126,9 @@ class TForm60 : public ui::Form {
   void WireCommands();
   void RegisterDocumentOwner();
   void SaveThrough(bool askName);
+  // What the hand-overs to the two checkers read of this window; `computedAt` is the draw label
+  // each one starts after.
+  SestineRows RowsForCheckers(const std::string& computedAt);
   void MarkEntries(bool complete);
   int HighlightedSystem() const;
   // Shows `window`, closes this window (its back link runs) and gives `window` the focus.

@@ -54,10 +54,13 @@ class StatusBar : public Control {
   std::string SimpleText;
 };
 
-// The sample gauge: a bar filled from MinValue to Progress.
+enum class GaugeKind { HorizontalBar, VerticalBar };
+
+// The sample gauge: a bar filled from MinValue to Progress, left to right or upwards.
 class Gauge : public Control {
  public:
   Gauge(Control* parent, std::string name) : Control(parent, std::move(name)) {}
+  GaugeKind Kind = GaugeKind::HorizontalBar;
   int MinValue = 0;
   int MaxValue = 100;
   int Progress = 0;

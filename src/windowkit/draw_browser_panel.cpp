@@ -61,13 +61,13 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
   mm = f.Make<ui::Label>(Panel12, "mm", 110, 122, 16, 13);
   aa = f.Make<ui::Label>(Panel12, "aa", 130, 122, 30, 13);
 
-  BitBtn1 = kit::MakeBitBtn(f, Panel12, "BitBtn1", 8, 146, 95, 25, "Indietro");
+  BitBtn1 = kit::MakeBitBtn(f, Panel12, names.buttons[0], 8, 146, 95, 25, "Indietro");
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
-  BitBtn2 = kit::MakeBitBtn(f, Panel12, "BitBtn2", 106, 146, 95, 25, "Avanti");
+  BitBtn2 = kit::MakeBitBtn(f, Panel12, names.buttons[1], 106, 146, 95, 25, "Avanti");
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
-  BitBtn3 = kit::MakeBitBtn(f, Panel12, "BitBtn3", 8, 175, 95, 25, "1° Estrazione");
+  BitBtn3 = kit::MakeBitBtn(f, Panel12, names.buttons[2], 8, 175, 95, 25, "1° Estrazione");
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
-  BitBtn4 = kit::MakeBitBtn(f, Panel12, "BitBtn4", 106, 175, 95, 25, "Ultima Estraz.");
+  BitBtn4 = kit::MakeBitBtn(f, Panel12, names.buttons[3], 106, 175, 95, 25, "Ultima Estraz.");
   BitBtn4->OnClick = [this] { BitBtn4Click(); };
 
   auto* searchCaption = f.Make<ui::Label>(Panel12, names.searchCaption, 8, 216, 100, 13);

@@ -38,6 +38,8 @@ class DrawBrowserPanel {
     std::string searchCaption = "Label31";       // "Cerca Estrazione N:"
     std::string refreshButton = "SpeedButton3";  // "Aggiorna"
     bool contestFields = true;                   // the checkers show no concorso and annoconcorso
+    // "Indietro", "Avanti", "1° Estrazione", "Ultima Estraz."
+    std::array<std::string, 4> buttons = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
   };
 
   // Size of the panel's container.

@@ -32,6 +32,9 @@
 #include "support/app_fixture.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
+#include "systems/system_checker_window.h"
+#include "systems/track_record_hand_over.h"
+#include "systems/track_record_window.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_hand_over.h"
 
@@ -144,6 +147,35 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.sistem->BitBtn3->Click(); });
          User(app, [&] { app.sistem->CheckBox[3]->SetChecked(true); });
          User(app, [&] { app.sistem->BitBtn2->Click(); });
+       }},
+      {"TForm46",
+       [](App& app) {
+         // The builder's ten-number system (210 columns) in the system checker, all tickets checked.
+         User(app, [&] { app.Form1->BitBtn49->Click(); });
+         for (int n : {3, 14, 15, 26, 35, 48, 52, 61, 67, 90}) User(app, [&] { app.sistem->GridButton(n)->Click(); });
+         User(app, [&] { app.sistem->BitBtn1->Click(); });
+         User(app, [&] { app.sistem->BitBtn3->Click(); });
+         app.sistem->Label50->Caption = std::to_string(app.state.DrawCount() - 40);
+         User(app, [&] { app.sistem->BitBtn9->Click(); });
+         User(app, [&] { app.Form46->BitBtn9->Click(); });
+         User(app, [&] { app.Form46->SpeedButton1->Click(); });
+       }},
+      {"TForm32",
+       [](App& app) {
+         // A system of eight numbers in twelve sestine followed over the whole archive.
+         TrackRecordSystem system;
+         const char* numbers[] = {"03", "14", "26", "35", "48", "52", "61", "90"};
+         for (int k = 0; k < 8; ++k) system.numbers[static_cast<std::size_t>(k)] = numbers[k];
+         for (int r = 0; r < 12; ++r) {
+           std::string line;
+           for (int p = 0; p < 6; ++p) line += (p ? " " : "") + std::string(numbers[(r + p * (r % 3 + 1)) % 8]);
+           system.rows.push_back(line);
+         }
+         system.title = "8 numeri in 12 sestine";
+         system.systemLabel = "Sistema Selezionato: 8 numeri in 12 sestine";
+         system.selectedSystemRows = [] { return 12; };
+         User(app, [&] { TrackRecordHandOver(app, system); });
+         User(app, [&] { app.Form32->BitBtn1->Click(); });
        }},
   };
   return contents;

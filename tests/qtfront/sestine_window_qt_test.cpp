@@ -18,6 +18,9 @@
 #include "support/app_fixture.h"
 #include "systems/sestine_catalogue.h"
 #include "systems/sestine_systems_window.h"
+#include "systems/system_checker_window.h"
+#include "systems/track_record_window.h"
+#include "tickets/ticket_checker_window.h"
 #include "ui/ui.h"
 
 namespace {
@@ -90,6 +93,13 @@ TEST_F(SestineWindowQtTest, ASystemOnEachTabDevelopsFromTypedNumbers) {
   auto* quale = qobject_cast<QLabel*>(W(S().quale));
   ASSERT_NE(quale, nullptr);
   EXPECT_EQ(quale->text(), QStringLiteral("Sistema Selezionato: 8 numeri in 12 sestine"));
+
+  Press(S().BitBtn9);
+  EXPECT_TRUE(app->Form46->Visible);
+  Press(S().BitBtn3);
+  EXPECT_TRUE(app->Form32->Visible);
+  Press(S().BitBtn4);
+  EXPECT_TRUE(app->Form22->Visible);
 
   Press(S().BitBtn2);
   ASSERT_EQ(services.printer.jobs.size(), 1u);

@@ -14,6 +14,9 @@
 #include "systems/reduced_system_export.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_catalogue.h"
+#include "systems/system_checker_window.h"
+#include "systems/track_record_window.h"
+#include "tickets/ticket_checker_window.h"
 #include "ui/text_file.h"
 
 namespace {
@@ -412,6 +415,25 @@ TEST_F(SestineTest, RelayNamesTheSendingWindowAndItsDraw) {
   app->Form2->Hide();
   S().Close();
   EXPECT_TRUE(app->Form2->Visible);
+}
+
+TEST_F(SestineTest, DevelopedRowsGoToTheCheckersAndTheTrackRecord) {
+  Menu(S().Pulisci1);
+  Choose(1);
+  TypeAll(kExample);
+  Tick();
+  app->Form1->tot->Caption = "12";
+  Menu(S().EsportaSchedeinControlloVincite1);
+  EXPECT_TRUE(app->Form46->Visible);
+  EXPECT_EQ(S().SestineRowCount, 10);
+  Menu(S().EsportaSchedeinControlloVinciteSchede1);
+  EXPECT_TRUE(app->Form22->Visible);
+  Click(S().BitBtn3);
+  EXPECT_TRUE(app->Form32->Visible);
+  EXPECT_TRUE(Messages().empty());
+  // The sestine window itself is left as it was.
+  EXPECT_EQ(Rows().size(), 10u);
+  EXPECT_EQ(S().Label12->Caption, "25");
 }
 
 class SestineMemorandumTest : public SestineTest {

@@ -1,0 +1,124 @@
+// The system checker and the track record through their real widgets: a builder's system handed
+// over, stepped through and checked whole; a system followed over a range and the draw moved.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "mainwindow/main_window.h"
+#include "qt_test_support.h"
+#include "qtfront/front_end.h"
+#include "statistics/analysis_fixture.h"
+#include "systems/reduced_system_window.h"
+#include "systems/system_checker_window.h"
+#include "systems/track_record_hand_over.h"
+#include "systems/track_record_window.h"
+
+namespace {
+
+class SystemWindowsQtTest : public analysistest::AnalysisFixture {
+ protected:
+  void SetUp() override {
+    // Draw d (1..20): d, d+10, .. d+50, the Jolly d+60.
+    std::vector<Draw> draws;
+    for (int d = 1; d <= 20; ++d)
+      draws.push_back(analysistest::MakeDraw({d, d + 10, d + 20, d + 30, d + 40, d + 50}, d + 60));
+    Load(draws);
+    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
+  }
+  template <class W>
+  W* WidgetOf(ui::Control& control) {
+    return dynamic_cast<W*>(front->WidgetOf(control));
+  }
+  void Press(ui::Control& button) {
+    front->Sync();
+    auto* widget = WidgetOf<QAbstractButton>(button);
+    ASSERT_NE(widget, nullptr) << button.Name;
+    widget->click();
+  }
+  void TypeInto(ui::Control& edit, const QString& text) {
+    front->Sync();
+    auto* widget = WidgetOf<QLineEdit>(edit);
+    if (widget == nullptr) {
+      auto* combo = WidgetOf<QComboBox>(edit);
+      ASSERT_NE(combo, nullptr) << edit.Name;
+      widget = combo->lineEdit();
+    }
+    ASSERT_NE(widget, nullptr) << edit.Name;
+    widget->setFocus();
+    widget->selectAll();
+    qttest::Type(widget, text);
+  }
+
+  std::unique_ptr<qtfront::FrontEnd> front;
+};
+
+TEST_F(SystemWindowsQtTest, BuilderSystemIsSteppedThroughAndCheckedWhole) {
+  Tsistem& b = *app->sistem;
+  User([&] { b.Show(); });
+  for (int n : {5, 15, 25, 35, 45, 55, 1}) User([&] { b.GridButton(n)->Click(); });
+  Press(*b.BitBtn1);  // "Calcola"
+  Press(*b.BitBtn3);  // "Conferma"
+  b.Label50->Caption = "4";
+  Press(*b.BitBtn9);
+  TForm46& w = *app->Form46;
+  ASSERT_TRUE(w.Visible);
+  front->Sync();
+  EXPECT_EQ(WidgetOf<QLineEdit>(*w.Edit14)->text(), QStringLiteral("7"));
+  EXPECT_EQ(w.tot->Caption, "5");
+
+  Press(*w.SpeedButton1);
+  EXPECT_EQ(w.Label43->Caption, "Scheda 2");
+  Press(*w.SpeedButton2);
+  EXPECT_EQ(w.Label43->Caption, "Scheda 1");
+  TypeInto(*w.Edit1, QStringLiteral("3"));
+  EXPECT_EQ(w.Label43->Caption, "Scheda 3");
+
+  Press(*w.BitBtn9);  // "Controlla Tutte le Schede"
+  EXPECT_EQ(w.totambi->Caption, "1");
+  front->Sync();
+  auto* sei = WidgetOf<QComboBox>(*w.ComboBox2);
+  ASSERT_NE(sei, nullptr);
+  ASSERT_EQ(sei->count(), 1);
+  const std::string seiTicket = sei->itemText(0).toStdString();
+  if (seiTicket == "1") Press(*w.SpeedButton1);
+  EXPECT_NE(w.Label43->Caption, "Scheda " + seiTicket);
+  sei->setCurrentIndex(0);
+  emit sei->activated(0);  // the user's choice of the item
+  EXPECT_EQ(w.Label43->Caption, "Scheda " + seiTicket);
+  EXPECT_EQ(w.SystemTicketClassCounts[tickets::kSei], 1);
+
+  Press(*w.BitBtn2);  // the next draw
+  EXPECT_EQ(w.tot->Caption, "6");
+  EXPECT_EQ(app->Form1->tot->Caption, "6");
+}
+
+TEST_F(SystemWindowsQtTest, TrackRecordRunsOverTheRangeTypedAndMovesTheDraw) {
+  TrackRecordSystem system;
+  system.rows = {"05 15 25 01 02 03", "40 41 42 43 44 46"};
+  const char* numbers[] = {"05", "15", "25", "01", "02", "03", "40", "41"};
+  for (int k = 0; k < 8; ++k) system.numbers[static_cast<std::size_t>(k)] = numbers[k];
+  system.title = "8 numeri in 12 sestine";
+  system.selectedSystemRows = [] { return 2; };
+  User([&] { TrackRecordHandOver(*app, system); });
+  TForm32& w = *app->Form32;
+  ASSERT_TRUE(w.Visible);
+
+  TypeInto(*w.ComboBox6, QStringLiteral("3"));
+  Press(*w.BitBtn1);
+  EXPECT_EQ(w.ComboBox7->Text(), "20");
+  // The first column has three numbers of draw 5 only: 15 draws since, one outing in 18.
+  EXPECT_EQ(w.Label35->Caption, "15");
+  EXPECT_EQ(w.Label33->Caption, "18");
+
+  Press(*w.BitBtn4);  // "1° Estrazione"
+  EXPECT_EQ(w.tot->Caption, "1");
+  EXPECT_EQ(w.NumberEdit(4)->Font.Color, ui::clRed);  // 1
+  Press(*w.BitBtn3);                                  // "Avanti"
+  EXPECT_EQ(w.tot->Caption, "2");
+  EXPECT_EQ(w.NumberEdit(5)->Font.Color, ui::clRed);  // 2
+  Press(*w.BitBtn8);
+  EXPECT_FALSE(w.Visible);
+}
+
+}  // namespace
