@@ -67,7 +67,10 @@ TForm32::TForm32(App& app) : ui::Form(app.ctx, "TForm32", "Form32"), browser(app
 void TForm32::BuildLayout() {
   DrawBrowserPanel::Names names;
   names.contestFields = false;
-  names.buttons = {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn6"};
+  names.backButton = "BitBtn2";
+  names.nextButton = "BitBtn3";
+  names.firstButton = "BitBtn4";
+  names.lastButton = "BitBtn6";
   browser.BuildDrawBrowser(
       this, 8, 8, [this] { CheckHits(); }, names);
   numer1 = browser.numer1;

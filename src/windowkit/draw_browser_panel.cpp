@@ -16,6 +16,7 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
                                         const Names& names) {
   ui::Form& f = browserForm_;
   hitRoutine_ = std::move(hitRoutine);
+  refreshClears_ = names.refreshClears;
 
   Panel12 = f.Make<ui::Panel>(parent, names.panel, left, top, kWidth, kHeight);
   Panel12->BevelOuter = ui::Bevel::Lowered;
@@ -61,18 +62,18 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
   mm = f.Make<ui::Label>(Panel12, "mm", 110, 122, 16, 13);
   aa = f.Make<ui::Label>(Panel12, "aa", 130, 122, 30, 13);
 
-  BitBtn1 = kit::MakeBitBtn(f, Panel12, names.buttons[0], 8, 146, 95, 25, "Indietro");
+  BitBtn1 = kit::MakeBitBtn(f, Panel12, names.backButton, 8, 146, 95, 25, "Indietro");
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
-  BitBtn2 = kit::MakeBitBtn(f, Panel12, names.buttons[1], 106, 146, 95, 25, "Avanti");
+  BitBtn2 = kit::MakeBitBtn(f, Panel12, names.nextButton, 106, 146, 95, 25, "Avanti");
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
-  BitBtn3 = kit::MakeBitBtn(f, Panel12, names.buttons[2], 8, 175, 95, 25, "1° Estrazione");
+  BitBtn3 = kit::MakeBitBtn(f, Panel12, names.firstButton, 8, 175, 95, 25, "1° Estrazione");
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
-  BitBtn4 = kit::MakeBitBtn(f, Panel12, names.buttons[3], 106, 175, 95, 25, "Ultima Estraz.");
+  BitBtn4 = kit::MakeBitBtn(f, Panel12, names.lastButton, 106, 175, 95, 25, "Ultima Estraz.");
   BitBtn4->OnClick = [this] { BitBtn4Click(); };
 
   auto* searchCaption = f.Make<ui::Label>(Panel12, names.searchCaption, 8, 216, 100, 13);
   searchCaption->Caption = "Cerca Estrazione N:";
-  Edit7 = f.Make<ui::Edit>(Panel12, "Edit7", 110, 212, 60, 21);
+  Edit7 = f.Make<ui::Edit>(Panel12, names.searchField, 110, 212, 60, 21);
   Edit7->OnChange = [this] { Edit7Change(); };
   SpeedButton3 = f.Make<ui::SpeedButton>(Panel12, names.refreshButton, 174, 211, 23, 22);
   SpeedButton3->Flat = true;
@@ -90,9 +91,13 @@ ShownDrawFields DrawBrowserPanel::ViewerFields() const {
   return {{numer1, numer2, numer3, numer4, numer5, numer6, numer7, tot, concorso, annoconcorso, giornoo, gg, mm, aa}};
 }
 
-void DrawBrowserPanel::MirrorMainViewer() {
+void DrawBrowserPanel::CopyMainViewer() {
   CopyViewerFields(browserApp_.Form1->ViewerFields(), ViewerFields(),
                    concorso != nullptr ? ViewerFieldSet::All : ViewerFieldSet::WithoutContest, browserForm_);
+}
+
+void DrawBrowserPanel::MirrorMainViewer() {
+  CopyMainViewer();
   if (hitRoutine_) hitRoutine_();
 }
 
@@ -108,12 +113,21 @@ void DrawBrowserPanel::BitBtn2Click() {
 
 void DrawBrowserPanel::BitBtn3Click() {
   browserApp_.Form1->BitBtn3->Click();
-  MirrorMainViewer();
+  MirrorFirstLast();
 }
 
 void DrawBrowserPanel::BitBtn4Click() {
   browserApp_.Form1->BitBtn4->Click();
-  MirrorMainViewer();
+  MirrorFirstLast();
+}
+
+void DrawBrowserPanel::MirrorFirstLast() {
+  if (!firstLastRoutine_) {
+    MirrorMainViewer();
+    return;
+  }
+  CopyMainViewer();
+  firstLastRoutine_();
 }
 
 void DrawBrowserPanel::Edit7Change() {
@@ -124,7 +138,7 @@ void DrawBrowserPanel::Edit7Change() {
 
 void DrawBrowserPanel::SpeedButton3Click() {
   const std::string kept = Edit7->Text();
-  Edit7->SetText("1");
+  Edit7->SetText(refreshClears_ ? "" : "1");
   Edit7->SetText(kept);
 }
 

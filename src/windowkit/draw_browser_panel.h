@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ui/ui.h"
 #include "windowkit/draw_hand_over.h"
@@ -23,7 +24,8 @@ class App;
 //   }
 // The window then has the controls and handlers under the program's own names (numer1..numer7,
 // tot, concorso, annoconcorso, giornoo, gg, mm, aa, BitBtn1..BitBtn4, Edit7, SpeedButton3,
-// Image21; BitBtn1Click .. BitBtn4Click, Edit7Change, SpeedButton3Click, Image21Click).
+// Image21; BitBtn1Click .. BitBtn4Click, Edit7Change, SpeedButton3Click, Image21Click); a window
+// whose program names its buttons or search field otherwise gives their names in Names.
 // The opener of the main window copies the viewer fields into the panel without running the hit
 // routine; nothing else is needed from the window.
 class DrawBrowserPanel {
@@ -37,9 +39,14 @@ class DrawBrowserPanel {
     std::string dateCaption = "Del";             // "Di"
     std::string searchCaption = "Label31";       // "Cerca Estrazione N:"
     std::string refreshButton = "SpeedButton3";  // "Aggiorna"
-    bool contestFields = true;                   // the checkers show no concorso and annoconcorso
-    // "Indietro", "Avanti", "1° Estrazione", "Ultima Estraz."
-    std::array<std::string, 4> buttons = {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4"};
+    std::string searchField = "Edit7";           // the search field (the member Edit7 whatever its name)
+    std::string backButton = "BitBtn1";          // "Indietro"
+    std::string nextButton = "BitBtn2";          // "Avanti"
+    std::string firstButton = "BitBtn3";         // "1° Estrazione"
+    std::string lastButton = "BitBtn4";          // "Ultima Estraz."
+    // "Aggiorna" empties the search field before writing its text back, instead of writing "1".
+    bool refreshClears = false;
+    bool contestFields = true;  // the checkers show no concorso and annoconcorso
   };
 
   // Size of the panel's container.
@@ -77,8 +84,8 @@ class DrawBrowserPanel {
   void BitBtn3Click();
   void BitBtn4Click();
   void Edit7Change();
-  // SearchRefresh: writes "1" and then the kept text into Edit7, so its change runs even for an
-  // unchanged text; with "1" in Edit7 nothing happens.
+  // SearchRefresh: writes "1" (or, with Names::refreshClears, the empty text) and then the kept text
+  // into Edit7, so its change runs even for an unchanged text.
   void SpeedButton3Click();
   void Image21Click();
   // A hit list's change: shows the draw its text names, even when the main window's search field
@@ -102,9 +109,17 @@ class DrawBrowserPanel {
   void BuildDrawBrowser(ui::Control* parent, int left, int top, std::function<void()> hitRoutine, const Names& names);
   // Makes `list` a hit list of the panel: its change (the user's choice or typing) shows that draw.
   void WatchHitList(ui::ComboBox* list);
+  // What "1° Estrazione" and "Ultima Estraz." run after copying the draw back, in place of the hit
+  // routine: a window whose marks of the draw shown before stay on those moves.
+  void SetFirstLastRoutine(std::function<void()> routine) { firstLastRoutine_ = std::move(routine); }
 
  private:
+  void CopyMainViewer();
+  void MirrorFirstLast();
+
   App& browserApp_;
   ui::Form& browserForm_;
   std::function<void()> hitRoutine_;
+  std::function<void()> firstLastRoutine_;
+  bool refreshClears_ = false;
 };
