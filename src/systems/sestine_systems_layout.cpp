@@ -274,8 +274,15 @@ void TForm60::WireCommands() {
   EsportaSchedeinControlloVincite1->OnClick = [this] { BitBtn9->Click(); };
   EsportaSchedeinControlloVinciteSchede1->OnClick = [this] { BitBtn4->Click(); };
   EsportaNumeriinCreailTuoSistemaRidotto1->OnClick = [this] { BitBtn10->Click(); };
-  VaiaCreailTuoSistemaRidotto1->OnClick = [this] { GoTo(*app_.sistem); };
-  Cruciverba1->OnClick = [this] { GoTo(*app_.Form55); };
+  // The window goes first; this window's closing then brings its sender, if any, on top of it.
+  VaiaCreailTuoSistemaRidotto1->OnClick = [this] {
+    app_.sistem->Show();
+    Close();
+  };
+  Cruciverba1->OnClick = [this] {
+    app_.Form55->Show();
+    Close();
+  };
   VaiaMemoranduM1->OnClick = [this] { app_.Form49->Show(); };
 }
 

@@ -460,8 +460,14 @@ TEST_F(SestineMemorandumTest, FewerThanEightNumbersAreImportedUndeveloped) {
   EXPECT_EQ(S().NumberEdit(6)->Color, ui::clRed);
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(S().SestineSourceModule, "\"MemoranduM\"");
-  S().Close();
+  // "Vai a" the builder: the builder, then the memorandum on top of it as this window closes.
+  M().Hide();
+  const int builderShown = app->sistem->ShowSerial();
+  Menu(S().VaiaCreailTuoSistemaRidotto1);
+  EXPECT_FALSE(S().Visible);
+  EXPECT_TRUE(app->sistem->Visible);
   EXPECT_TRUE(M().Visible);
+  EXPECT_EQ(app->sistem->ShowSerial(), builderShown + 1);
 }
 
 TEST_F(SestineMemorandumTest, EightOrMoreGoThroughTheGuaranteeDialog) {
