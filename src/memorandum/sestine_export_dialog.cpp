@@ -29,6 +29,8 @@ TForm52::TForm52(App& app) : ui::Form(app.ctx, "TForm52", "Form52"), app_(app) {
   SetBounds(0, 0, 340, 230);
   Position = ui::Position::ScreenCenter;
   BorderStyle = ui::BorderStyle::Dialog;
+  MinimizeBox = false;
+  MaximizeBox = false;
   Color = ui::clNavy;
   Image1 = Make<ui::Image>(this, "Image1", 0, 0, 340, 230);
   Image1->Align = ui::Align::Client;
