@@ -14,6 +14,7 @@
 #include "systems/reduced_system_export.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_catalogue.h"
+#include "systems/sestine_relay.h"
 #include "systems/system_checker_window.h"
 #include "systems/track_record_window.h"
 #include "tickets/ticket_checker_window.h"
@@ -434,6 +435,27 @@ TEST_F(SestineTest, DevelopedRowsGoToTheCheckersAndTheTrackRecord) {
   // The sestine window itself is left as it was.
   EXPECT_EQ(Rows().size(), 10u);
   EXPECT_EQ(S().Label12->Caption, "25");
+}
+
+TEST_F(SestineTest, FiveNumbersSentStraightWaitForTheOtherFive) {
+  Choose(1);
+  TypeAll(kExample);
+  Tick();
+  services.dialogs.answers = {ui::Answer::No};  // the developed system is not saved: kept
+  EXPECT_FALSE(
+      ExportNumbersToSestine(*app, {"3", "33", "45", "67", "89"}, "Ritardi e Frequenze su Cinquine e Sestine", "2000"));
+  EXPECT_EQ(Rows().size(), 10u);
+  services.dialogs.answers = {ui::Answer::Yes};
+  EXPECT_TRUE(
+      ExportNumbersToSestine(*app, {"3", "33", "45", "67", "89"}, "Ritardi e Frequenze su Cinquine e Sestine", "2000"));
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(S().NumberEdit(5)->Text(), "89");
+  EXPECT_EQ(S().NumberEdit(6)->Text(), "");
+  EXPECT_EQ(S().NumberEdit(6)->Color, ui::clRed);
+  EXPECT_EQ(S().SelectedSystem, 1);
+  EXPECT_EQ(S().Label12->Caption, "2000");
+  EXPECT_EQ(S().SestineSourceModule, "\"Ritardi e Frequenze su Cinquine e Sestine\"");
+  EXPECT_TRUE(S().Visible);
 }
 
 class SestineMemorandumTest : public SestineTest {
