@@ -1,8 +1,17 @@
-// The genie simulation over a generated 10,000-draw archive (must finish well under a second).
+// The genie simulation over a generated 10,000-draw archive (must finish well under a second), and
+// the searches of the genie, astral and distance windows beside it.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
 #include "demo_archive/demo_archive.h"
+#include "methods/astral_method_window.h"
+#include "methods/distance_method_window.h"
 #include "methods/genie_method.h"
+#include "methods/genie_method_window.h"
+#include "ui/testing/scripted_services.h"
 
 namespace {
 
@@ -15,5 +24,45 @@ void BM_GenieSimulationWholeArchive(benchmark::State& state) {
   state.SetLabel("10,000 draws");
 }
 BENCHMARK(BM_GenieSimulationWholeArchive)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// An App on scripted services holding the generated archive.
+struct MethodsApp {
+  MethodsApp() : app(services.services, std::filesystem::temp_directory_path()) {
+    app.state.table.draws = GenerateDemoDraws(11, 1950, 10000);
+  }
+  ui::testing::ScriptedServices services;
+  App app;
+};
+
+// 'Esegui Simulazione' of the genie window over the whole archive, five colpi, with its final search.
+void BM_GenieWindowSimulation(benchmark::State& state) {
+  MethodsApp b;
+  TForm27& w = *b.app.Form27;
+  w.Edit1->SetText(std::to_string(b.app.state.DrawCount()));
+  w.ComboBox4->SetText("5");
+  for (auto _ : state) {
+    w.ComboBox6->SetText("Prima Estrazione");
+    w.ComboBox7->SetText("Ultima Estrazione");
+    w.BitBtn5->Click();
+  }
+}
+BENCHMARK(BM_GenieWindowSimulation)->Unit(benchmark::kMillisecond);
+
+// 'Cerca' of the genie, astral and distance windows over the whole archive.
+void BM_MethodWindowSearch(benchmark::State& state) {
+  MethodsApp b;
+  TForm27& genie = *b.app.Form27;
+  TForm35& astral = *b.app.Form35;
+  TForm33& distance = *b.app.Form33;
+  const std::string last = std::to_string(b.app.state.DrawCount());
+  genie.Edit1->SetText(last);
+  astral.Edit1->SetText(last);
+  distance.Edit1->SetText(last);
+  for (ui::Edit* e : {astral.Edit2, astral.Edit3, astral.Edit4}) e->SetText("12");
+  ui::Button* search[] = {genie.button1, astral.button1, distance.button1};
+  ui::Button& button = *search[state.range(0)];
+  for (auto _ : state) button.Click();
+}
+BENCHMARK(BM_MethodWindowSearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,21 @@
 // The back-test of the seven cabalistic and the seven fortune methods, and of a custom method, over a
-// generated 10,000-draw archive (the windows' figure: the seven methods in under 0.5 s).
+// generated 10,000-draw archive (the windows' figure: the seven methods in under 0.5 s): the computation
+// alone and the whole click in each window.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "app/app.h"
 #include "archive/draw_table.h"
 #include "demo_archive/demo_archive.h"
+#include "mainwindow/main_window.h"
+#include "methods/cabalistic_methods_window.h"
+#include "methods/custom_method_window.h"
+#include "methods/fortune_methods_window.h"
 #include "methods/method_backtest.h"
+#include "ui/testing/scripted_services.h"
+#include "windowkit/draw_hand_over.h"
 
 namespace {
 
@@ -40,5 +51,43 @@ void BM_CustomBacktest(benchmark::State& state) {
   RunFamily(state, {CustomBacktestMethod(method)}, true);
 }
 BENCHMARK(BM_CustomBacktest)->Unit(benchmark::kMillisecond);
+
+// An App on the archive, the main window on its last draw.
+std::unique_ptr<App> AppOnArchive(ui::testing::ScriptedServices& services) {
+  auto app = std::make_unique<App>(services.services, std::filesystem::temp_directory_path());
+  app->state.table = TenThousandDraws();
+  app->state.main.ShownDraw = app->state.main.DrawPos = app->state.DrawCount();
+  app->Form1->ShowDraw();
+  return app;
+}
+
+void ClickFixedBacktest(benchmark::State& state, bool fortune) {
+  ui::testing::ScriptedServices services;
+  auto app = AppOnArchive(services);
+  FixedMethodsWindow& w = fortune ? static_cast<FixedMethodsWindow&>(*app->Form41) : *app->Form39;
+  DrawHandOver(*app, w.ViewerFields(), w);
+  for (auto _ : state) {
+    services.dialogs.answers = {ui::Answer::Yes};  // the question before a long run
+    w.ComboBox2->SetText("Prima Estrazione");
+    w.ComboBox3->SetText("Ultima Estrazione");
+    w.BitBtn12->Click();
+  }
+}
+
+void BM_CabalisticBacktestClick(benchmark::State& state) { ClickFixedBacktest(state, false); }
+BENCHMARK(BM_CabalisticBacktestClick)->Unit(benchmark::kMillisecond);
+
+void BM_FortuneBacktestClick(benchmark::State& state) { ClickFixedBacktest(state, true); }
+BENCHMARK(BM_FortuneBacktestClick)->Unit(benchmark::kMillisecond);
+
+void BM_CustomBacktestClick(benchmark::State& state) {
+  ui::testing::ScriptedServices services;
+  auto app = AppOnArchive(services);
+  TForm45& w = *app->Form45;
+  DrawHandOver(*app, w.ViewerFields(), w);
+  for (int k = 0; k < 16; ++k) w.NumberClick(k % 7 + 1);
+  for (auto _ : state) w.BitBtn12->Click();
+}
+BENCHMARK(BM_CustomBacktestClick)->Unit(benchmark::kMillisecond);
 
 }  // namespace

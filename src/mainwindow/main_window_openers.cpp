@@ -156,7 +156,7 @@ void TForm1::BitBtn63Click() {
 
 void TForm1::BitBtn52Click() {
   if (!Available(app_, *app_.Form55)) return;
-  SetNamedText(*app_.Form55, "Label50", tot->Caption);
+  app_.Form55->Label50->Caption = tot->Caption;
   app_.Form55->Show();
 }
 

@@ -7,7 +7,8 @@
 #include "memorandum/memorandum_window.h"
 #include "windowkit/message_box.h"
 
-MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& numbers, const std::string& source) {
+MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& numbers, const std::string& source,
+                                    const MemoExportMessages& messages) {
   MemoExportResult result;
   if (std::all_of(numbers.begin(), numbers.end(), [](const std::string& n) { return n.empty(); })) return result;
   TForm49& memo = *app.Form49;
@@ -17,6 +18,7 @@ MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& nu
     memo.ShowModal();
     return result;
   }
+  if (!messages.notice.empty()) ShowMessage(app, messages.notice);
   app.state.memo.MemoImportSource = source;
   for (const std::string& number : numbers) {
     if (number.empty()) continue;
@@ -30,8 +32,7 @@ MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& nu
     ++result.written;
   }
   result.complete = true;
-  ShowMessage(app,
-              "Numeri Esportati con Successo! Clicca nel Menù Principale --> Sistemi --> Memorandum per consultarli.");
+  ShowMessage(app, messages.success);
   return result;
 }
 

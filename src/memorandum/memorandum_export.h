@@ -16,6 +16,14 @@ struct MemoExportResult {
   bool complete = false;  // every number of the list found a slot (the success message was shown)
 };
 
+// The texts of an export that a sender may replace: a notice shown once the memorandum has room,
+// before anything is written (none when empty), and the success message.
+struct MemoExportMessages {
+  std::string notice;
+  std::string success =
+      "Numeri Esportati con Successo! Clicca nel Menù Principale --> Sistemi --> Memorandum per consultarli.";
+};
+
 // Sends `numbers` (their texts as the slots shall show them, in writing order) to the memorandum
 // under the sender name `source`, which every written slot records as its origin.
 // - All 32 slots filled: "Attenzione: MemoranduM è pieno, impossibile aggiungere altri numeri", the
@@ -25,7 +33,8 @@ struct MemoExportResult {
 //   of the list is dropped.
 // - After the last number: the success message; the memorandum is not shown.
 // Empty texts are skipped; a list with nothing to send changes nothing and shows nothing.
-MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& numbers, const std::string& source);
+MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& numbers, const std::string& source,
+                                    const MemoExportMessages& messages = {});
 
 // The texts of `numbers` as the memorandum shows imported numbers: decimal, without a leading zero;
 // zeros (free cells of a sender's list) are left out.

@@ -5,6 +5,7 @@
 #include "documents/notepad_window.h"
 #include "mainwindow/hint_window.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/crossword_export_dialog.h"
 #include "memorandum/memo_document.h"
 #include "memorandum/memo_random.h"
 #include "memorandum/sestine_export_dialog.h"
@@ -216,8 +217,7 @@ void TForm49::BitBtn6Click() {
   Close();
 }
 
-// The crossword's grid dialog lands with the crossword window.
-void TForm49::BitBtn2Click() {}
+void TForm49::BitBtn2Click() { app_.Form56->ShowModal(); }
 
 void TForm49::BitBtn4Click() {
   TForm52& dialog = *app_.Form52;

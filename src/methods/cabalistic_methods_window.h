@@ -1,14 +1,11 @@
 // The seven cabalistic methods window.
 #pragma once
 
-#include "ui/ui.h"
+#include "methods/fixed_methods_window.h"
 
 class App;
 
-class TForm39 : public ui::Form {
+class TForm39 : public FixedMethodsWindow {
  public:
   explicit TForm39(App& app);
-
- private:
-  App& app_;
 };

@@ -1,14 +1,11 @@
 // The seven fortune methods window.
 #pragma once
 
-#include "ui/ui.h"
+#include "methods/fixed_methods_window.h"
 
 class App;
 
-class TForm41 : public ui::Form {
+class TForm41 : public FixedMethodsWindow {
  public:
   explicit TForm41(App& app);
-
- private:
-  App& app_;
 };

@@ -67,12 +67,12 @@ std::optional<PyramidOutcome> ReducePyramid(const std::array<std::string, 3>& nu
 }
 
 PyramidInsert PyramidStore::Insert(const std::string& resultText, int* slot) {
-  for (const std::string& stored : slots) {
+  for (const std::string& stored : captions) {
     if (stored == resultText) return PyramidInsert::Duplicate;
   }
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i].empty()) {
-      slots[i] = resultText;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    if (captions[i].empty()) {
+      captions[i] = resultText;
       if (slot) *slot = static_cast<int>(i) + 1;
       return PyramidInsert::Stored;
     }
@@ -82,14 +82,14 @@ PyramidInsert PyramidStore::Insert(const std::string& resultText, int* slot) {
 
 int PyramidStore::Count() const {
   int count = 0;
-  for (const std::string& stored : slots) count += stored.empty() ? 0 : 1;
+  for (const std::string& stored : captions) count += stored.empty() ? 0 : 1;
   return count;
 }
 
 std::array<int, 21> PyramidStore::Compact() const {
   std::array<int, 21> table{};
   std::size_t next = 0;
-  for (const std::string& stored : slots) {
+  for (const std::string& stored : captions) {
     if (stored.empty()) continue;
     table[next] = StoredValue(stored);
     // A stored 0 leaves its entry free for the next result.

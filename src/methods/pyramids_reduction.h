@@ -21,7 +21,7 @@ enum class PyramidInsert { Stored, Duplicate, Full };
 
 // The result slots by their captions: an empty text is a free slot.
 struct PyramidStore {
-  std::array<std::string, 21> slots;
+  std::array<std::string, 21> captions;
 
   // A result already standing in any slot (exact text) is a duplicate, tested before fullness.
   PyramidInsert Insert(const std::string& resultText, int* slot = nullptr);

@@ -62,7 +62,7 @@ TEST(Pyramid, ANonDigitOrEmptyCaptionIsRefused) {
 TEST(PyramidStore, FreedSlotIsFilledFirstAndCompactKeepsSlotOrder) {
   PyramidStore store;
   for (const char* r : {"11", "22", "33", "44", "55"}) EXPECT_EQ(store.Insert(r), PyramidInsert::Stored);
-  store.slots[2].clear();
+  store.captions[2].clear();
   int slot = 0;
   EXPECT_EQ(store.Insert("72", &slot), PyramidInsert::Stored);
   EXPECT_EQ(slot, 3);

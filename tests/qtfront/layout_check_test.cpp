@@ -15,9 +15,18 @@
 #include <vector>
 
 #include "app/app.h"
+#include "groups/spy_numbers_window.h"
+#include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "memorandum/sestine_export_dialog.h"
+#include "methods/astral_method_window.h"
+#include "methods/cabalistic_methods_window.h"
+#include "methods/custom_method_window.h"
+#include "methods/distance_method_window.h"
+#include "methods/fortune_methods_window.h"
+#include "methods/genie_method_window.h"
+#include "methods/pyramids_window.h"
 #include "personal/biorhythm_window.h"
 #include "personal/dream_book_window.h"
 #include "qt_test_support.h"
@@ -30,6 +39,7 @@
 #include "statistics/frequencies_window.h"
 #include "statistics/twelve_number_search.h"
 #include "support/app_fixture.h"
+#include "systems/crossword_window.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 #include "systems/system_checker_window.h"
@@ -45,6 +55,16 @@ void User(App& app, const std::function<void()>& action) { app.ctx.Dispatch(acti
 
 // The typical content of a window, given as the user gets it: through the main window's buttons and
 // the window's own, on the bundled archive (the main window is started and shows the last draw).
+// A method window with numbers computed, a later draw checked and the back-test of the last draws run.
+void FillFixedMethods(App& app, FixedMethodsWindow& w, ui::BitBtn& opener) {
+  User(app, [&] { opener.Click(); });
+  User(app, [&] { w.Edit3->UserType("2700"); });
+  User(app, [&] { w.button1->Click(); });
+  User(app, [&] { w.ComboBox2->UserType("2800"); });
+  User(app, [&] { w.BitBtn12->Click(); });
+  User(app, [&] { w.BitBtn4->Click(); });
+}
+
 const std::map<std::string, std::function<void(App&)>>& Contents() {
   static const std::map<std::string, std::function<void(App&)>> contents = {
       {"TForm2", [](App& app) { User(app, [&] { app.Form1->BitBtn5->Click(); }); }},
@@ -77,6 +97,22 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form10->BitBtn2->Click(); });
        }},
       {"TForm15", [](App& app) { User(app, [&] { app.Form1->BitBtn16->Click(); }); }},
+      {"TForm20",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn23->Click(); });
+         User(app, [&] { app.Form20->BitBtn1->Click(); });
+         User(app, [&] { app.Form20->BitBtn2->Click(); });
+         User(app, [&] { app.Form20->BitBtn14->Click(); });
+         User(app, [&] { app.Form20->i1->UserClick(); });
+         User(app, [&] { app.Form20->c2->UserClick(); });
+       }},
+      {"TForm63",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn66->Click(); });
+         User(app, [&] { app.Form63->spiato[0]->UserClick(); });
+         User(app, [&] { app.Form63->CheckBox3->UserClick(); });
+         User(app, [&] { app.Form63->BitBtn2->Click(); });
+       }},
       {"TForm61",
        [](App& app) {
          std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "cabala.dat",
@@ -104,6 +140,20 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form3->BitBtn3->Click(); });
          User(app, [&] { app.Form49->BitBtn13->Click(); });
          User(app, [&] { app.Form49->BitBtn1->Click(); });
+       }},
+      {"TForm39", [](App& app) { FillFixedMethods(app, *app.Form39, *app.Form1->BitBtn22); }},
+      {"TForm41", [](App& app) { FillFixedMethods(app, *app.Form41, *app.Form1->BitBtn19); }},
+      {"TForm45",
+       [](App& app) {
+         // Sixteen positions, numbers computed two draws back, the back-test of the last draws, one step on.
+         TForm45& w = *app.Form45;
+         User(app, [&] { app.Form1->BitBtn48->Click(); });
+         for (int k = 0; k < 16; ++k)
+           User(app, [&] { w.ViewerNumbers()[static_cast<std::size_t>(k % 7)]->UserClick(); });
+         User(app, [&] { w.ComboBox15->UserType("2800"); });
+         User(app, [&] { w.BitBtn12->Click(); });
+         User(app, [&] { w.BitBtn1->Click(); });
+         User(app, [&] { w.Edit2->UserType("metodo"); });
        }},
       {"TForm22",
        [](App& app) {
@@ -133,6 +183,66 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
        [](App& app) {
          // Nine numbers: quaterna and cinquina offered, terno silver.
          User(app, [&] { app.Form52->OfferGuarantees(9); });
+       }},
+      {"TForm55",
+       [](App& app) {
+         // A random 8 x 8 grid developed, with row 3 selected on the pad.
+         User(app, [&] { app.Form1->BitBtn52->Click(); });
+         User(app, [&] { app.Form55->BitBtn1->Click(); });
+         User(app, [&] { app.Form55->BitBtn2->Click(); });
+         User(app, [&] { app.Form55->RowBox(3)->UserClick(); });
+       }},
+      {"TForm27",
+       [](App& app) {
+         // The simulation over the last sixty draws, its panel uncovered, then a step forward.
+         User(app, [&] { app.Form1->BitBtn31->Click(); });
+         User(app, [&] { app.Form1->BitBtn1->Click(); });
+         User(app, [&] { app.Form27->SpeedButton1->Click(); });
+         User(app, [&] { app.Form27->ComboBox6->UserType(std::to_string(app.state.DrawCount() - 60)); });
+         User(app, [&] { app.Form27->ComboBox4->UserType("3"); });
+         User(app, [&] { app.Form27->BitBtn5->Click(); });
+         User(app, [&] { app.Form27->BitBtn1->Click(); });
+       }},
+      {"TForm33",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn30->Click(); });
+         User(app, [&] { app.Form33->BitBtn1->Click(); });
+         User(app, [&] { app.Form33->button1->Click(); });
+         User(app, [&] { app.Form33->ComboBox1->UserSelect(0); });
+         User(app, [&] { app.Form33->BitBtn2->Click(); });
+       }},
+      {"TForm35",
+       [](App& app) {
+         User(app, [&] { app.Form1->BitBtn32->Click(); });
+         User(app, [&] { app.Form35->BitBtn1->Click(); });
+         User(app, [&] { app.Form35->Edit5->UserType("28"); });
+         User(app, [&] { app.Form35->Edit6->UserType("11"); });
+         User(app, [&] { app.Form35->Edit7->UserType("1974"); });
+         User(app, [&] { app.Form35->BitBtn5->Click(); });
+         User(app, [&] { app.Form35->Label35->UserClick(); });
+         User(app, [&] { app.Form35->Edit10->UserType("massimiliano"); });
+         User(app, [&] { app.Form35->Edit12->UserType("bartolomei"); });
+         User(app, [&] { app.Form35->BitBtn6->Click(); });
+         User(app, [&] { app.Form35->Label39->UserClick(); });
+         User(app, [&] { app.Form35->Edit4->UserType("74"); });
+         User(app, [&] { app.Form35->button1->Click(); });
+         User(app, [&] { app.Form35->BitBtn2->Click(); });
+       }},
+      {"TForm58",
+       [](App& app) {
+         // Twenty results stored (one removed again), the last one above 90, one a duplicate.
+         User(app, [&] { app.Form1->BitBtn60->Click(); });
+         for (int k = 0; k < 21; ++k) {
+           User(app, [&] { app.Form58->e1->UserType(std::to_string(k + 1)); });
+           User(app, [&] { app.Form58->e2->UserType("67"); });
+           User(app, [&] { app.Form58->e3->UserType("11"); });
+           User(app, [&] { app.Form58->BitBtn12->Click(); });
+         }
+         User(app, [&] { app.Form58->p[3]->UserClick(); });
+         User(app, [&] { app.Form58->e1->UserType("5"); });
+         User(app, [&] { app.Form58->BitBtn12->Click(); });
+         User(app, [&] { app.Form58->BitBtn7->Click(); });
+         User(app, [&] { app.Form58->numer2->UserClick(); });
        }},
       {"Tsistem",
        [](App& app) {

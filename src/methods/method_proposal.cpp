@@ -1,0 +1,136 @@
+// The result labels, wheel, hit colours and memorandum export of the astral, genie and distance windows.
+#include "methods/method_proposal.h"
+
+#include <vector>
+
+#include "app/app.h"
+#include "mainwindow/main_window.h"
+#include "memorandum/memorandum_export.h"
+#include "methods/astral_method.h"
+#include "statistics/delays_window.h"
+#include "windowkit/click_recompute.h"
+#include "windowkit/draw_range.h"
+#include "windowkit/layout.h"
+#include "windowkit/window_parts.h"
+
+std::array<std::string, 10> ProposalLabels::Texts() const {
+  std::array<std::string, 10> texts;
+  for (std::size_t i = 0; i < 7; ++i) texts[i] = best[i]->Caption;
+  for (std::size_t i = 0; i < 3; ++i) texts[7 + i] = rit[i]->Caption;
+  return texts;
+}
+
+void ProposalLabels::Neutral() const {
+  for (ui::Label* l : best) l->Font.Color = ui::clBlue;
+  for (ui::Label* l : rit) l->Font.Color = ui::clBlue;
+}
+
+namespace {
+
+ui::Label* MakeNumberLabel(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top) {
+  ui::Label* label = kit::MakeFixedLabel(form, parent, name, left, top, 34, 24, "xx",
+                                         kit::MakeFont(14, ui::fsBold, ui::clBlue), ui::Alignment::Center);
+  label->Color = ui::clWhite;
+  label->ParentColor = false;
+  return label;
+}
+
+// Puts the main window's range boxes back to the whole archive.
+class MainRangeReset {
+ public:
+  explicit MainRangeReset(TForm1& main) : main_(main) {}
+  ~MainRangeReset() {
+    main_.ComboBox3->SetText(kFirstDrawText);
+    main_.ComboBox4->SetText(kLastDrawText);
+  }
+  MainRangeReset(const MainRangeReset&) = delete;
+  MainRangeReset& operator=(const MainRangeReset&) = delete;
+
+ private:
+  TForm1& main_;
+};
+
+}  // namespace
+
+void FetchTopDelays(App& app, const std::string& from, const std::string& to, const ProposalLabels& labels) {
+  TForm1& main = *app.Form1;
+  const MainRangeReset reset(main);
+  main.ComboBox3->SetText(from);
+  main.ComboBox4->SetText(to);
+  ClickRecompute(app.state, *main.BitBtn5, true);
+  for (std::size_t i = 0; i < 3; ++i) labels.rit[i]->Caption = app.Form2->NumberLabel(static_cast<int>(i) + 1)->Caption;
+}
+
+ProposalLabels MakeProposalLabels(ui::Form& form, ui::Control* parent, int left, int top, int step, int perRow,
+                                  int ritLeft, int ritTop) {
+  ProposalLabels labels;
+  for (int i = 0; i < 7; ++i) {
+    labels.best[static_cast<std::size_t>(i)] = MakeNumberLabel(form, parent, "best" + std::to_string(i + 1),
+                                                               left + (i % perRow) * step, top + (i / perRow) * 30);
+  }
+  for (int i = 0; i < 3; ++i) {
+    labels.rit[static_cast<std::size_t>(i)] =
+        MakeNumberLabel(form, parent, "rit" + std::to_string(i + 1), ritLeft + i * step, ritTop);
+  }
+  return labels;
+}
+
+bool WriteTenNumberWheel(ui::Memo& memo, const std::array<std::string, 10>& texts) {
+  memo.Lines.Assign(TenNumberWheelLines(texts));
+  return HasRepeatedNumber(texts);
+}
+
+ui::Memo* MakeWheelArea(ui::Form& form, ui::Control* parent, int left, int top, int memoWidth, int height) {
+  auto* panel = form.Make<ui::Panel>(parent, "Panel1", left, top, memoWidth, height);
+  panel->BevelOuter = ui::Bevel::Lowered;
+  auto* memo = form.Make<ui::Memo>(panel, "Memo1", 2, 2, memoWidth - 4, height - 4);
+  memo->Alignment = ui::Alignment::Center;
+  memo->ReadOnly = true;
+  memo->WordWrap = false;
+  memo->Color = ui::clWhite;
+  auto* sistema = form.Make<ui::Panel>(parent, "Panel4", left + memoWidth + 6, top, 110, height);
+  sistema->Color = ui::clSkyBlue;
+  const char* captions[4] = {"SISTEMA:", "10 Numeri in", "10 Sestine", "Ridotto"};
+  const int gap = (height - 8) / 4;
+  for (int i = 0; i < 4; ++i) {
+    MakeShadowedCaption(form, sistema, "Label" + std::to_string(60 + 2 * i), "Label" + std::to_string(61 + 2 * i),
+                        captions[i], 4, 4 + i * gap, 102, 10, ui::clNavy);
+  }
+  return memo;
+}
+
+void ResetHitColours(const std::array<ui::Edit*, 7>& boxes) {
+  for (ui::Edit* box : boxes) box->Color = ui::clWindow;
+}
+
+void MarkHits(std::span<ui::Label* const> labels, const std::array<ui::Edit*, 7>& boxes) {
+  std::array<int, 7> drawn{};
+  for (std::size_t i = 0; i < 7; ++i) drawn[i] = ui::StrToInt(boxes[i]->Text());
+  for (ui::Label* label : labels) {
+    const int n = ui::StrToInt(label->Caption);
+    for (int d : drawn) {
+      if (d == n) label->Font.Color = ui::clRed;
+    }
+  }
+  for (ui::Edit* box : boxes) {
+    for (const ui::Label* label : labels) {
+      if (box->Text() == label->Caption) box->Color = ui::clYellow;
+    }
+  }
+}
+
+void ExportProposalToMemorandum(App& app, const ProposalLabels& labels, bool duplicate,
+                                const std::string& duplicateNotice, const std::string& source, ui::Control& button) {
+  std::vector<std::string> numbers;
+  for (const ui::Label* l : labels.best) numbers.push_back(l->Caption);
+  MemoExportMessages messages;
+  if (duplicate) {
+    messages.notice = duplicateNotice;
+    messages.success =
+        "Numeri Esportati con Successo! (I ritardatari sono stati esclusi a causa di uno o più numeri doppi) Clicca "
+        "nel Menù Principale --> Sistemi --> Memorandum per consultarli.";
+  } else {
+    for (const ui::Label* l : labels.rit) numbers.push_back(l->Caption);
+  }
+  if (ExportToMemorandum(app, numbers, source, messages).complete) button.Enabled = false;
+}
