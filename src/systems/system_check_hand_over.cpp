@@ -18,6 +18,8 @@ int ExportToSystemChecker(App& app, const SystemCheckExport& what) {
   w.CurrentSystemTicket = 0;
   w.AllSystemTicketsRunning = false;
   w.WriteTicketList(what.columns, 0);
+  w.richedit1->SelStart = 0;
+  w.richedit1->SelLength = 0;
   w.Edit14->SetText(ui::IntToStr(count));
   w.WriteTicket(what.columns.front(), 6);
   SetShadowed(w.Label43, w.Label23, "Scheda 1");

@@ -112,6 +112,7 @@ TEST_F(SystemCheckerTest, HandOverShowsTicketOneAtTheNextDraw) {
   EXPECT_EQ(w->richedit1->Runs().front().font.Color, ui::clRed);
   EXPECT_TRUE(w->richedit1->Runs().front().font.Bold());
   EXPECT_EQ(w->richedit1->Runs().back().font.Color, ui::clBlack);
+  EXPECT_EQ(w->richedit1->SelStart, 0);  // the list shows its start
   EXPECT_EQ(Ticket(), (std::vector<std::string>{"05", "15", "25", "35", "45", "65"}));
   EXPECT_EQ(w->Label43->Caption, "Scheda 1");
   EXPECT_EQ(w->Label23->Caption, "Scheda 1");
