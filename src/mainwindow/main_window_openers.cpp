@@ -149,9 +149,7 @@ void TForm1::BitBtn49Click() {
 }
 
 void TForm1::BitBtn63Click() {
-  if (!Available(app_, *app_.Form60)) return;
-  SetNamedText(*app_.Form60, "Label12", tot->Caption);
-  SetNamedText(*app_.Form60, "Label13", tot->Caption);
+  app_.Form60->SetComputedAtDraw(tot->Caption);
   app_.Form60->Show();
 }
 

@@ -8,6 +8,7 @@
 #include "memorandum/crossword_export_dialog.h"
 #include "memorandum/memo_document.h"
 #include "memorandum/memo_random.h"
+#include "memorandum/sestine_export_dialog.h"
 #include "systems/reduced_system_export.h"
 #include "windowkit/message_box.h"
 
@@ -218,8 +219,11 @@ void TForm49::BitBtn6Click() {
 
 void TForm49::BitBtn2Click() { app_.Form56->ShowModal(); }
 
-// The guarantee dialog lands with the sestine systems window.
-void TForm49::BitBtn4Click() {}
+void TForm49::BitBtn4Click() {
+  TForm52& dialog = *app_.Form52;
+  dialog.OfferGuarantees(Memo().MemoSelectedCount());
+  dialog.ShowModal();
+}
 
 void TForm49::SaveDocument(bool askName) {
   MemoCountSlots();

@@ -27,6 +27,7 @@
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
+#include "memorandum/sestine_export_dialog.h"
 #include "methods/astral_method_window.h"
 #include "methods/cabalistic_methods_window.h"
 #include "methods/ciclometry.h"
@@ -51,6 +52,7 @@
 #include "support/app_fixture.h"
 #include "systems/crossword_window.h"
 #include "systems/reduced_system_window.h"
+#include "systems/sestine_systems_window.h"
 #include "systems/system_checker_window.h"
 #include "systems/track_record_hand_over.h"
 #include "systems/track_record_window.h"
@@ -223,6 +225,19 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form1->BitBtn24->Click(); });
          User(app, [&] { ExportToTicketChecker(app, columns, app.state.DrawCount() - 1); });
          User(app, [&] { app.Form22->BitBtn11->Click(); });
+       }},
+      {"TForm60",
+       [](App& app) {
+         // A 32-number system filled at random and developed, named after the longest sender.
+         User(app, [&] { app.Form1->BitBtn63->Click(); });
+         User(app, [&] { app.Form60->SystemButton(44)->Click(); });
+         User(app, [&] { app.Form60->SpeedButton55->Click(); });
+         User(app, [&] { app.Form60->ShowSender("\"Ritardi e Frequenze su Cinquine e Sestine\""); });
+       }},
+      {"TForm52",
+       [](App& app) {
+         // Nine numbers: quaterna and cinquina offered, terno silver.
+         User(app, [&] { app.Form52->OfferGuarantees(9); });
        }},
       {"TForm55",
        [](App& app) {

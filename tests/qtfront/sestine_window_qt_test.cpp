@@ -1,0 +1,162 @@
+// The sestine window through its real widgets: a system chosen on each tab takes typed numbers and
+// develops, prints, saves and reopens; the memorandum's guarantee dialog develops its numbers.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <memory>
+
+#include "mainwindow/main_window.h"
+#include "memorandum/memorandum_window.h"
+#include "memorandum/sestine_export_dialog.h"
+#include "qt_test_support.h"
+#include "qtfront/front_end.h"
+#include "support/app_fixture.h"
+#include "systems/sestine_catalogue.h"
+#include "systems/sestine_systems_window.h"
+#include "systems/system_checker_window.h"
+#include "systems/track_record_window.h"
+#include "tickets/ticket_checker_window.h"
+#include "ui/ui.h"
+
+namespace {
+
+class SestineWindowQtTest : public testsupport::AppFixture {
+ protected:
+  SestineWindowQtTest() : front(std::make_unique<qtfront::FrontEnd>(app->ctx)) {}
+  TForm60& S() { return *app->Form60; }
+  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
+  void Press(ui::Control* c) {
+    QWidget* widget = W(c);
+    ASSERT_NE(widget, nullptr) << c->Name;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      button->click();
+    } else {
+      qttest::Click(widget);
+    }
+  }
+  void SelectTab(int index) {
+    auto* tabs = qobject_cast<QTabWidget*>(W(S().PageControl1));
+    ASSERT_NE(tabs, nullptr);
+    qttest::Click(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+  }
+  void TypeInto(int i, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(W(S().NumberEdit(i)));
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->selectAll();
+    qttest::Type(line, text);
+  }
+  void TriggerMenu(int menu, const QString& caption) {
+    auto* bar = front->WindowOf(S())->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* items = bar->actions()[menu]->menu();
+    ASSERT_NE(items, nullptr);
+    for (QAction* action : items->actions()) {
+      if (action->text() == caption) {
+        action->trigger();
+        return;
+      }
+    }
+    FAIL() << caption.toStdString();
+  }
+
+  std::unique_ptr<qtfront::FrontEnd> front;
+};
+
+TEST_F(SestineWindowQtTest, ASystemOnEachTabDevelopsFromTypedNumbers) {
+  User([this] { S().Show(); });
+  front->Sync();
+  Press(S().CheckBox1);  // AutoElabora off: "Elabora" develops
+  EXPECT_FALSE(S().CheckBox1->Checked());
+  const struct { int tab, system; } choices[] = {{0, 32}, {1, 45}, {2, 67}};
+  for (const auto& c : choices) {
+    SelectTab(c.tab);
+    EXPECT_EQ(S().PageControl1->ActivePageIndex(), c.tab);
+    Press(S().SystemButton(c.system));
+    EXPECT_EQ(S().SelectedSystem, c.system);
+    const auto info = *systems::FindSestineSystem(c.system);
+    for (int i = 1; i <= info.v; ++i) TypeInto(i, QString::number(i * 2));
+    front->Sync();
+    EXPECT_TRUE(W(S().SpeedButton49)->isEnabled());
+    Press(S().SpeedButton49);
+    EXPECT_EQ(S().Memo1->Lines.Count(), info.r) << c.system;
+    EXPECT_EQ(S().NumberEdit(1)->Text(), "02");
+    EXPECT_TRUE(S().garterno->Visible == (c.tab == 0));
+    EXPECT_TRUE(S().garcinquina->Visible == (c.tab == 2));
+  }
+  front->Sync();
+  auto* quale = qobject_cast<QLabel*>(W(S().quale));
+  ASSERT_NE(quale, nullptr);
+  EXPECT_EQ(quale->text(), QStringLiteral("Sistema Selezionato: 8 numeri in 12 sestine"));
+
+  Press(S().BitBtn9);
+  EXPECT_TRUE(app->Form46->Visible);
+  Press(S().BitBtn3);
+  EXPECT_TRUE(app->Form32->Visible);
+  Press(S().BitBtn4);
+  EXPECT_TRUE(app->Form22->Visible);
+
+  Press(S().BitBtn2);
+  ASSERT_EQ(services.printer.jobs.size(), 1u);
+  EXPECT_EQ(services.printer.jobs[0].lines[5], "Garanzia Cinque");
+
+  const auto path = (dir.path() / "files" / "otto.sis").string();
+  services.files.saveAnswers = {path};
+  TriggerMenu(0, QStringLiteral("Salva"));
+  EXPECT_EQ(S().Caption, "I Sistemi in Sestine di Zandoria: otto.sis");
+  TriggerMenu(0, QStringLiteral("Pulisci"));
+  EXPECT_EQ(S().Memo1->Lines.Count(), 0);
+  services.files.openAnswers = {path};
+  TriggerMenu(0, QStringLiteral("Apri"));
+  EXPECT_EQ(S().Memo1->Lines.Count(), 12);
+  EXPECT_EQ(S().SelectedSystem, 67);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(SestineWindowQtTest, TheTimerDevelopsTypedNumbersAndTheHelpAnswers) {
+  User([this] { S().Show(); });
+  S().Timer1->Interval = 20;
+  Press(S().SystemButton(1));
+  for (int i = 1; i <= 10; ++i) TypeInto(i, QString::number(i + 80));
+  front->Sync();
+  for (int waited = 0; waited < 2000 && S().Memo1->Lines.Count() == 0; waited += 20) qttest::Wait(20);
+  EXPECT_EQ(S().Memo1->Lines.Count(), 10);
+  Press(S().BitBtn28);
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back().rfind("Clicca con il mouse sul sistema che vuoi utilizzare", 0), 0u);
+}
+
+TEST_F(SestineWindowQtTest, TheGuaranteeDialogDevelopsTheMemorandumsSelection) {
+  TForm49& memo = *app->Form49;
+  User([&] { memo.Show(); });
+  for (int k = 1; k <= 9; ++k) User([&] { memo.Slot(k)->SetText(std::to_string(k * 9)); });
+  User([&] { memo.BitBtn13->Click(); });
+  User([&] { memo.BitBtn1->Click(); });
+  front->Sync();
+  // The dialog as the memorandum's button prepares it, shown for the user's clicks.
+  TForm52& dialog = *app->Form52;
+  User([&] {
+    dialog.OfferGuarantees(app->state.memo.MemoSelectedCount());
+    dialog.Show();
+  });
+  front->Sync();
+  EXPECT_TRUE(dialog.CheckBox2->Checked());
+  EXPECT_FALSE(W(dialog.CheckBox1)->isEnabled());
+  Press(dialog.c1);  // the cinquina instead of the quaterna checked first
+  EXPECT_TRUE(dialog.CheckBox3->Checked());
+  EXPECT_FALSE(dialog.CheckBox2->Checked());
+  Press(dialog.BitBtn1);
+  EXPECT_FALSE(dialog.Visible);
+  EXPECT_EQ(S().SelectedSystem, 68);  // "9 numeri in 30 sestine"
+  EXPECT_EQ(S().Memo1->Lines.Count(), 30);
+  EXPECT_EQ(S().NumberEdit(1)->Text(), "09");
+  EXPECT_TRUE(S().Visible);
+  EXPECT_FALSE(memo.Visible);
+}
+
+}  // namespace
