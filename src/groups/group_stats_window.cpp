@@ -394,12 +394,7 @@ void GroupStatsWindow::BitBtn7Click() {
         app_, [this] { return ExportToBuilder(); }, kind_.title, [this] { return RangeEnd(); });
     return;
   }
-  reduced::SlotTexts slots{};
-  const std::vector<std::string> numbers = ShownNumbers();
-  for (std::size_t k = 0; k < numbers.size() && k < slots.size(); ++k) slots[k] = numbers[k];
-  const std::string drawNumber = RangeEnd();
-  if (!HandOverToSestine(app_, slots, drawNumber)) return;
-  NameSestineSender(app_, kind_.title, drawNumber);
+  if (!ExportNumbersToSestine(app_, ShownNumbers(), kind_.title, RangeEnd())) return;
   if (kind_.closesAfterExport) Close();
 }
 

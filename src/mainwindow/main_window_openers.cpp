@@ -43,24 +43,13 @@
 
 namespace {
 
-constexpr const char* kWindowNotAvailable = "Questa finestra non e' ancora disponibile in questa versione di Zandoria.";
-
 // Lets the window's range up-down reach the last draw.
 void SetUpDownMax(ui::Form& form, int max) { RequireControl<ui::UpDown>(form, "UpDown1").Max = max; }
-
-// A window that this version does not have yet is an empty form: the user is told so, rather than
-// shown an empty window or an error about its missing fields.
-bool Available(App& app, const ui::Form& target) {
-  if (!target.AllControls().empty()) return true;
-  ShowMessage(app, kWindowNotAvailable);
-  return false;
-}
 
 // Hands the shown draw over and shows the window: into the typed fields of a window with a
 // draw-browser panel, else into its same-named controls, which it must have (MissingControl).
 template <class Window>
 void OpenWithDraw(App& app, Window& target) {
-  if (!Available(app, target)) return;
   if constexpr (std::is_base_of_v<DrawBrowserPanel, Window>) {
     DrawHandOver(app, target.ViewerFields(), target);
   } else {
@@ -85,20 +74,17 @@ void TForm1::BitBtn15Click() { app_.Form10->Show(); }
 void TForm1::BitBtn16Click() { OpenWithDraw(app_, *app_.Form15); }
 
 void TForm1::BitBtn17Click() {
-  if (!Available(app_, *app_.Form8)) return;
   OpenWithDraw(app_, *app_.Form8);
   RequireControl(*app_.Form8, "Edit7").SetFocus();
 }
 
 void TForm1::BitBtn34Click() {
-  if (!Available(app_, *app_.Form42)) return;
   DrawHandOver(app_, *app_.Form42);
   SetUpDownMax(*app_.Form42, app_.state.DrawCount());
   app_.Form42->Show();
 }
 
 void TForm1::BitBtn68Click() {
-  if (!Available(app_, *app_.Form64)) return;
   DrawHandOver(app_, *app_.Form64);
   SetUpDownMax(*app_.Form64, app_.state.DrawCount());
   app_.Form64->Show();
@@ -106,7 +92,6 @@ void TForm1::BitBtn68Click() {
 
 // The weekly best numbers are meant for the draw after the one shown.
 void TForm1::BitBtn23Click() {
-  if (!Available(app_, *app_.Form20)) return;
   DrawHandOver(app_, *app_.Form20);
   SetNamedText(*app_.Form20, "Label16", ui::IntToStr(static_cast<long long>(ui::StrToInt(tot->Caption)) + 1));
   app_.Form20->Show();
@@ -154,7 +139,6 @@ void TForm1::BitBtn63Click() {
 }
 
 void TForm1::BitBtn52Click() {
-  if (!Available(app_, *app_.Form55)) return;
   app_.Form55->Label50->Caption = tot->Caption;
   app_.Form55->Show();
 }

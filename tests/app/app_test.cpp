@@ -1,4 +1,4 @@
-// The App creates every window of the program, in order, hidden, main window first.
+// The App creates every window of the program, in order, hidden, main window first, each with its controls.
 #include "app/app.h"
 
 #include <set>
@@ -19,6 +19,7 @@ TEST_F(AppTest, CreatesEveryWindowInOrderMainFirst) {
   std::set<std::string> classes;
   for (const ui::Form* f : forms) {
     EXPECT_FALSE(f->Visible) << f->ClassName;
+    EXPECT_FALSE(f->AllControls().empty()) << f->ClassName << " has no controls";
     classes.insert(f->ClassName);
   }
   EXPECT_EQ(classes.size(), 59u);

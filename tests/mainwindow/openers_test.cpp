@@ -224,22 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
         OpenerCase{"Add", &TForm1::BitBtn12, &TForm1::AggiungiEstrazione1, Target<TForm7, &App::Form7>}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An opener of a window this version does not have yet tells the user so and shows nothing; a
-// window without fields never surfaces as an error about them.
-TEST_F(OpenersTest, AWindowNotBuiltYetIsNotOffered) {
-  for (const OpenerCase& c : {OpenerCase{"Cabalistic", &TForm1::BitBtn22, nullptr, Target<TForm39, &App::Form39>},
-                              OpenerCase{"Groups34", &TForm1::BitBtn34, nullptr, Target<TForm42, &App::Form42>},
-                              OpenerCase{"WeeklyBest", &TForm1::BitBtn23, nullptr, Target<TForm20, &App::Form20>}}) {
-    ui::Form& target = *c.target(*app);
-    if (!target.AllControls().empty()) continue;
-    const std::size_t before = Messages().size();
-    Click(Main().*c.button);
-    EXPECT_FALSE(target.Visible) << c.name;
-    ASSERT_EQ(Messages().size(), before + 1) << c.name;
-    EXPECT_EQ(Messages().back(), "Questa finestra non e' ancora disponibile in questa versione di Zandoria.");
-  }
-}
-
 TEST_F(OpenersTest, MemorandumMenuItemsShowTheMemorandum) {
   User([&] { Main().Memorandum1->UserClick(); });
   EXPECT_TRUE(app->Form49->Visible);
