@@ -6,60 +6,35 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
 #include "statistics/delays_window.h"
-#include "support/app_fixture.h"
 #include "systems/reduced_system_window.h"
-#include "ui/ui.h"
 
 namespace {
 
-class BuilderWindowTest : public testsupport::AppFixture {
+class BuilderWindowTest : public qttest::AppFrontFixture<> {
  protected:
-  BuilderWindowTest() : front(std::make_unique<qtfront::FrontEnd>(app->ctx)) {
-    for (int d = 1; d <= 30; ++d) {
-      Draw draw;
-      for (int i = 0; i < 6; ++i) draw.N[static_cast<std::size_t>(i)] = (d * 7 + i * 13) % 90 + 1;
-      app->state.table.draws.push_back(draw);
-    }
-  }
+  BuilderWindowTest() { UseSmallArchive(); }
   Tsistem& B() { return *app->sistem; }
-  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
-  void Press(ui::Control* c) {
-    QWidget* widget = W(c);
-    ASSERT_NE(widget, nullptr) << c->Name;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->click();
-    } else {
-      qttest::Click(widget);
-    }
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_F(BuilderWindowTest, TenNumbersDevelopReduceSaveAndReopen) {
   User([this] { B().Show(); });
   for (int n : {3, 14, 15, 26, 35, 48, 52, 61, 67, 90}) Press(B().GridButton(n));
   EXPECT_EQ(B().Slot(10)->Text(), "90");
-  EXPECT_EQ(qobject_cast<QLineEdit*>(W(B().Slot(1)))->text(), QStringLiteral("3"));
+  EXPECT_EQ(W<QLineEdit>(B().Slot(1))->text(), QStringLiteral("3"));
   Press(B().BitBtn1);
   EXPECT_EQ(B().Edit13->Text(), "210");
   Press(B().BitBtn3);
   EXPECT_EQ(B().Edit14->Text(), "210");
 
-  auto* box = qobject_cast<QCheckBox*>(W(B().CheckBox[6]));
+  auto* box = W<QCheckBox>(B().CheckBox[6]);
   ASSERT_NE(box, nullptr);
   box->click();
   EXPECT_TRUE(B().CheckBox[6]->Checked());
-  auto* value = qobject_cast<QComboBox*>(W(B().ComboBox6));
-  ASSERT_NE(value, nullptr);
-  value->setCurrentIndex(3);
-  emit value->activated(3);
+  Choose(B().ComboBox6, 3);
   EXPECT_EQ(B().ComboBox6->Text(), "3");
   Press(B().BitBtn2);
   Press(B().BitBtn3);
@@ -98,13 +73,7 @@ TEST_F(BuilderWindowTest, DelaysExportFillsTheBuilderAndItsLabelLeadsBack) {
 
 TEST_F(BuilderWindowTest, MenuCommandsRunTheirButtons) {
   User([this] { B().Show(); });
-  auto* bar = front->WindowOf(B())->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  QMenu* file = bar->actions()[0]->menu();
-  ASSERT_NE(file, nullptr);
-  for (QAction* action : file->actions()) {
-    if (action->text().contains(QStringLiteral("Genera"))) action->trigger();
-  }
+  TriggerMenu(B(), QStringLiteral("Genera Numeri Casuali"));
   EXPECT_EQ(B().numeri->Caption, "10");
   for (int k = 1; k <= 10; ++k) EXPECT_FALSE(B().Slot(k)->Text().empty());
 }

@@ -2,47 +2,19 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <filesystem>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/ciclometry.h"
 #include "methods/ciclometry_window.h"
 #include "methods/crossed_results_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
-#include "support/app_fixture.h"
 
 namespace {
 
-class CiclometryCrossedQtTest : public testsupport::AppFixture {
+class CiclometryCrossedQtTest : public qttest::AppFrontFixture<> {
  protected:
-  CiclometryCrossedQtTest() {
-    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
-                               dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
-    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
-    front->onTerminated = [] {};
-    app->Start();
-  }
-  template <class W>
-  W* WidgetOf(ui::Control& control) {
-    return dynamic_cast<W*>(front->WidgetOf(control));
-  }
-  void Press(ui::Control& button) {
-    auto* widget = WidgetOf<QAbstractButton>(button);
-    ASSERT_NE(widget, nullptr) << button.Name;
-    widget->click();
-  }
-  void TypeInto(ui::Edit& edit, const QString& text) {
-    auto* widget = WidgetOf<QLineEdit>(edit);
-    ASSERT_NE(widget, nullptr) << edit.Name;
-    widget->setFocus();
-    widget->selectAll();
-    qttest::Type(widget, text);
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
+  CiclometryCrossedQtTest() { UseBundledArchive(); }
 };
 
 TEST_F(CiclometryCrossedQtTest, ACiclometricSearchIsFollowedToTheNextDrawAndExported) {
@@ -57,19 +29,15 @@ TEST_F(CiclometryCrossedQtTest, ACiclometricSearchIsFollowedToTheNextDrawAndExpo
   ASSERT_TRUE(w.Visible);
   Press(*w.BitBtn6);
   EXPECT_EQ(w.c1->Caption, std::to_string(figure->number1));
-  auto* c3 = WidgetOf<QLabel>(*w.c3);
-  ASSERT_NE(c3, nullptr);
-  front->Sync();
-  EXPECT_EQ(c3->text().toStdString(), std::to_string(figure->number3));
+  EXPECT_EQ(Shown(*w.c3), std::to_string(figure->number3));
 
   Press(*w.CheckBox3);
   EXPECT_EQ(w.BitBtn2->Font.Color, ui::clBlue);
   Press(*w.BitBtn2);
   EXPECT_EQ(w.tot->Caption, std::to_string(d + 1));
 
-  auto* second = WidgetOf<QLabel>(*w.espo[2]);
-  ASSERT_NE(second, nullptr);
-  qttest::Click(second);
+  ASSERT_NE(W<QLabel>(*w.espo[2]), nullptr);
+  Press(*w.espo[2]);
   EXPECT_FALSE(w.Check[2]->Checked());
   Press(*w.BitBtn10);
   EXPECT_EQ(app->Form49->Slot(1)->Text(), w.espo[1]->Caption);
@@ -88,10 +56,7 @@ TEST_F(CiclometryCrossedQtTest, ACrossedRunFromTheMainWindowIsBrowsedAndExported
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(w.Label2->Caption, std::to_string(last));
   EXPECT_NE(w.freque[0]->Caption, "0");
-  auto* first = WidgetOf<QLabel>(*w.crossedSlots[0]);
-  ASSERT_NE(first, nullptr);
-  front->Sync();
-  EXPECT_EQ(first->text().toStdString(), w.crossedSlots[0]->Caption);
+  EXPECT_EQ(Shown(*w.crossedSlots[0]), w.crossedSlots[0]->Caption);
 
   Press(*w.BitBtn2);
   EXPECT_EQ(w.tot->Caption, std::to_string(last));

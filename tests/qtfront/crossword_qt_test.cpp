@@ -6,48 +6,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/crossword_export_dialog.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
-#include "support/app_fixture.h"
 #include "systems/crossword_window.h"
 #include "systems/system_checker_window.h"
 #include "tickets/ticket_checker_window.h"
-#include "ui/ui.h"
 
 namespace {
 
-class CrosswordWindowTest : public testsupport::AppFixture {
+class CrosswordWindowTest : public qttest::AppFrontFixture<> {
  protected:
-  CrosswordWindowTest() : front(std::make_unique<qtfront::FrontEnd>(app->ctx)) {
-    for (int d = 1; d <= 30; ++d) {
-      Draw draw;
-      for (int i = 0; i < 6; ++i) draw.N[static_cast<std::size_t>(i)] = (d * 7 + i * 13) % 90 + 1;
-      app->state.table.draws.push_back(draw);
-    }
-  }
+  CrosswordWindowTest() { UseSmallArchive(); }
   TForm55& C() { return *app->Form55; }
-  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
-  void Press(ui::Control* c) {
-    QWidget* widget = W(c);
-    ASSERT_NE(widget, nullptr) << c->Name;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->click();
-    } else {
-      qttest::Click(widget);
-    }
-  }
-  void Choose(ui::ComboBox* box, int index) {
-    auto* combo = qobject_cast<QComboBox*>(W(box));
-    ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_F(CrosswordWindowTest, PadDevelopSaveReopenAndExport) {
@@ -56,12 +28,12 @@ TEST_F(CrosswordWindowTest, PadDevelopSaveReopenAndExport) {
   EXPECT_EQ(C().ComboBox1->Text(), "6");
   EXPECT_FALSE(C().Cell(7, 1)->Enabled);
   for (int r = 1; r <= 6; ++r) {
-    auto* box = qobject_cast<QCheckBox*>(W(C().RowBox(r)));
+    auto* box = W<QCheckBox>(C().RowBox(r));
     ASSERT_NE(box, nullptr);
     if (!C().RowBox(r)->Checked()) box->click();
     for (int c = 1; c <= 6; ++c) Press(C().PadButton(10 * (r - 1) + c));
   }
-  EXPECT_EQ(qobject_cast<QLineEdit*>(W(C().Cell(6, 6)))->text(), QStringLiteral("56"));
+  EXPECT_EQ(W<QLineEdit>(C().Cell(6, 6))->text(), QStringLiteral("56"));
   Press(C().BitBtn2);
   ASSERT_EQ(C().Memo1->Lines.Count(), 14);
   EXPECT_EQ(C().Label58->Caption, "14");
@@ -89,13 +61,7 @@ TEST_F(CrosswordWindowTest, PadDevelopSaveReopenAndExport) {
 
 TEST_F(CrosswordWindowTest, MenuAndGridDialog) {
   User([this] { C().Show(); });
-  auto* bar = front->WindowOf(C())->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  QMenu* file = bar->actions()[0]->menu();
-  ASSERT_NE(file, nullptr);
-  for (QAction* action : file->actions()) {
-    if (action->text().contains(QStringLiteral("Genera"))) action->trigger();
-  }
+  TriggerMenu(C(), QStringLiteral("Genera Numeri Random"));
   EXPECT_FALSE(C().Cell(8, 8)->Text().empty());
 
   for (int n = 1; n <= 10; ++n) app->state.memo.MemoSelection.Add(n);

@@ -4,9 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <filesystem>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "groups/best_cinquine_sestine_window.h"
 #include "groups/best_group_intervals_window.h"
 #include "groups/cinquine_sestine_results_window.h"
@@ -16,43 +15,14 @@
 #include "groups/groups_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
-#include "support/app_fixture.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 
 namespace {
 
-class GroupsQtTest : public testsupport::AppFixture {
+class GroupsQtTest : public qttest::AppFrontFixture<> {
  protected:
-  GroupsQtTest() {
-    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
-                               dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
-    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
-    front->onTerminated = [] {};
-    app->Start();
-  }
-  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
-  void Press(ui::Control* c) {
-    front->Sync();
-    QWidget* widget = W(c);
-    ASSERT_NE(widget, nullptr) << c->Name;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->click();
-    } else {
-      qttest::Click(widget);
-    }
-  }
-  void Pick(ui::ComboBox* c, int index) {
-    front->Sync();
-    auto* box = qobject_cast<QComboBox*>(W(c));
-    ASSERT_NE(box, nullptr) << c->Name;
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
+  GroupsQtTest() { UseBundledArchive(); }
 };
 
 TEST_F(GroupsQtTest, CooccurrencesComputeSelectAndExport) {
@@ -60,18 +30,17 @@ TEST_F(GroupsQtTest, CooccurrencesComputeSelectAndExport) {
   TForm8& w = *app->Form8;
   ASSERT_TRUE(w.Visible);
   front->Sync();
-  auto* first = qobject_cast<QLineEdit*>(W(w.Edit7));
+  auto* first = W<QLineEdit>(w.Edit7);
   ASSERT_NE(first, nullptr);
   first->setFocus();
   qttest::Type(first, QStringLiteral("7"));
-  qttest::Type(qobject_cast<QLineEdit*>(W(w.Edit8)), QStringLiteral("45"));
+  qttest::Type(W<QLineEdit>(w.Edit8), QStringLiteral("45"));
   Press(w.BitBtn5);
   ASSERT_NE(w.ris[0]->Caption, "00");
   EXPECT_EQ(w.ComboBox4->Text(), std::to_string(app->state.DrawCount()));
   EXPECT_EQ(w.Chart2->Bars.size(), 10u);
-  front->Sync();
-  EXPECT_EQ(qobject_cast<QLabel*>(W(w.ris[0]))->text().toStdString(), w.ris[0]->Caption);
-  Pick(w.ComboBox3, 2);
+  EXPECT_EQ(Shown(w.ris[0]), w.ris[0]->Caption);
+  Choose(w.ComboBox3, 2);
   EXPECT_EQ(w.numero->Caption, w.ComboBox3->Items[2]);
   Press(w.BitBtn13);
   Press(w.ris[0]);
@@ -91,7 +60,7 @@ TEST_F(GroupsQtTest, GroupsSearchRankFindTheBestAndExport) {
   Press(app->Form1->BitBtn34);
   TForm42& w = *app->Form42;
   ASSERT_TRUE(w.Visible);
-  Pick(w.ComboBox12, 5);
+  Choose(w.ComboBox12, 5);
   EXPECT_EQ(w.ComboBox8->Text(), "1-89");
   Press(w.button1);
   EXPECT_NE(w.trea->Caption, "0");
@@ -104,7 +73,7 @@ TEST_F(GroupsQtTest, GroupsSearchRankFindTheBestAndExport) {
   TForm43& ranking = *app->Form43;
   ASSERT_TRUE(ranking.Visible);
   EXPECT_EQ(ranking.Memo1->Lines.Count(), 5 + 10);
-  Pick(ranking.ComboBox11, 1);
+  Choose(ranking.ComboBox11, 1);
   EXPECT_EQ(ranking.Caption, "Controfigure - Ritardo di Quattro");
   Press(ranking.BitBtn6);
   EXPECT_EQ(services.printer.jobs.size(), 2u);
@@ -126,7 +95,7 @@ TEST_F(GroupsQtTest, CinquineAndSestineSearchRankFindTheBestAndExport) {
   Press(app->Form1->BitBtn68);
   TForm64& w = *app->Form64;
   ASSERT_TRUE(w.Visible);
-  Pick(w.ComboBox12, 7);
+  Choose(w.ComboBox12, 7);
   EXPECT_EQ(w.ComboBox8->Text(), "12-32");
   Press(w.button1);
   EXPECT_EQ(w.Label2->Caption, "Sestine Cifra Composta 12-32");

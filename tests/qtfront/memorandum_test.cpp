@@ -6,38 +6,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "memorandum/memorandum_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
 #include "statistics/analysis_fixture.h"
 #include "statistics/twelve_number_search.h"
 
 namespace {
 
-class MemorandumQtTest : public analysistest::AnalysisFixture {
+class MemorandumQtTest : public qttest::AppFrontFixture<analysistest::AnalysisFixture> {
  protected:
-  MemorandumQtTest() : front(std::make_unique<qtfront::FrontEnd>(app->ctx)) {}
   void SetUp() override {
     std::vector<Draw> draws = analysistest::QuietDraws(12);
     draws[4] = analysistest::MakeDraw({5, 17, 33, 40, 62, 80}, 11);
     Load(draws);
   }
-  QWidget* W(ui::Control& control) { return front->WidgetOf(control); }
-  QLineEdit* Line(ui::Control& control) { return dynamic_cast<QLineEdit*>(W(control)); }
-  void Press(ui::Control& button) { dynamic_cast<QAbstractButton*>(W(button))->click(); }
-  QAction* MenuAction(ui::Form& form, const QString& text) {
-    for (QAction* top : front->WindowOf(form)->findChild<QMenuBar*>()->actions()) {
-      for (QAction* a : top->menu()->actions()) {
-        if (a->text() == text) return a;
-      }
-    }
-    return nullptr;
-  }
+  QLineEdit* Line(ui::Control& control) { return W<QLineEdit>(control); }
   TForm49& memo() { return *app->Form49; }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_F(MemorandumQtTest, TwelveNumberSelectionArrivesWithItsOriginAndSurvivesASaveAndReopen) {
@@ -93,9 +78,7 @@ TEST_F(MemorandumQtTest, TypingSelectingDeletingAndTheRandomFillGoThroughTheWidg
   qttest::Click(W(*memo().Image2));
   EXPECT_EQ(Messages().size(), 1u);
 
-  QAction* random = MenuAction(memo(), QStringLiteral("Genera Numeri Random"));
-  ASSERT_NE(random, nullptr);
-  random->trigger();
+  TriggerMenu(memo(), QStringLiteral("Genera Numeri Random"));
   for (int k = 1; k <= 32; ++k) EXPECT_FALSE(Line(*memo().Slot(k))->text().isEmpty()) << k;
   EXPECT_FALSE(memo().SelectionMode());
   qttest::Snapshot(front->WindowOf(memo()), QStringLiteral("memorandum"));

@@ -4,67 +4,28 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <filesystem>
-#include <memory>
 
-#include "app/app.h"
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/cabalistic_methods_window.h"
 #include "methods/custom_method_window.h"
 #include "methods/fortune_methods_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
-#include "support/app_fixture.h"
 #include "systems/reduced_system_window.h"
 
 namespace {
 
-class MethodWindowsQtTest : public testsupport::AppFixture {
+class MethodWindowsQtTest : public qttest::AppFrontFixture<> {
  protected:
   MethodWindowsQtTest() {
-    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
-                               dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
-    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
-    front->onTerminated = [] {};
-    app->Start();
+    UseBundledArchive();
     // Counts the repaints a handler asks for (a progress bar inside a long run).
     app->ctx.onRepaint = [this, repaint = app->ctx.onRepaint] {
       ++repaints;
       if (repaint) repaint();
     };
   }
-  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
-  void Press(ui::Control* c) {
-    QWidget* widget = W(c);
-    ASSERT_NE(widget, nullptr) << c->Name;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->click();
-    } else {
-      qttest::Click(widget);
-    }
-  }
-  void TypeInto(ui::Control* c, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(W(c));
-    ASSERT_NE(edit, nullptr) << c->Name;
-    edit->setFocus();
-    edit->selectAll();
-    qttest::Type(edit, text);
-  }
-  void TypeInto(ui::ComboBox* c, const QString& text) {
-    auto* box = qobject_cast<QComboBox*>(W(c));
-    ASSERT_NE(box, nullptr) << c->Name;
-    ASSERT_NE(box->lineEdit(), nullptr);
-    box->lineEdit()->selectAll();
-    qttest::Type(box->lineEdit(), text);
-  }
-  QString Shown(ui::Control* c) {
-    front->Sync();
-    auto* label = qobject_cast<QLabel*>(W(c));
-    return label != nullptr ? label->text() : QString();
-  }
 
-  std::unique_ptr<qtfront::FrontEnd> front;
   int repaints = 0;
 };
 
@@ -77,8 +38,8 @@ TEST_F(MethodWindowsQtTest, TheCabalisticWindowProposesRunsItsBacktestAndExports
   EXPECT_EQ(w.tot->Caption, "1");
   Press(w.BitBtn5);
   EXPECT_EQ(w.Label3->Caption, "Metodo della Piccola Croce");
-  EXPECT_EQ(Shown(w.Label11), QStringLiteral("Calcolato alla estrazione numero 1"));
-  EXPECT_NE(Shown(w.best[0]), QStringLiteral("0"));
+  EXPECT_EQ(Shown(w.Label11), "Calcolato alla estrazione numero 1");
+  EXPECT_NE(Shown(w.best[0]), "0");
   Press(w.BitBtn2);
   EXPECT_EQ(w.tot->Caption, "2");
 
@@ -87,9 +48,8 @@ TEST_F(MethodWindowsQtTest, TheCabalisticWindowProposesRunsItsBacktestAndExports
   ASSERT_EQ(services.dialogs.questions.size(), 1u);
   EXPECT_GT(repaints, 7);
   EXPECT_EQ(w.ComboBox3->Text(), std::to_string(count));
-  EXPECT_EQ(Shown(w.Label14), QString::fromStdString("Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. " +
-                                                     std::to_string(count)));
-  EXPECT_EQ(Shown(app->Form1->tot), QString::number(count));
+  EXPECT_EQ(Shown(w.Label14), "Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. " + std::to_string(count));
+  EXPECT_EQ(Shown(app->Form1->tot), std::to_string(count));
   EXPECT_TRUE(W(w.SpeedButton3)->isVisible());
 
   Press(w.BitBtn13);
@@ -105,9 +65,9 @@ TEST_F(MethodWindowsQtTest, TheFortuneWindowComputesFromTypedNumbersAndExportsTo
   const auto boxes = w.ViewerNumbers();
   for (std::size_t i = 0; i < 7; ++i) TypeInto(boxes[i], QString::fromLatin1(typed[i]));
   Press(w.button1);
-  EXPECT_EQ(Shown(w.best[2]), QStringLiteral("73"));
+  EXPECT_EQ(Shown(w.best[2]), "73");
 
-  TypeInto(w.ComboBox2, QStringLiteral("2800"));
+  TypeInto(w.ComboBox2, "2800");
   Press(w.BitBtn12);
   EXPECT_TRUE(services.dialogs.questions.empty());
   EXPECT_EQ(w.Label14->Caption.rfind("Andamento dei Metodi dall'Estrazione N. 2800", 0), 0u);
@@ -122,15 +82,15 @@ TEST_F(MethodWindowsQtTest, TheCustomWindowTakesPositionsFromClickedBoxesAndRuns
   TForm45& w = *app->Form45;
   for (int k = 0; k < 16; ++k) Press(w.ViewerNumbers()[static_cast<std::size_t>(k % 7)]);
   EXPECT_EQ(w.scegli[15]->Caption, "2° Numero");
-  TypeInto(w.ComboBox5, QStringLiteral("-"));
+  TypeInto(w.ComboBox5, "-");
   Press(w.button1);
-  EXPECT_NE(Shown(w.best[0]), QStringLiteral("0"));
+  EXPECT_NE(Shown(w.best[0]), "0");
   EXPECT_TRUE(W(w.BitBtn9)->isEnabled());
 
-  TypeInto(w.ComboBox15, QStringLiteral("2500"));
+  TypeInto(w.ComboBox15, "2500");
   Press(w.BitBtn12);
   EXPECT_EQ(w.ComboBox16->Text(), std::to_string(app->state.DrawCount()));
-  EXPECT_EQ(Shown(w.tot), QString::number(app->state.DrawCount()));
+  EXPECT_EQ(Shown(w.tot), std::to_string(app->state.DrawCount()));
   EXPECT_GT(repaints, 0);
 
   Press(w.BitBtn13);

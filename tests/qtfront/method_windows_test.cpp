@@ -4,56 +4,21 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <filesystem>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "methods/astral_method_window.h"
 #include "methods/distance_method_window.h"
 #include "methods/genie_method_window.h"
 #include "methods/pyramids_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
-#include "support/app_fixture.h"
 
 namespace {
 
-class MethodWindowsTest : public testsupport::AppFixture {
+class MethodWindowsTest : public qttest::AppFrontFixture<> {
  protected:
-  MethodWindowsTest() {
-    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
-                               dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
-    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
-    front->onTerminated = [] {};
-    app->Start();
-  }
-  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
-  void Press(ui::Control* c) {
-    QWidget* widget = W(c);
-    ASSERT_NE(widget, nullptr) << c->Name;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->click();
-    } else {
-      qttest::Click(widget);
-    }
-    front->Sync();
-  }
-  void TypeInto(ui::Control* c, const QString& text) {
-    auto* edit = qobject_cast<QLineEdit*>(W(c));
-    ASSERT_NE(edit, nullptr) << c->Name;
-    edit->setFocus();
-    edit->selectAll();
-    qttest::Type(edit, text);
-  }
-  std::string Shown(ui::Label* label) {
-    front->Sync();
-    auto* widget = qobject_cast<QLabel*>(W(label));
-    return widget != nullptr ? widget->text().toStdString() : std::string("?");
-  }
+  MethodWindowsTest() { UseBundledArchive(); }
   int Last() { return app->state.DrawCount(); }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_F(MethodWindowsTest, DistanceSearchesStepsLooksUpAndExports) {
@@ -65,11 +30,10 @@ TEST_F(MethodWindowsTest, DistanceSearchesStepsLooksUpAndExports) {
   Press(w.button1);
   EXPECT_NE(w.best1->Caption, "xx");
   EXPECT_EQ(Shown(w.best1), w.best1->Caption);
-  auto* list = qobject_cast<QComboBox*>(W(w.ComboBox1));
+  auto* list = W<QComboBox>(w.ComboBox1);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->count(), 179);
-  list->setCurrentIndex(0);
-  emit list->activated(0);
+  Choose(w.ComboBox1, 0);
   EXPECT_EQ(w.distanza->Caption, w.ComboBox1->Items[0]);
   Press(w.BitBtn2);
   EXPECT_EQ(w.tot->Caption, std::to_string(Last()));
@@ -86,10 +50,7 @@ TEST_F(MethodWindowsTest, DistanceSearchesStepsLooksUpAndExports) {
 TEST_F(MethodWindowsTest, GenieSearchesAndSimulatesWithItsPanelUncovered) {
   Press(app->Form1->BitBtn31);
   TForm27& w = *app->Form27;
-  auto* position = qobject_cast<QComboBox*>(W(w.ComboBox1));
-  ASSERT_NE(position, nullptr);
-  position->setCurrentIndex(2);
-  emit position->activated(2);
+  Choose(w.ComboBox1, 2);
   EXPECT_EQ(w.ComboBox1->Text(), "3");
   Press(w.button1);
   EXPECT_EQ(Shown(w.best1), w.best1->Caption);

@@ -8,64 +8,27 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "memorandum/sestine_export_dialog.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
-#include "support/app_fixture.h"
 #include "systems/sestine_catalogue.h"
 #include "systems/sestine_systems_window.h"
 #include "systems/system_checker_window.h"
 #include "systems/track_record_window.h"
 #include "tickets/ticket_checker_window.h"
-#include "ui/ui.h"
 
 namespace {
 
-class SestineWindowQtTest : public testsupport::AppFixture {
+class SestineWindowQtTest : public qttest::AppFrontFixture<> {
  protected:
-  SestineWindowQtTest() : front(std::make_unique<qtfront::FrontEnd>(app->ctx)) {}
   TForm60& S() { return *app->Form60; }
-  QWidget* W(ui::Control* c) { return front->WidgetOf(*c); }
-  void Press(ui::Control* c) {
-    QWidget* widget = W(c);
-    ASSERT_NE(widget, nullptr) << c->Name;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      button->click();
-    } else {
-      qttest::Click(widget);
-    }
-  }
   void SelectTab(int index) {
-    auto* tabs = qobject_cast<QTabWidget*>(W(S().PageControl1));
+    auto* tabs = W<QTabWidget>(S().PageControl1);
     ASSERT_NE(tabs, nullptr);
     qttest::Click(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
   }
-  void TypeInto(int i, const QString& text) {
-    auto* line = qobject_cast<QLineEdit*>(W(S().NumberEdit(i)));
-    ASSERT_NE(line, nullptr);
-    line->setFocus();
-    line->selectAll();
-    qttest::Type(line, text);
-  }
-  void TriggerMenu(int menu, const QString& caption) {
-    auto* bar = front->WindowOf(S())->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    QMenu* items = bar->actions()[menu]->menu();
-    ASSERT_NE(items, nullptr);
-    for (QAction* action : items->actions()) {
-      if (action->text() == caption) {
-        action->trigger();
-        return;
-      }
-    }
-    FAIL() << caption.toStdString();
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_F(SestineWindowQtTest, ASystemOnEachTabDevelopsFromTypedNumbers) {
@@ -80,7 +43,7 @@ TEST_F(SestineWindowQtTest, ASystemOnEachTabDevelopsFromTypedNumbers) {
     Press(S().SystemButton(c.system));
     EXPECT_EQ(S().SelectedSystem, c.system);
     const auto info = *systems::FindSestineSystem(c.system);
-    for (int i = 1; i <= info.v; ++i) TypeInto(i, QString::number(i * 2));
+    for (int i = 1; i <= info.v; ++i) TypeInto(S().NumberEdit(i), QString::number(i * 2));
     front->Sync();
     EXPECT_TRUE(W(S().SpeedButton49)->isEnabled());
     Press(S().SpeedButton49);
@@ -89,10 +52,7 @@ TEST_F(SestineWindowQtTest, ASystemOnEachTabDevelopsFromTypedNumbers) {
     EXPECT_TRUE(S().garterno->Visible == (c.tab == 0));
     EXPECT_TRUE(S().garcinquina->Visible == (c.tab == 2));
   }
-  front->Sync();
-  auto* quale = qobject_cast<QLabel*>(W(S().quale));
-  ASSERT_NE(quale, nullptr);
-  EXPECT_EQ(quale->text(), QStringLiteral("Sistema Selezionato: 8 numeri in 12 sestine"));
+  EXPECT_EQ(Shown(S().quale), "Sistema Selezionato: 8 numeri in 12 sestine");
 
   Press(S().BitBtn9);
   EXPECT_TRUE(app->Form46->Visible);
@@ -107,12 +67,12 @@ TEST_F(SestineWindowQtTest, ASystemOnEachTabDevelopsFromTypedNumbers) {
 
   const auto path = (dir.path() / "files" / "otto.sis").string();
   services.files.saveAnswers = {path};
-  TriggerMenu(0, QStringLiteral("Salva"));
+  TriggerMenu(S(), QStringLiteral("Salva"));
   EXPECT_EQ(S().Caption, "I Sistemi in Sestine di Zandoria: otto.sis");
-  TriggerMenu(0, QStringLiteral("Pulisci"));
+  TriggerMenu(S(), QStringLiteral("Pulisci"));
   EXPECT_EQ(S().Memo1->Lines.Count(), 0);
   services.files.openAnswers = {path};
-  TriggerMenu(0, QStringLiteral("Apri"));
+  TriggerMenu(S(), QStringLiteral("Apri"));
   EXPECT_EQ(S().Memo1->Lines.Count(), 12);
   EXPECT_EQ(S().SelectedSystem, 67);
   EXPECT_TRUE(Messages().empty());
@@ -122,7 +82,7 @@ TEST_F(SestineWindowQtTest, TheTimerDevelopsTypedNumbersAndTheHelpAnswers) {
   User([this] { S().Show(); });
   S().Timer1->Interval = 20;
   Press(S().SystemButton(1));
-  for (int i = 1; i <= 10; ++i) TypeInto(i, QString::number(i + 80));
+  for (int i = 1; i <= 10; ++i) TypeInto(S().NumberEdit(i), QString::number(i + 80));
   front->Sync();
   for (int waited = 0; waited < 2000 && S().Memo1->Lines.Count() == 0; waited += 20) qttest::Wait(20);
   EXPECT_EQ(S().Memo1->Lines.Count(), 10);

@@ -3,11 +3,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
 #include "statistics/analysis_fixture.h"
 #include "systems/reduced_system_window.h"
 #include "systems/system_checker_window.h"
@@ -16,7 +14,7 @@
 
 namespace {
 
-class SystemWindowsQtTest : public analysistest::AnalysisFixture {
+class SystemWindowsQtTest : public qttest::AppFrontFixture<analysistest::AnalysisFixture> {
  protected:
   void SetUp() override {
     // Draw d (1..20): d, d+10, .. d+50, the Jolly d+60.
@@ -24,33 +22,7 @@ class SystemWindowsQtTest : public analysistest::AnalysisFixture {
     for (int d = 1; d <= 20; ++d)
       draws.push_back(analysistest::MakeDraw({d, d + 10, d + 20, d + 30, d + 40, d + 50}, d + 60));
     Load(draws);
-    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
   }
-  template <class W>
-  W* WidgetOf(ui::Control& control) {
-    return dynamic_cast<W*>(front->WidgetOf(control));
-  }
-  void Press(ui::Control& button) {
-    front->Sync();
-    auto* widget = WidgetOf<QAbstractButton>(button);
-    ASSERT_NE(widget, nullptr) << button.Name;
-    widget->click();
-  }
-  void TypeInto(ui::Control& edit, const QString& text) {
-    front->Sync();
-    auto* widget = WidgetOf<QLineEdit>(edit);
-    if (widget == nullptr) {
-      auto* combo = WidgetOf<QComboBox>(edit);
-      ASSERT_NE(combo, nullptr) << edit.Name;
-      widget = combo->lineEdit();
-    }
-    ASSERT_NE(widget, nullptr) << edit.Name;
-    widget->setFocus();
-    widget->selectAll();
-    qttest::Type(widget, text);
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_F(SystemWindowsQtTest, BuilderSystemIsSteppedThroughAndCheckedWhole) {
@@ -64,7 +36,7 @@ TEST_F(SystemWindowsQtTest, BuilderSystemIsSteppedThroughAndCheckedWhole) {
   TForm46& w = *app->Form46;
   ASSERT_TRUE(w.Visible);
   front->Sync();
-  EXPECT_EQ(WidgetOf<QLineEdit>(*w.Edit14)->text(), QStringLiteral("7"));
+  EXPECT_EQ(W<QLineEdit>(*w.Edit14)->text(), QStringLiteral("7"));
   EXPECT_EQ(w.tot->Caption, "5");
 
   Press(*w.SpeedButton1);
@@ -77,14 +49,13 @@ TEST_F(SystemWindowsQtTest, BuilderSystemIsSteppedThroughAndCheckedWhole) {
   Press(*w.BitBtn9);  // "Controlla Tutte le Schede"
   EXPECT_EQ(w.totambi->Caption, "1");
   front->Sync();
-  auto* sei = WidgetOf<QComboBox>(*w.ComboBox2);
+  auto* sei = W<QComboBox>(*w.ComboBox2);
   ASSERT_NE(sei, nullptr);
   ASSERT_EQ(sei->count(), 1);
   const std::string seiTicket = sei->itemText(0).toStdString();
   if (seiTicket == "1") Press(*w.SpeedButton1);
   EXPECT_NE(w.Label43->Caption, "Scheda " + seiTicket);
-  sei->setCurrentIndex(0);
-  emit sei->activated(0);  // the user's choice of the item
+  Choose(*w.ComboBox2, 0);
   EXPECT_EQ(w.Label43->Caption, "Scheda " + seiTicket);
   EXPECT_EQ(w.SystemTicketClassCounts[tickets::kSei], 1);
 

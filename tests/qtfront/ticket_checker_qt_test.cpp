@@ -3,41 +3,20 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <memory>
 
+#include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
 #include "tickets/ticket_hand_over.h"
 #include "tickets/ticket_window_fixture.h"
 
 namespace {
 
-class TicketCheckerQtTest : public ticketstest::TicketWindowFixture {
+class TicketCheckerQtTest : public qttest::AppFrontFixture<ticketstest::TicketWindowFixture> {
  protected:
   void SetUp() override {
     TicketWindowFixture::SetUp();
-    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
     User([&] { app->Form1->BitBtn24->Click(); });
   }
-  template <class W>
-  W* WidgetOf(ui::Control& control) {
-    return dynamic_cast<W*>(front->WidgetOf(control));
-  }
-  void Press(ui::Control& button) {
-    auto* widget = WidgetOf<QAbstractButton>(button);
-    ASSERT_NE(widget, nullptr) << button.Name;
-    widget->click();
-  }
-  void TypeInto(ui::Edit& edit, const QString& text) {
-    auto* widget = WidgetOf<QLineEdit>(edit);
-    ASSERT_NE(widget, nullptr) << edit.Name;
-    widget->setFocus();
-    widget->selectAll();
-    qttest::Type(widget, text);
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_F(TicketCheckerQtTest, TicketsTypedAreCheckedAgainstTheShownDrawAndOverARange) {
@@ -54,7 +33,7 @@ TEST_F(TicketCheckerQtTest, TicketsTypedAreCheckedAgainstTheShownDrawAndOverARan
   Press(*w->BitBtn11);
   EXPECT_EQ(w->memo1->Lines[0], "Risultati Ottenuti dalla Estr. 10");
   EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"15"});
-  EXPECT_EQ(WidgetOf<QComboBox>(*w->ComboBox3)->currentText(), QStringLiteral("15"));
+  EXPECT_EQ(W<QComboBox>(*w->ComboBox3)->currentText(), QStringLiteral("15"));
   EXPECT_EQ(w->tot->Caption, "21");
 
   Press(*w->BitBtn1);
@@ -68,13 +47,13 @@ TEST_F(TicketCheckerQtTest, AListReceivedFromTheBuilderPages) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 25; ++i) lines.push_back((i < 10 ? "0" : "") + std::to_string(i) + " 40 41 42 43 44");
   User([&] { ExportToTicketChecker(*app, lines, 10); });
-  EXPECT_EQ(WidgetOf<QLineEdit>(*w->Edit14)->text(), QStringLiteral("25"));
+  EXPECT_EQ(W<QLineEdit>(*w->Edit14)->text(), QStringLiteral("25"));
   Press(*w->BitBtn13);
   EXPECT_EQ(w->TicketEdit(5, 1)->Text(), "25");
   EXPECT_EQ(w->Label30->Caption, "21 - 40");
-  EXPECT_FALSE(WidgetOf<QAbstractButton>(*w->BitBtn13)->isEnabled());
+  EXPECT_FALSE(W<QAbstractButton>(*w->BitBtn13)->isEnabled());
   Press(*w->BitBtn12);
-  EXPECT_EQ(WidgetOf<QLineEdit>(*w->TicketEdit(1, 1))->text(), QStringLiteral("1"));
+  EXPECT_EQ(W<QLineEdit>(*w->TicketEdit(1, 1))->text(), QStringLiteral("1"));
 }
 
 }  // namespace

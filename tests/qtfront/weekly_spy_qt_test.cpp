@@ -3,53 +3,20 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <filesystem>
-#include <memory>
 
-#include "app/app.h"
+#include "app_front_fixture.h"
 #include "groups/spy_numbers_window.h"
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
-#include "qt_test_support.h"
-#include "qtfront/front_end.h"
-#include "support/app_fixture.h"
 #include "systems/reduced_system_window.h"
 #include "tickets/ticket_checker_window.h"
 
 namespace {
 
-class WeeklySpyQtTest : public testsupport::AppFixture {
+class WeeklySpyQtTest : public qttest::AppFrontFixture<> {
  protected:
-  void SetUp() override {
-    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
-                               dir.path() / "estrazioni.dat", std::filesystem::copy_options::overwrite_existing);
-    front = std::make_unique<qtfront::FrontEnd>(app->ctx);
-    front->onTerminated = [] {};
-    app->Start();
-  }
-  void Press(ui::Control& button) {
-    front->Sync();
-    auto* widget = dynamic_cast<QAbstractButton*>(front->WidgetOf(button));
-    ASSERT_NE(widget, nullptr) << button.Name;
-    widget->click();
-  }
-  void ClickLabel(ui::Control& label) {
-    front->Sync();
-    QWidget* widget = front->WidgetOf(label);
-    ASSERT_NE(widget, nullptr) << label.Name;
-    qttest::Click(widget);
-  }
-  void TypeInto(ui::Edit& edit, const QString& text) {
-    front->Sync();
-    auto* widget = dynamic_cast<QLineEdit*>(front->WidgetOf(edit));
-    ASSERT_NE(widget, nullptr) << edit.Name;
-    widget->setFocus();
-    widget->selectAll();
-    qttest::Type(widget, text);
-  }
-
-  std::unique_ptr<qtfront::FrontEnd> front;
+  void SetUp() override { UseBundledArchive(); }
 };
 
 TEST_F(WeeklySpyQtTest, WeeklyBestComputesChecksAndExports) {
@@ -62,8 +29,7 @@ TEST_F(WeeklySpyQtTest, WeeklyBestComputesChecksAndExports) {
   EXPECT_NE(w.i1->Caption, "0");
   Press(*w.BitBtn2);
   EXPECT_NE(w.c1->Caption, "0");
-  front->Sync();
-  EXPECT_EQ(dynamic_cast<QLabel*>(front->WidgetOf(*w.c1))->text().toStdString(), w.c1->Caption);
+  EXPECT_EQ(Shown(*w.c1), w.c1->Caption);
 
   Press(*w.BitBtn7);
   TForm22& checker = *app->Form22;
@@ -72,8 +38,8 @@ TEST_F(WeeklySpyQtTest, WeeklyBestComputesChecksAndExports) {
   EXPECT_EQ(checker.TicketEdit(1, 1)->Text(), w.AllBestShown[0]);
 
   Press(*w.BitBtn14);
-  ClickLabel(*w.i1);
-  ClickLabel(*w.c1);
+  Press(*w.i1);
+  Press(*w.c1);
   EXPECT_EQ(w.Label46->Caption, "Esporta 2 Numeri");
   Press(*w.BitBtn17);
   EXPECT_EQ(app->Form49->Slot(1)->Text(), w.i1->Caption);
@@ -89,11 +55,11 @@ TEST_F(WeeklySpyQtTest, SpyNumbersSearchJumpAndExport) {
   TForm63& w = *app->Form63;
   ASSERT_TRUE(w.Visible);
   EXPECT_NE(w.spiato[0]->Caption, "0");  // the search ran on showing
-  ClickLabel(*w.sp[1]);
+  Press(*w.sp[1]);
   EXPECT_EQ(w.sp[1]->Color, ui::clRed);
   EXPECT_EQ(w.ComboBox7->Text(), "2855");
   const std::string spied = w.spiato[0]->Caption;
-  ClickLabel(*w.spiato[0]);
+  Press(*w.spiato[0]);
   EXPECT_EQ(w.tot->Caption, ui::IntToStr(w.LastSearch.SpiedLastDraw[1]));
   Press(*w.BitBtn2);
   EXPECT_TRUE(w.numer1->Text() == spied || w.numer2->Text() == spied || w.numer3->Text() == spied ||
