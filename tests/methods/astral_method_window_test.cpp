@@ -13,14 +13,9 @@ namespace {
 
 using methodwindowtest::MakeDraw;
 
-class AstralWindowTest : public methodwindowtest::MethodWindowFixture {
+class AstralWindowTest : public methodwindowtest::MethodWindowTest<TForm35> {
  protected:
-  void LoadMoving(int count) {
-    draws = methodwindowtest::MovingDraws(count);
-    Load(draws);
-    Open();
-  }
-  void Open() {
+  void Open() override {
     w = app->Form35.get();
     User([&] { app->Form1->BitBtn32->UserClick(); });
   }
@@ -29,11 +24,6 @@ class AstralWindowTest : public methodwindowtest::MethodWindowFixture {
     User([&] { w->Edit3->UserType(b); });
     User([&] { w->Edit4->UserType(c); });
   }
-  void Search() {
-    User([&] { w->button1->UserClick(); });
-  }
-  std::vector<Draw> draws;
-  TForm35* w = nullptr;
 };
 
 TEST_F(AstralWindowTest, SearchRanksTheCompanionsOfTheThreeNumbers) {
@@ -104,26 +94,10 @@ TEST_F(AstralWindowTest, PrintOfTheNumbersLineForLine) {
   Search();
   User([&] { w->SpeedButton2->UserClick(); });
   ASSERT_EQ(services.printer.jobs.size(), 1u);
-  const std::string ruler(180, '-');
-  const std::vector<std::string> expected = {
-      ruler,
-      std::string(24, ' ') + "Zandoria: Il Metodo Astrale ~ " + Site(),
-      ruler,
-      "",
-      "I numeri sono stati calcolati all'estrazione numero 10 del " + w->gg->Caption + " " + w->mm->Caption + " " +
-          w->aa->Caption + " ",
-      "Estrazione di Partenza: 1",
-      "Estrazione di Arrivo: 10",
-      "Calcoli eseguiti con la data: 15/8/75",
-      "",
-      "I migliori sei: " + w->best1->Caption + " - " + w->best2->Caption + " - " + w->best3->Caption + " - " +
-          w->best4->Caption + " - " + w->best5->Caption + " - " + w->best6->Caption + " - " + w->best7->Caption,
-      "I tre ritardatari: " + w->rit1->Caption + " - " + w->rit2->Caption + " - " + w->rit3->Caption,
-      "",
-      "",
-      "",
-      "I Numeri del Sistema Astrale forniti da Zandoria - by " + Site(),
-      ""};
+  std::vector<std::string> expected = ReportHead(24, "Zandoria: Il Metodo Astrale ~ " + Site(), 1, 10);
+  expected.insert(expected.end(), {"Calcoli eseguiti con la data: 15/8/75", "", "I migliori sei: " + BestSeven(),
+                                   "I tre ritardatari: " + Delayed(), "", "", "",
+                                   "I Numeri del Sistema Astrale forniti da Zandoria - by " + Site(), ""});
   EXPECT_EQ(services.printer.jobs[0].lines, expected);
   User([&] { w->BitBtn18->UserClick(); });
   ASSERT_EQ(services.printer.jobs.size(), 2u);

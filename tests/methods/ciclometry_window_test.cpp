@@ -5,14 +5,14 @@
 #include "app/web_addresses.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
-#include "statistics/analysis_fixture.h"
+#include "method_window_fixture.h"
 
 namespace {
 
-using analysistest::MakeDraw;
+using methodstest::MakeDraw;
 using Texts = std::vector<std::string>;
 
-class CiclometryWindowTest : public analysistest::AnalysisFixture {
+class CiclometryWindowTest : public methodstest::MethodWindowFixture {
  protected:
   void SetUp() override {
     std::vector<Draw> draws = analysistest::QuietDraws(12);
@@ -24,23 +24,8 @@ class CiclometryWindowTest : public analysistest::AnalysisFixture {
     w = app->Form67.get();
   }
   // Shows draw d on the main window and opens the window from there.
-  void OpenAt(int d) {
-    User([&] { app->Form1->Edit7->UserType(std::to_string(d)); });
-    User([&] { app->Form1->BitBtn70->UserClick(); });
-  }
-  void Click(ui::Control& control) {
-    User([&] { control.UserClick(); });
-  }
-  Texts Captions(std::initializer_list<const ui::Label*> labels) const {
-    Texts out;
-    for (const ui::Label* l : labels) out.push_back(l->Caption);
-    return out;
-  }
-  Texts AmboCaptions() const {
-    Texts out;
-    for (const ui::Label* l : w->AmboLabels()) out.push_back(l->Caption);
-    return out;
-  }
+  void OpenAt(int d) { MethodWindowFixture::OpenAt(d, *app->Form1->BitBtn70); }
+  Texts AmboCaptions() const { return Captions(w->AmboLabels()); }
   // The ambo labels shown as hits, by name.
   Texts Hits() const {
     Texts out;

@@ -9,9 +9,9 @@
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
+#include "method_window_fixture.h"
 #include "methods/distance_method_window.h"
 #include "methods/genie_method_window.h"
-#include "statistics/analysis_fixture.h"
 #include "statistics/delays_window.h"
 #include "statistics/frequencies_window.h"
 
@@ -19,24 +19,13 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class CrossedWindowTest : public analysistest::AnalysisFixture {
+class CrossedWindowTest : public methodstest::MethodWindowFixture {
  protected:
   void SetUp() override {
     Load(GenerateDemoDraws(11, 1990, 150));
     w = app->Form54.get();
   }
-  void OpenAt(int d) {
-    User([&] { app->Form1->Edit7->UserType(std::to_string(d)); });
-    User([&] { app->Form1->BitBtn50->UserClick(); });
-  }
-  void Click(ui::Control& control) {
-    User([&] { control.UserClick(); });
-  }
-  static Texts Captions(const auto& labels) {
-    Texts out;
-    for (const ui::Label* l : labels) out.push_back(l->Caption);
-    return out;
-  }
+  void OpenAt(int d) { MethodWindowFixture::OpenAt(d, *app->Form1->BitBtn50); }
   Texts Results() const { return Captions(w->ResultLabels()); }
   Texts Slots() const { return Captions(w->crossedSlots); }
   // Writes the 30 result texts as a run would leave them, then crosses them.

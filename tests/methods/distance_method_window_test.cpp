@@ -10,24 +10,12 @@ namespace {
 
 using methodwindowtest::MakeDraw;
 
-class DistanceWindowTest : public methodwindowtest::MethodWindowFixture {
+class DistanceWindowTest : public methodwindowtest::MethodWindowTest<TForm33> {
  protected:
-  void LoadMoving(int count) {
-    draws = methodwindowtest::MovingDraws(count);
-    Load(draws);
+  void Open() override {
     w = app->Form33.get();
     User([&] { app->Form1->BitBtn30->UserClick(); });
   }
-  void Search() {
-    User([&] { w->button1->UserClick(); });
-  }
-  std::vector<std::string> Texts(const std::vector<ui::Label*>& labels) const {
-    std::vector<std::string> out;
-    for (const ui::Label* l : labels) out.push_back(l->Caption);
-    return out;
-  }
-  std::vector<Draw> draws;
-  TForm33* w = nullptr;
 };
 
 TEST_F(DistanceWindowTest, SearchRanksTheDistancesAndProposesFromTheRangeEnd) {
@@ -145,24 +133,10 @@ TEST_F(DistanceWindowTest, ReportsLineForLine) {
   Search();
   User([&] { w->BitBtn18->UserClick(); });
   ASSERT_EQ(services.printer.jobs.size(), 1u);
-  const std::string ruler(180, '-');
-  const std::string when = "I numeri sono stati calcolati all'estrazione numero 10 del " + w->gg->Caption + " " +
-                           w->mm->Caption + " " + w->aa->Caption + " ";
-  std::vector<std::string> expected = {
-      ruler,
-      std::string(19, ' ') + "Zandoria: Sistema Calcolato con Il Metodo delle Distanze ~ " + Site(),
-      ruler,
-      "",
-      when,
-      "Estrazione di Partenza: 1",
-      "Estrazione di Arrivo: 10",
-      "",
-      "I migliori sette: " + w->best1->Caption + " - " + w->best2->Caption + " - " + w->best3->Caption + " - " +
-          w->best4->Caption + " - " + w->best5->Caption + " - " + w->best6->Caption + " - " + w->best7->Caption,
-      "I tre ritardatari: " + w->rit1->Caption + " - " + w->rit2->Caption + " - " + w->rit3->Caption,
-      "",
-      "",
-      "Il Sistema Ridotto:"};
+  std::vector<std::string> expected =
+      ReportHead(19, "Zandoria: Sistema Calcolato con Il Metodo delle Distanze ~ " + Site(), 1, 10);
+  expected.insert(expected.end(), {"", "I migliori sette: " + BestSeven(), "I tre ritardatari: " + Delayed(), "", "",
+                                   "Il Sistema Ridotto:"});
   for (const std::string& line : w->Memo1->Lines.Lines()) expected.push_back(line);
   expected.insert(
       expected.end(),
@@ -174,7 +148,7 @@ TEST_F(DistanceWindowTest, ReportsLineForLine) {
   const std::vector<std::string>& numbers = services.printer.jobs[1].lines;
   ASSERT_EQ(numbers.size(), 15u);
   EXPECT_EQ(numbers[1], std::string(25, ' ') + "Zandoria: I Numeri del metodo delle distanze ~  " + Site());
-  EXPECT_EQ(numbers[8], "I tre migliori: " + w->best1->Caption + " - " + w->best2->Caption + " - " + w->best3->Caption);
+  EXPECT_EQ(numbers[8], "I tre migliori: " + Joined({w->best1, w->best2, w->best3}));
   EXPECT_EQ(numbers[13], "Zandoria: Il Metodo delle Distanze - " + Site());
 }
 

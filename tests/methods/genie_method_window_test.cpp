@@ -12,16 +12,11 @@ namespace {
 
 using methodwindowtest::MakeDraw;
 
-class GenieWindowTest : public methodwindowtest::MethodWindowFixture {
+class GenieWindowTest : public methodwindowtest::MethodWindowTest<TForm27> {
  protected:
-  void LoadMoving(int count) {
-    draws = methodwindowtest::MovingDraws(count);
-    Load(draws);
+  void Open() override {
     w = app->Form27.get();
     User([&] { app->Form1->BitBtn31->UserClick(); });
-  }
-  void Search() {
-    User([&] { w->button1->UserClick(); });
   }
   // The three most delayed numbers over draws 1..to, as the main window's delays rank them.
   std::array<std::string, 3> TopDelays(int to) {
@@ -33,8 +28,6 @@ class GenieWindowTest : public methodwindowtest::MethodWindowFixture {
     SortDelayRows(order, delay, maxDelay, DelaySortKey::Delay);
     return {std::to_string(order[1]), std::to_string(order[2]), std::to_string(order[3])};
   }
-  std::vector<Draw> draws;
-  TForm27* w = nullptr;
 };
 
 TEST_F(GenieWindowTest, SearchCountsTheCompanionsOfTheKeyAndFetchesTheDelays) {
@@ -180,22 +173,9 @@ TEST_F(GenieWindowTest, PrintOfTheNumbersLineForLine) {
   Search();
   User([&] { w->SpeedButton6->UserClick(); });
   ASSERT_EQ(services.printer.jobs.size(), 1u);
-  const std::string ruler(180, '-');
-  const std::vector<std::string> expected = {
-      ruler,
-      std::string(24, ' ') + "I Numeri del metodo del genio ~ Brivento ~ by " + Site(),
-      ruler,
-      "",
-      "I numeri sono stati calcolati all'estrazione numero 10 del " + w->gg->Caption + " " + w->mm->Caption + " " +
-          w->aa->Caption + " ",
-      "Estrazione di Partenza: 1",
-      "Estrazione di Arrivo: 10",
-      "Calcoli eseguiti: prendendo in considerazione il 2° Estratto",
-      "",
-      "I sette migliori: " + w->best1->Caption + " - " + w->best2->Caption + " - " + w->best3->Caption + " - " +
-          w->best4->Caption + " - " + w->best5->Caption + " - " + w->best6->Caption + " - " + w->best7->Caption,
-      "I tre ritardatari: " + w->rit1->Caption + " - " + w->rit2->Caption + " - " + w->rit3->Caption,
-      ""};
+  std::vector<std::string> expected = ReportHead(24, "I Numeri del metodo del genio ~ Brivento ~ by " + Site(), 1, 10);
+  expected.insert(expected.end(), {"Calcoli eseguiti: prendendo in considerazione il 2° Estratto", "",
+                                   "I sette migliori: " + BestSeven(), "I tre ritardatari: " + Delayed(), ""});
   EXPECT_EQ(services.printer.jobs[0].lines, expected);
   User([&] { w->BitBtn18->UserClick(); });
   ASSERT_EQ(services.printer.jobs.size(), 2u);

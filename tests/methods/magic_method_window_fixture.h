@@ -1,6 +1,8 @@
-// What the method window tests share: an App over an archive of the test's own, shown on the main window.
+// What the method window tests share: an App over an archive of the test's own, shown on the main window,
+// and the window under test with its search and its reports.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,49 @@ class MethodWindowFixture : public analysistest::AnalysisFixture {
     return texts;
   }
   std::string Site() { return ReadWebAddresses(*app).MakerSiteUrl; }
+  // The labels' captions as a report lists them: "a - b - c".
+  static std::string Joined(std::initializer_list<const ui::Label*> labels) {
+    std::string out;
+    for (const ui::Label* label : labels) out += (out.empty() ? "" : " - ") + label->Caption;
+    return out;
+  }
+};
+
+// The tests of one method window with seven best numbers, three delayed ones and a "Cerca" button.
+template <class Window>
+class MethodWindowTest : public MethodWindowFixture {
+ protected:
+  // Sets `w` and opens the window from the main window.
+  virtual void Open() = 0;
+  // `count` moving draws as the archive, then the window opened on it.
+  void LoadMoving(int count) {
+    draws = MovingDraws(count);
+    Load(draws);
+    Open();
+  }
+  void Search() {
+    User([&] { w->button1->UserClick(); });
+  }
+  std::string BestSeven() const {
+    return Joined({w->best1, w->best2, w->best3, w->best4, w->best5, w->best6, w->best7});
+  }
+  std::string Delayed() const { return Joined({w->rit1, w->rit2, w->rit3}); }
+  // The first lines of a report: its title, indented, between rulers, then the draw the numbers were
+  // computed at (the range's end) and the range.
+  std::vector<std::string> ReportHead(int indent, const std::string& title, int from, int to) const {
+    const std::string ruler(180, '-');
+    return {ruler,
+            std::string(static_cast<std::size_t>(indent), ' ') + title,
+            ruler,
+            "",
+            "I numeri sono stati calcolati all'estrazione numero " + std::to_string(to) + " del " + w->gg->Caption +
+                " " + w->mm->Caption + " " + w->aa->Caption + " ",
+            "Estrazione di Partenza: " + std::to_string(from),
+            "Estrazione di Arrivo: " + std::to_string(to)};
+  }
+
+  std::vector<Draw> draws;
+  Window* w = nullptr;
 };
 
 }  // namespace methodwindowtest

@@ -2,10 +2,12 @@
 // takes in a method window.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "mainwindow/main_window.h"
 #include "statistics/analysis_fixture.h"
 #include "ui/ui.h"
 #include "windowkit/draw_browser_panel.h"
@@ -27,8 +29,17 @@ class MethodWindowFixture : public analysistest::AnalysisFixture {
     const auto boxes = panel.ViewerNumbers();
     for (std::size_t i = 0; i < 7; ++i) User([&] { boxes[i]->UserType(std::to_string(numbers[i])); });
   }
-  template <std::size_t N>
-  static std::vector<std::string> Captions(const std::array<ui::Label*, N>& labels) {
+  // Shows draw d on the main window through its search field, then clicks `opener` there.
+  void OpenAt(int d, ui::Control& opener) {
+    User([&] { app->Form1->Edit7->UserType(std::to_string(d)); });
+    Click(opener);
+  }
+  void Click(ui::Control& control) {
+    User([&] { control.UserClick(); });
+  }
+  // The captions of any range of labels, or of a braced list of them.
+  template <class Labels = std::initializer_list<const ui::Label*>>
+  static std::vector<std::string> Captions(const Labels& labels) {
     std::vector<std::string> out;
     for (const ui::Label* label : labels) out.push_back(label->Caption);
     return out;
