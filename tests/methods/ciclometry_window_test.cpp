@@ -2,7 +2,6 @@
 // of the six numbers and the report.
 #include "methods/ciclometry_window.h"
 
-#include "app/web_addresses.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "method_window_fixture.h"
@@ -258,27 +257,26 @@ TEST_F(CiclometryWindowTest, TheReportLineForLineNamesTheDrawOfTheSearch) {
   ASSERT_EQ(services.printer.jobs.size(), 1u);
   const std::string ruler(180, '-');
   const std::string indent(56, ' ');
-  EXPECT_EQ(services.printer.jobs[0].lines,
-            (Texts{ruler,
-                   indent + "ZANDORIA: Ciclometria Calcolata",
-                   indent + "All' Estrazione Numero 5 del 5/3/2007",
-                   ruler,
-                   "",
-                   "",
-                   "I Numeri della Ciclometria: 50 80 (20)",
-                   "",
-                   "I Numeri Calcolati sulla Ciclometria: 65  20",
-                   "",
-                   "Le Quartine Consigliate:",
-                   "65 50 20 5",
-                   "65 80 20 35",
-                   "",
-                   "I Sei Numeri Esportabili:",
-                   "65 20 50 80 5 35",
-                   "",
-                   "",
-                   "Ciclometria di Zandoria - by " + ReadWebAddresses(*app).MakerSiteUrl,
-                   ""}));
+  EXPECT_EQ(services.printer.jobs[0].lines, (Texts{ruler,
+                                                   indent + "ZANDORIA: Ciclometria Calcolata",
+                                                   indent + "All' Estrazione Numero 5 del 5/3/2007",
+                                                   ruler,
+                                                   "",
+                                                   "",
+                                                   "I Numeri della Ciclometria: 50 80 (20)",
+                                                   "",
+                                                   "I Numeri Calcolati sulla Ciclometria: 65  20",
+                                                   "",
+                                                   "Le Quartine Consigliate:",
+                                                   "65 50 20 5",
+                                                   "65 80 20 35",
+                                                   "",
+                                                   "I Sei Numeri Esportabili:",
+                                                   "65 20 50 80 5 35",
+                                                   "",
+                                                   "",
+                                                   "Ciclometria di Zandoria - by " + Site(),
+                                                   ""}));
 }
 
 TEST_F(CiclometryWindowTest, TheTipHelpAndConceptShowTheirTextsAndTheLogoOpensTheSite) {
@@ -291,7 +289,7 @@ TEST_F(CiclometryWindowTest, TheTipHelpAndConceptShowTheirTextsAndTheLogoOpensTh
   EXPECT_EQ(messages[1].rfind("Scegli una ruota delle 10 e clicca il pulsante \"Cerca Ciclometria\"", 0), 0u);
   EXPECT_EQ(messages[2].rfind("La Ciclometria è una metodologia di gioco", 0), 0u);
   Click(*w->Image21);
-  EXPECT_EQ(services.browser.opened, Texts{ReadWebAddresses(*app).MakerSiteUrl});
+  EXPECT_EQ(services.browser.opened, Texts{Site()});
 }
 
 }  // namespace

@@ -7,17 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "methods_test_support.h"
+
 namespace {
 
+using methodstest::CrossedTexts;
 using Texts = std::vector<std::string>;
-
-// 30 results that never repeat ("101".."130"), with the given positions (1-based) overwritten.
-CrossedResultTexts Results(const std::map<int, std::string>& at) {
-  CrossedResultTexts results;
-  for (std::size_t k = 0; k < results.size(); ++k) results[k] = std::to_string(101 + k);
-  for (const auto& [position, text] : at) results[static_cast<std::size_t>(position - 1)] = text;
-  return results;
-}
 
 TEST(CrossResults, TheGroupsOfTheThirtyResults) {
   const int expected[30] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
@@ -35,7 +30,7 @@ class CrossingTest : public ::testing::TestWithParam<CrossingCase> {};
 
 TEST_P(CrossingTest, RecordsEachCrossedNumberOnceAtItsFirstResult) {
   const CrossingCase& c = GetParam();
-  const Crossing crossing = CrossResults(Results(c.at));
+  const Crossing crossing = CrossResults(CrossedTexts(c.at));
   EXPECT_EQ(crossing.numbers, c.numbers);
   for (std::size_t k = 0; k < 30; ++k) {
     const auto it = c.recorded.find(static_cast<int>(k) + 1);
@@ -59,22 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The second label of a number crossed again later is no new record.
                       CrossingCase{"RecordedEarlierInTheSameGroup", {{1, "5"}, {2, "5"}, {4, "5"}}, {"5"}, {{1, "5"}}},
                       CrossingCase{"EightCrossed",
-                                   {{1, "1"},
-                                    {4, "1"},
-                                    {2, "2"},
-                                    {5, "2"},
-                                    {3, "3"},
-                                    {6, "3"},
-                                    {7, "4"},
-                                    {13, "4"},
-                                    {8, "5"},
-                                    {14, "5"},
-                                    {9, "6"},
-                                    {15, "6"},
-                                    {19, "7"},
-                                    {25, "7"},
-                                    {20, "8"},
-                                    {26, "8"}},
+                                   methodstest::kEightCrossed,
                                    {"1", "2", "3", "4", "5", "6", "7", "8"},
                                    {{1, "1"}, {2, "2"}, {3, "3"}, {7, "4"}, {8, "5"}, {9, "6"}, {19, "7"}, {20, "8"}}}),
     [](const ::testing::TestParamInfo<CrossingCase>& info) { return info.param.name; });

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "app/web_addresses.h"
 #include "demo_archive/demo_archive.h"
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
@@ -12,6 +11,7 @@
 #include "method_window_fixture.h"
 #include "methods/distance_method_window.h"
 #include "methods/genie_method_window.h"
+#include "methods_test_support.h"
 #include "statistics/delays_window.h"
 #include "statistics/frequencies_window.h"
 
@@ -31,8 +31,8 @@ class CrossedWindowTest : public methodstest::MethodWindowFixture {
   // Writes the 30 result texts as a run would leave them, then crosses them.
   void CrossTexts(const std::map<int, std::string>& at) {
     const auto labels = w->ResultLabels();
-    for (std::size_t k = 0; k < labels.size(); ++k) labels[k]->Caption = std::to_string(101 + k);
-    for (const auto& [position, text] : at) labels[static_cast<std::size_t>(position - 1)]->Caption = text;
+    const CrossedResultTexts texts = methodstest::CrossedTexts(at);
+    for (std::size_t k = 0; k < labels.size(); ++k) labels[k]->Caption = texts[k];
     User([&] { w->ShowCrossing(); });
   }
 
@@ -95,22 +95,7 @@ TEST_F(CrossedWindowTest, NothingCrossedShowsTheMessageOverTheSlotsUntilARunCros
 }
 
 TEST_F(CrossedWindowTest, MoreThanSixCrossedFillTheSlotsInLabelOrder) {
-  CrossTexts({{1, "1"},
-              {4, "1"},
-              {2, "2"},
-              {5, "2"},
-              {3, "3"},
-              {6, "3"},
-              {7, "4"},
-              {13, "4"},
-              {8, "5"},
-              {14, "5"},
-              {9, "6"},
-              {15, "6"},
-              {19, "7"},
-              {25, "7"},
-              {20, "8"},
-              {26, "8"}});
+  CrossTexts(methodstest::kEightCrossed);
   EXPECT_EQ(Slots(), (Texts{"1", "2", "3", "4", "5", "6"}));
   EXPECT_FALSE(w->incrociati->Visible);
   User([&] {
@@ -200,29 +185,28 @@ TEST_F(CrossedWindowTest, TheReportLineForLineNamesTheDrawTheResultsAreFor) {
   };
   const std::string ruler(133, '-');
   const std::string indent(34, ' ');
-  EXPECT_EQ(services.printer.jobs[0].lines,
-            (Texts{ruler,
-                   indent + "Risultati Incrociati di Zandoria",
-                   indent + "Validi per l' Estrazione Numero 101",
-                   ruler,
-                   "",
-                   "",
-                   "Metodo delle Distanze: " + row(w->distanze, 0, 3),
-                   "",
-                   "Metodo del Genio: " + row(w->genio, 0, 3),
-                   "",
-                   "Migliori della Settimana: ",
-                   "Tra le Decine: " + row(w->settimana, 0, 6),
-                   "Tra Tutti i Numeri: " + row(w->settimana, 6, 6),
-                   "",
-                   "Ritardatari e Frequenti: ",
-                   "I 3 Maggiori Ritardatari: " + row(w->rita, 0, 3),
-                   "I 3 Maggiori Frequenti: " + row(w->freque, 0, 3),
-                   "",
-                   "",
-                   "",
-                   "I Risultati Incrociati di Zandoria - by " + ReadWebAddresses(*app).MakerSiteUrl,
-                   ""}));
+  EXPECT_EQ(services.printer.jobs[0].lines, (Texts{ruler,
+                                                   indent + "Risultati Incrociati di Zandoria",
+                                                   indent + "Validi per l' Estrazione Numero 101",
+                                                   ruler,
+                                                   "",
+                                                   "",
+                                                   "Metodo delle Distanze: " + row(w->distanze, 0, 3),
+                                                   "",
+                                                   "Metodo del Genio: " + row(w->genio, 0, 3),
+                                                   "",
+                                                   "Migliori della Settimana: ",
+                                                   "Tra le Decine: " + row(w->settimana, 0, 6),
+                                                   "Tra Tutti i Numeri: " + row(w->settimana, 6, 6),
+                                                   "",
+                                                   "Ritardatari e Frequenti: ",
+                                                   "I 3 Maggiori Ritardatari: " + row(w->rita, 0, 3),
+                                                   "I 3 Maggiori Frequenti: " + row(w->freque, 0, 3),
+                                                   "",
+                                                   "",
+                                                   "",
+                                                   "I Risultati Incrociati di Zandoria - by " + Site(),
+                                                   ""}));
 }
 
 TEST_F(CrossedWindowTest, TheExportSendsTheCrossedNumbersOnceAndClosesUntilTheNextRun) {
@@ -257,7 +241,7 @@ TEST_F(CrossedWindowTest, HelpShowsItsTextAndTheLogoOpensTheSite) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("Clicca il pulsante \"Trova i Risultati Incrociati\".", 0), 0u);
   Click(*w->Image21);
-  EXPECT_EQ(services.browser.opened, Texts{ReadWebAddresses(*app).MakerSiteUrl});
+  EXPECT_EQ(services.browser.opened, Texts{Site()});
 }
 
 }  // namespace

@@ -1,14 +1,12 @@
-// What the method window tests share: an App over an archive of the test's own, shown on the main window,
-// and the window under test with its search and its reports.
+// What the astral, genie, distance and pyramids window tests share: moving draws, and the window under
+// test with its search and its reports.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "app/web_addresses.h"
-#include "memorandum/memorandum_window.h"
-#include "statistics/analysis_fixture.h"
+#include "method_window_fixture.h"
 
 namespace methodwindowtest {
 
@@ -30,21 +28,7 @@ inline std::vector<Draw> MovingDraws(int count) {
   return draws;
 }
 
-class MethodWindowFixture : public analysistest::AnalysisFixture {
- protected:
-  std::vector<std::string> MemoSlots(int count) const {
-    std::vector<std::string> texts;
-    for (int k = 1; k <= count; ++k) texts.push_back(app->Form49->Slot(k)->Text());
-    return texts;
-  }
-  std::string Site() { return ReadWebAddresses(*app).MakerSiteUrl; }
-  // The labels' captions as a report lists them: "a - b - c".
-  static std::string Joined(std::initializer_list<const ui::Label*> labels) {
-    std::string out;
-    for (const ui::Label* label : labels) out += (out.empty() ? "" : " - ") + label->Caption;
-    return out;
-  }
-};
+using methodstest::MethodWindowFixture;
 
 // The tests of one method window with seven best numbers, three delayed ones and a "Cerca" button.
 template <class Window>

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/web_addresses.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/memorandum_window.h"
 #include "statistics/analysis_fixture.h"
 #include "ui/ui.h"
 #include "windowkit/draw_browser_panel.h"
@@ -64,6 +66,20 @@ class MethodWindowFixture : public analysistest::AnalysisFixture {
     }
     return repeated;
   }
+  // The labels' captions as a report lists them: "a - b - c".
+  static std::string Joined(std::initializer_list<const ui::Label*> labels) {
+    std::string out;
+    for (const ui::Label* label : labels) out += (out.empty() ? "" : " - ") + label->Caption;
+    return out;
+  }
+  // The texts of the memorandum's first `count` slots.
+  std::vector<std::string> MemoSlots(int count) const {
+    std::vector<std::string> texts;
+    for (int k = 1; k <= count; ++k) texts.push_back(app->Form49->Slot(k)->Text());
+    return texts;
+  }
+  // The maker's site, as the reports and the help name it.
+  std::string Site() { return ReadWebAddresses(*app).MakerSiteUrl; }
   // The lines of the last report, as the print buffer holds them (the printer adds a line end).
   std::vector<std::string> PrintedLines() const {
     return services.printer.jobs.empty() ? std::vector<std::string>{} : app->Form21->Memo1->Lines.Lines();
