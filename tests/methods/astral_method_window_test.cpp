@@ -71,9 +71,7 @@ TEST_F(AstralWindowTest, PanelMarksAllTenAndTheJolly) {
   w->ComboBox3->SetText("10");
   Search();
   EXPECT_EQ(w->tot->Caption, "10");
-  app->state.table.draws[10].Jolly = std::stoi(w->best7->Caption);
-  app->state.table.draws[10].N[0] = std::stoi(w->rit3->Caption);
-  User([&] { w->BitBtn2->UserClick(); });
+  StepToDrawHolding(*w->best7, *w->rit3);
   EXPECT_EQ(w->ComboBox3->Text(), "11");
   EXPECT_EQ(w->best7->Font.Color, ui::clRed);
   EXPECT_EQ(w->rit3->Font.Color, ui::clRed);

@@ -97,9 +97,7 @@ TEST_F(DistanceWindowTest, NavigationMovesTheRangeEndAndMarksHitsOfTheFirstThree
   w->ComboBox3->SetText("10");
   Search();
   // The next draw holds best1 as its Jolly and best4 as its first number.
-  app->state.table.draws[10].Jolly = std::stoi(w->best1->Caption);
-  app->state.table.draws[10].N[0] = std::stoi(w->best4->Caption);
-  User([&] { w->BitBtn2->UserClick(); });
+  StepToDrawHolding(*w->best1, *w->best4);
   EXPECT_EQ(w->tot->Caption, "11");
   EXPECT_EQ(w->ComboBox3->Text(), "11");
   EXPECT_EQ(w->best1->Font.Color, ui::clRed);

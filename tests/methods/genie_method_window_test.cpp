@@ -112,9 +112,7 @@ TEST_F(GenieWindowTest, PanelMarksHitsOfSixBestAndTheDelayedWithTheJolly) {
   EXPECT_EQ(w->numer1->Color, ui::clWindow);
   w->ComboBox3->SetText("10");
   Search();
-  app->state.table.draws[10].Jolly = std::stoi(w->best6->Caption);
-  app->state.table.draws[10].N[0] = std::stoi(w->best7->Caption);
-  User([&] { w->BitBtn2->UserClick(); });
+  StepToDrawHolding(*w->best6, *w->best7);
   EXPECT_EQ(w->ComboBox3->Text(), "11");
   EXPECT_EQ(w->best6->Font.Color, ui::clRed);
   EXPECT_EQ(w->best7->Font.Color, ui::clBlue);

@@ -45,6 +45,14 @@ class MethodWindowTest : public MethodWindowFixture {
   void Search() {
     User([&] { w->button1->UserClick(); });
   }
+  // Makes the draw after the range's end hold `jolly`'s number as its Jolly and `first`'s as its first
+  // number, then steps there with the window's next-draw button.
+  void StepToDrawHolding(const ui::Label& jolly, const ui::Label& first) {
+    Draw& next = app->state.table.draws[static_cast<std::size_t>(std::stoi(w->ComboBox3->Text()))];
+    next.Jolly = std::stoi(jolly.Caption);
+    next.N[0] = std::stoi(first.Caption);
+    User([&] { w->BitBtn2->UserClick(); });
+  }
   std::string BestSeven() const {
     return Joined({w->best1, w->best2, w->best3, w->best4, w->best5, w->best6, w->best7});
   }
