@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "methods/crossed_results.h"
 #include "methods/crossed_results_window.h"
@@ -14,18 +15,10 @@
 
 namespace {
 
-struct CrossedApp {
-  CrossedApp() : app(services.services, std::filesystem::temp_directory_path()) {
-    app.state.table.draws = GenerateDemoDraws(11, 1950, 10000);
-  }
-  ui::testing::ScriptedServices services;
-  App app;
-};
-
 void BM_CrossedResultsRun(benchmark::State& state) {
-  CrossedApp b;
-  TForm54& w = *b.app.Form54;
-  w.tot->Caption = std::to_string(b.app.state.DrawCount() - static_cast<int>(state.range(0)));
+  benchsupport::BenchApp b(11);
+  TForm54& w = *b.app->Form54;
+  w.tot->Caption = std::to_string(b.app->state.DrawCount() - static_cast<int>(state.range(0)));
   for (auto _ : state) w.BitBtn50->Click();
   state.SetLabel("10,000 draws");
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "mainwindow/main_window.h"
 #include "systems/crossword.h"
@@ -13,6 +14,9 @@
 #include "ui/testing/scripted_services.h"
 
 namespace {
+
+using benchsupport::BenchApp;
+using benchsupport::BenchArchive;
 
 void BM_CrosswordRandomGrid(benchmark::State& state) {
   int seed = 1;
@@ -38,9 +42,8 @@ BENCHMARK(BM_ExpandEightByEight);
 
 // Random grid, 'Calcola', and the 504 sestine to the ticket checker and to the system checker.
 void BM_CrosswordClicks(benchmark::State& state) {
-  ui::testing::ScriptedServices services;
-  auto app = std::make_unique<App>(services.services, std::filesystem::temp_directory_path());
-  app->state.table.draws = GenerateDemoDraws(7, 1950, 10000);
+  BenchApp b;
+  App* app = b.app.get();
   app->Form1->tot->Caption = "9990";
   TForm55& w = *app->Form55;
   app->Form1->BitBtn52->Click();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "methods/astral_method_window.h"
 #include "methods/distance_method_window.h"
@@ -16,8 +17,7 @@
 namespace {
 
 void BM_GenieSimulationWholeArchive(benchmark::State& state) {
-  DrawTable table;
-  table.draws = GenerateDemoDraws(11, 1950, 10000);
+  const DrawTable table = benchsupport::BenchArchive(11);
   for (auto _ : state) {
     benchmark::DoNotOptimize(SimulateGenie(table, 1, table.DrawCount(), static_cast<int>(state.range(0))));
   }
@@ -25,20 +25,11 @@ void BM_GenieSimulationWholeArchive(benchmark::State& state) {
 }
 BENCHMARK(BM_GenieSimulationWholeArchive)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// An App on scripted services holding the generated archive.
-struct MethodsApp {
-  MethodsApp() : app(services.services, std::filesystem::temp_directory_path()) {
-    app.state.table.draws = GenerateDemoDraws(11, 1950, 10000);
-  }
-  ui::testing::ScriptedServices services;
-  App app;
-};
-
 // 'Esegui Simulazione' of the genie window over the whole archive, five colpi, with its final search.
 void BM_GenieWindowSimulation(benchmark::State& state) {
-  MethodsApp b;
-  TForm27& w = *b.app.Form27;
-  w.Edit1->SetText(std::to_string(b.app.state.DrawCount()));
+  benchsupport::BenchApp b(11);
+  TForm27& w = *b.app->Form27;
+  w.Edit1->SetText(std::to_string(b.app->state.DrawCount()));
   w.ComboBox4->SetText("5");
   for (auto _ : state) {
     w.ComboBox6->SetText("Prima Estrazione");
@@ -50,11 +41,11 @@ BENCHMARK(BM_GenieWindowSimulation)->Unit(benchmark::kMillisecond);
 
 // 'Cerca' of the genie, astral and distance windows over the whole archive.
 void BM_MethodWindowSearch(benchmark::State& state) {
-  MethodsApp b;
-  TForm27& genie = *b.app.Form27;
-  TForm35& astral = *b.app.Form35;
-  TForm33& distance = *b.app.Form33;
-  const std::string last = std::to_string(b.app.state.DrawCount());
+  benchsupport::BenchApp b(11);
+  TForm27& genie = *b.app->Form27;
+  TForm35& astral = *b.app->Form35;
+  TForm33& distance = *b.app->Form33;
+  const std::string last = std::to_string(b.app->state.DrawCount());
   genie.Edit1->SetText(last);
   astral.Edit1->SetText(last);
   distance.Edit1->SetText(last);

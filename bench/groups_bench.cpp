@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "groups/cinquine_sestine_window.h"
 #include "groups/cooccurrence.h"
@@ -17,23 +18,12 @@
 
 namespace {
 
-DrawTable Archive() {
-  DrawTable table;
-  table.draws = GenerateDemoDraws(7, 1950, 10000);
-  return table;
-}
-
-struct BenchApp {
-  BenchApp() : app(std::make_unique<App>(services.services, std::filesystem::temp_directory_path())) {
-    app->state.table = Archive();
-  }
-  ui::testing::ScriptedServices services;
-  std::unique_ptr<App> app;
-};
+using benchsupport::BenchApp;
+using benchsupport::BenchArchive;
 
 // Every interval of a catalogue searched over the whole archive: the bare cost of "Il Migliore".
 void SearchCatalogue(benchmark::State& state, const groups::Catalogue& catalogue) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   for (auto _ : state) {
     for (const auto& g : catalogue) {
       for (const auto& interval : g.intervals) {
@@ -71,7 +61,7 @@ void BM_CinquineSestineBestClick(benchmark::State& state) {
 BENCHMARK(BM_CinquineSestineBestClick)->Unit(benchmark::kMillisecond);
 
 void BM_CountCooccurrences(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   for (auto _ : state)
     benchmark::DoNotOptimize(groups::CountCooccurrences(table, {7, 45, 0, 0, 0, 0}, 1, table.DrawCount()));
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "tickets/range_check.h"
 #include "tickets/ticket_checker_window.h"
@@ -14,17 +15,14 @@
 
 namespace {
 
-DrawTable Archive() {
-  DrawTable table;
-  table.draws = GenerateDemoDraws(7, 1950, 10000);
-  return table;
-}
+using benchsupport::BenchApp;
+using benchsupport::BenchArchive;
 
 // Ticket k (0-based), position p: numbers spread over 1..90.
 int TicketNumber(int k, int p) { return (k * 17 + p * 13) % 90 + 1; }
 
 void BM_CheckRange(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   tickets::Tickets tickets{};
   for (int k = 0; k < tickets::kTicketCount; ++k) {
     for (int p = 0; p < tickets::kTicketPositions; ++p) tickets[k][p] = {true, TicketNumber(k, p), true};
@@ -34,9 +32,8 @@ void BM_CheckRange(benchmark::State& state) {
 BENCHMARK(BM_CheckRange)->Unit(benchmark::kMillisecond);
 
 void BM_VaiClick(benchmark::State& state) {
-  ui::testing::ScriptedServices services;
-  auto app = std::make_unique<App>(services.services, std::filesystem::temp_directory_path());
-  app->state.table = Archive();
+  BenchApp b;
+  App* app = b.app.get();
   TForm22& w = *app->Form22;
   for (int k = 1; k <= tickets::kTicketCount; ++k) {
     for (int p = 1; p <= tickets::kTicketPositions; ++p)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "systems/system_check_hand_over.h"
 #include "systems/system_checker_window.h"
@@ -19,13 +20,10 @@
 
 namespace {
 
-constexpr int kColumns = 245;
+using benchsupport::BenchApp;
+using benchsupport::BenchArchive;
 
-DrawTable Archive() {
-  DrawTable table;
-  table.draws = GenerateDemoDraws(7, 1950, 10000);
-  return table;
-}
+constexpr int kColumns = 245;
 
 // Column c (0-based): six numbers spread over 1..90, as TicketLines.
 std::vector<std::string> ColumnLines() {
@@ -42,7 +40,7 @@ std::vector<std::string> ColumnLines() {
 }
 
 void BM_TrackRecord(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   std::vector<std::vector<int>> columns;
   for (const std::string& line : ColumnLines()) columns.push_back(trackrecord::ColumnNumbers(line));
   for (auto _ : state) benchmark::DoNotOptimize(trackrecord::Compute(columns, table, 1, table.DrawCount()));
@@ -50,9 +48,8 @@ void BM_TrackRecord(benchmark::State& state) {
 BENCHMARK(BM_TrackRecord)->Unit(benchmark::kMillisecond);
 
 void BM_TrackRecordClick(benchmark::State& state) {
-  ui::testing::ScriptedServices services;
-  auto app = std::make_unique<App>(services.services, std::filesystem::temp_directory_path());
-  app->state.table = Archive();
+  BenchApp b;
+  App* app = b.app.get();
   TrackRecordSystem system;
   system.rows = ColumnLines();
   for (int k = 0; k < 8; ++k) system.numbers[static_cast<std::size_t>(k)] = std::to_string(k + 1);
@@ -63,9 +60,8 @@ void BM_TrackRecordClick(benchmark::State& state) {
 BENCHMARK(BM_TrackRecordClick)->Unit(benchmark::kMillisecond);
 
 void BM_CheckAllSystemTickets(benchmark::State& state) {
-  ui::testing::ScriptedServices services;
-  auto app = std::make_unique<App>(services.services, std::filesystem::temp_directory_path());
-  app->state.table = Archive();
+  BenchApp b;
+  App* app = b.app.get();
   const std::vector<std::string> lines = ColumnLines();
   SystemCheckExport what;
   what.source = kSestineSource;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "statistics/decade_analysis_window.h"
 #include "statistics/final_digit_analysis_window.h"
@@ -16,29 +17,18 @@
 
 namespace {
 
-DrawTable Archive() {
-  DrawTable table;
-  table.draws = GenerateDemoDraws(7, 1950, 10000);
-  return table;
-}
-
-struct BenchApp {
-  BenchApp() : app(std::make_unique<App>(services.services, std::filesystem::temp_directory_path())) {
-    app->state.table = Archive();
-  }
-  ui::testing::ScriptedServices services;
-  std::unique_ptr<App> app;
-};
+using benchsupport::BenchApp;
+using benchsupport::BenchArchive;
 
 void BM_SearchTwelveNumbers(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   const std::vector<int> numbers = {3, 14, 15, 26, 35, 48, 52, 61, 67, 75, 83, 90};
   for (auto _ : state) benchmark::DoNotOptimize(SearchTwelveNumbers(table, numbers, 1, table.DrawCount()));
 }
 BENCHMARK(BM_SearchTwelveNumbers);
 
 void BM_RankAllFinalDigits(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   for (auto _ : state)
     benchmark::DoNotOptimize(RankNumberSets(table, FinalDigits(), 3, 1, table.DrawCount(), "sortite"));
 }

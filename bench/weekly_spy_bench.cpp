@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "bench_app.h"
 #include "demo_archive/demo_archive.h"
 #include "groups/spy_numbers.h"
 #include "groups/spy_numbers_window.h"
@@ -15,34 +16,30 @@
 
 namespace {
 
-DrawTable Archive() {
-  DrawTable table;
-  table.draws = GenerateDemoDraws(7, 1950, 10000);
-  return table;
-}
+using benchsupport::BenchApp;
+using benchsupport::BenchArchive;
 
 void BM_DecadeBest(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   for (auto _ : state) benchmark::DoNotOptimize(groups::ComputeDecadeBest(table, 1, table.DrawCount(), 3));
 }
 BENCHMARK(BM_DecadeBest)->Unit(benchmark::kMillisecond);
 
 void BM_AllBest(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   for (auto _ : state) benchmark::DoNotOptimize(groups::ComputeAllBest(table, 1, table.DrawCount()));
 }
 BENCHMARK(BM_AllBest)->Unit(benchmark::kMillisecond);
 
 void BM_SpySearch(benchmark::State& state) {
-  const DrawTable table = Archive();
+  const DrawTable table = BenchArchive();
   for (auto _ : state) benchmark::DoNotOptimize(groups::SearchSpyNumbers(table, 1, table.DrawCount(), 1, true));
 }
 BENCHMARK(BM_SpySearch)->Unit(benchmark::kMillisecond);
 
 void BM_WeeklyBothClicks(benchmark::State& state) {
-  ui::testing::ScriptedServices services;
-  auto app = std::make_unique<App>(services.services, std::filesystem::temp_directory_path());
-  app->state.table = Archive();
+  BenchApp b;
+  App* app = b.app.get();
   TForm20& w = *app->Form20;
   for (auto _ : state) {
     w.ComboBox7->SetText("Prima Estrazione");
@@ -54,9 +51,8 @@ void BM_WeeklyBothClicks(benchmark::State& state) {
 BENCHMARK(BM_WeeklyBothClicks)->Unit(benchmark::kMillisecond);
 
 void BM_SpySearchClick(benchmark::State& state) {
-  ui::testing::ScriptedServices services;
-  auto app = std::make_unique<App>(services.services, std::filesystem::temp_directory_path());
-  app->state.table = Archive();
+  BenchApp b;
+  App* app = b.app.get();
   TForm63& w = *app->Form63;
   w.tot->Caption = std::to_string(app->state.DrawCount());
   w.SyncSpyPanel();
