@@ -10,6 +10,7 @@
 #include "documents/notepad_text.h"
 #include "systems/reduced_system_window.h"
 #include "ui/text_file.h"
+#include "windowkit/message_box.h"
 #include "windowkit/print_buffer_window.h"
 
 namespace {
@@ -293,3 +294,21 @@ void TMainForm::BtnFontClick() {
 }
 
 void TMainForm::ToolButton3Click() { PrintTextLines(app_, app_.ctx.title, Memo1->Lines.Lines()); }
+
+void SaveDocumentThroughNotepad(App& app, DocumentKind kind, const std::vector<std::string>& lines, bool askName) {
+  app.state.documents.kind = kind;
+  TMainForm& notepad = *app.MainForm;
+  notepad.Memo1->Lines.Assign(lines);
+  notepad.Show();
+  if (askName) {
+    notepad.Salvaconnome1->Click();
+  } else {
+    notepad.BtnSalva->Click();
+  }
+}
+
+void OpenDocumentThroughNotepad(App& app, DocumentKind kind, bool shows, const std::string& discardQuestion) {
+  if (shows && AskYesNo(app, discardQuestion) != ui::Answer::Yes) return;
+  app.state.documents.kind = kind;
+  app.MainForm->Apri1->Click();
+}

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ui/ui.h"
 #include "windowkit/document_files.h"
@@ -98,3 +99,11 @@ class TMainForm : public ui::Form {
   App& app_;
   std::map<DocumentKind, std::string> kindFiles_;
 };
+
+// An owner window's save of its typed document: `lines` go into the notepad, which is shown and
+// saves them as `kind` through "Salva con nome" when `askName`, else through its save button.
+void SaveDocumentThroughNotepad(App& app, DocumentKind kind, const std::vector<std::string>& lines, bool askName);
+// An owner window's open of a typed document of `kind` through the notepad's "Apri"; when the owner
+// `shows` data, only after a Yes to `discardQuestion`.
+void OpenDocumentThroughNotepad(App& app, DocumentKind kind, bool shows = false,
+                                const std::string& discardQuestion = "");

@@ -192,27 +192,8 @@ void TForm20::BitBtn18Click() {
 // The draw the exported numbers were computed at: that of the last computation.
 std::string TForm20::ExportDraw() const { return ui::IntToStr(BestNumbersDraw); }
 
-// Cell k of the selection goes to builder slot k; while at most ten numbers are selected, a number
-// of cells 11 to 20 takes the first free slot, so none is left out; more than ten the builder refuses.
 bool TForm20::ExportToBuilder() {
-  std::vector<std::string> numbers;
-  int selected = 0;
-  for (int n : WeeklySelection) {
-    numbers.push_back(n == 0 ? std::string() : ui::IntToStr(n));
-    selected += n == 0 ? 0 : 1;
-  }
-  if (selected <= 10) {
-    for (std::size_t extra = 10; extra < numbers.size(); ++extra) {
-      if (numbers[extra].empty()) continue;
-      for (std::size_t k = 0; k < 10; ++k) {
-        if (numbers[k].empty()) {
-          numbers[k] = numbers[extra];
-          break;
-        }
-      }
-    }
-    numbers.resize(10);
-  }
+  const std::vector<std::string> numbers = SelectionToBuilderSlots(WeeklySelection);
   return ExportToReducedSystem(
       app_, {numbers, kTitle, std::string("Numeri Importati da '") + kTitle + "'", [this] { return ExportDraw(); }});
 }

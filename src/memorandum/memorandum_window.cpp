@@ -231,20 +231,12 @@ void TForm49::SaveDocument(bool askName) {
     ShowMessage(app_, "Attenzione: Non ci sono numeri da salvare.");
     return;
   }
-  app_.state.documents.kind = DocumentKind::Memorandum;
   MemoDocument document;
   for (int k = 1; k <= kMemoSlots; ++k) {
     document.texts[static_cast<std::size_t>(k - 1)] = Slot(k)->Text();
     document.hints[static_cast<std::size_t>(k - 1)] = Slot(k)->Hint;
   }
-  TMainForm& pad = *app_.MainForm;
-  pad.Memo1->Lines.Assign(MemoDocumentLines(document));
-  pad.Show();
-  if (askName) {
-    pad.Salvaconnome1->Click();
-  } else {
-    pad.BtnSalva->Click();
-  }
+  SaveDocumentThroughNotepad(app_, DocumentKind::Memorandum, MemoDocumentLines(document), askName);
 }
 
 void TForm49::BitBtn3Click() { SaveDocument(false); }
@@ -255,14 +247,9 @@ void TForm49::Salva1Click() { BitBtn3->Click(); }
 
 void TForm49::BitBtn8Click() {
   MemoCountSlots();
-  if (Memo().MemoSlotCount > 0 &&
-      AskYesNo(app_,
-               "Attenzione: aprendo dei numeri salvati perderai i dati attualmente visualizzati. Vuoi Continuare?") !=
-          ui::Answer::Yes) {
-    return;
-  }
-  app_.state.documents.kind = DocumentKind::Memorandum;
-  app_.MainForm->Apri1->Click();
+  OpenDocumentThroughNotepad(
+      app_, DocumentKind::Memorandum, Memo().MemoSlotCount > 0,
+      "Attenzione: aprendo dei numeri salvati perderai i dati attualmente visualizzati. Vuoi Continuare?");
 }
 
 void TForm49::Apri1Click() { BitBtn8->Click(); }

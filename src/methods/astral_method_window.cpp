@@ -40,12 +40,6 @@ constexpr const char* kNumerologyHelp =
     "modo di utilizzarli con il metodo astrale e scoprire i numeri da giocare alla prossima estrazione.... In Bocca "
     "al Lupo!";
 
-std::string Joined(const std::vector<const ui::Label*>& labels) {
-  std::string text;
-  for (const ui::Label* l : labels) text += (text.empty() ? "" : " - ") + l->Caption;
-  return text;
-}
-
 ui::Edit* MakeNumberEdit(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top, int width,
                          int maxLength, const std::string& hint) {
   auto* edit = form.Make<ui::Edit>(parent, name, left, top, width, 24);
@@ -117,30 +111,14 @@ TForm35::TForm35(App& app) : ui::Form(app.ctx, "TForm35", "Form35"), DrawBrowser
 
   // The proposal.
   kit::MakeLabel(*this, this, "Label12", x, 210, "I Numeri Astrali", kit::MakeFont(9, ui::fsBold, ui::clNavy));
-  proposal_ = MakeProposalLabels(*this, this, x, 228, 42, 4, x, 306);
-  best1 = proposal_.best[0];
-  best2 = proposal_.best[1];
-  best3 = proposal_.best[2];
-  best4 = proposal_.best[3];
-  best5 = proposal_.best[4];
-  best6 = proposal_.best[5];
-  best7 = proposal_.best[6];
-  rit1 = proposal_.rit[0];
-  rit2 = proposal_.rit[1];
-  rit3 = proposal_.rit[2];
-  SpeedButton2 = Make<ui::SpeedButton>(this, "SpeedButton2", x + 190, 228, 28, 26);
-  SpeedButton2->Glyph = "print";
-  kit::SetHint(*SpeedButton2, "Stampa i numeri del metodo");
+  BuildProposal(*this, this, x, 228, 42, 4, x, 306);
+  SpeedButton2 = MakePrintNumbersButton(*this, this, "SpeedButton2", x + 190, 228, 26);
   SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-  kit::MakeLabel(*this, this, "Label13", x, 288,
-                 "Attualmente  i numeri piu' ritardatari sono:", kit::MakeFont(9, ui::fsBold, ui::clNavy));
-  BitBtn17 = kit::MakeBitBtn(*this, this, "BitBtn17", x + 136, 304, 160, 28, "Esporta in MemoranduM");
-  BitBtn17->Enabled = false;
+  MakeDelayedCaption(*this, this, "Label13", x, 288);
+  BitBtn17 = MakeMemorandumButton(*this, this, "BitBtn17", x + 136, 304, 160);
   BitBtn17->OnClick = [this] { BitBtn17Click(); };
 
-  Memo1 = MakeWheelArea(*this, this, 8, 346, 330, 116);
-  BitBtn18 = kit::MakeBitBtn(*this, this, "BitBtn18", 466, 420, 134, 28, "Stampa Sistema", "printer");
-  BitBtn18->OnClick = [this] { BitBtn18Click(); };
+  BuildWheel(*this, 8, 346, 330, 116, 466, 420, 134, [this] { BitBtn18Click(); });
 
   BuildNumerology(530, 40);
 }
@@ -256,16 +234,11 @@ void TForm35::CheckHits() {
 }
 
 std::vector<std::string> TForm35::ReportHead(const std::string& title) const {
-  return {report::Ruler(report::kRulerWide),
-          report::Footer(app_, std::string(24, ' ') + title),
-          report::Ruler(report::kRulerWide),
-          "",
-          "I numeri sono stati calcolati all'estrazione numero " + tot->Caption + " del " + gg->Caption + " " +
-              mm->Caption + " " + aa->Caption + " ",
-          "Estrazione di Partenza: " + ComboBox2->Text(),
-          "Estrazione di Arrivo: " + ComboBox3->Text(),
-          "Calcoli eseguiti con la data: " + Edit2->Text() + "/" + Edit3->Text() + "/" + Edit4->Text(),
-          ""};
+  std::vector<std::string> lines =
+      ProposalReportHead(app_, *this, std::string(24, ' ') + title, ComboBox2->Text(), ComboBox3->Text());
+  lines.push_back("Calcoli eseguiti con la data: " + Edit2->Text() + "/" + Edit3->Text() + "/" + Edit4->Text());
+  lines.push_back("");
+  return lines;
 }
 
 void TForm35::SpeedButton2Click() {
@@ -276,8 +249,8 @@ void TForm35::SpeedButton2Click() {
     return;
   }
   std::vector<std::string> lines = ReportHead("Zandoria: Il Metodo Astrale ~ ");
-  lines.push_back("I migliori sei: " + Joined({best1, best2, best3, best4, best5, best6, best7}));
-  lines.push_back("I tre ritardatari: " + Joined({rit1, rit2, rit3}));
+  lines.push_back("I migliori sei: " + BestText(7));
+  lines.push_back("I tre ritardatari: " + RitText());
   lines.insert(lines.end(), 3, "");
   lines.push_back(report::Footer(app_, "I Numeri del Sistema Astrale forniti da Zandoria - by "));
   report::Print(app_, lines);
@@ -291,13 +264,7 @@ void TForm35::BitBtn18Click() {
     return;
   }
   std::vector<std::string> lines = ReportHead("Zandoria: Sistema Calcolato con Il Metodo Astrale ~ ");
-  lines.push_back("I migliori sette: " + Joined({best1, best2, best3, best4, best5, best6, best7}));
-  lines.push_back("I tre ritardatari: " + Joined({rit1, rit2, rit3}));
-  lines.insert(lines.end(), 2, "");
-  lines.push_back("Il Sistema Ridotto:");
-  for (const std::string& line : Memo1->Lines.Lines()) lines.push_back(line);
-  lines.insert(lines.end(), 3, "");
-  lines.push_back(report::Footer(app_, "Sistema calcolato con i Numeri del Metodo Astrale fornito da Zandoria - by "));
+  AppendSystemReport(app_, lines, "Sistema calcolato con i Numeri del Metodo Astrale fornito da Zandoria - by ");
   report::Print(app_, lines);
 }
 

@@ -12,7 +12,7 @@
 
 class App;
 
-class TForm35 : public ui::Form, public DrawBrowserPanel {
+class TForm35 : public ui::Form, public DrawBrowserPanel, public ProposalWindowParts {
  public:
   explicit TForm35(App& app);
 
@@ -24,20 +24,8 @@ class TForm35 : public ui::Form, public DrawBrowserPanel {
   ui::ComboBox* ComboBox2 = nullptr;        // range start
   ui::ComboBox* ComboBox3 = nullptr;        // range end; the panel writes the shown draw into it
   ui::Button* button1 = nullptr;            // "Cerca"
-  ui::Label* best1 = nullptr;
-  ui::Label* best2 = nullptr;
-  ui::Label* best3 = nullptr;
-  ui::Label* best4 = nullptr;
-  ui::Label* best5 = nullptr;
-  ui::Label* best6 = nullptr;
-  ui::Label* best7 = nullptr;
-  ui::Label* rit1 = nullptr;
-  ui::Label* rit2 = nullptr;
-  ui::Label* rit3 = nullptr;
-  ui::Memo* Memo1 = nullptr;                // the ten-number wheel
   ui::BitBtn* BitBtn17 = nullptr;           // "Esporta in MemoranduM"
   ui::SpeedButton* SpeedButton2 = nullptr;  // print of the numbers
-  ui::BitBtn* BitBtn18 = nullptr;           // "Stampa Sistema"
   ui::BitBtn* BitBtn7 = nullptr;            // help of the method
   ui::BitBtn* BitBtn8 = nullptr;            // help of the numerology
 
@@ -80,15 +68,12 @@ class TForm35 : public ui::Form, public DrawBrowserPanel {
   void ResetHitColours();
   void CheckHits();
 
-  const ProposalLabels& Proposal() const { return proposal_; }
-
  private:
   void AfterStep(bool rangeEndFollows);
   std::vector<std::string> ReportHead(const std::string& title) const;
   void BuildNumerology(int left, int top);
 
   App& app_;
-  ProposalLabels proposal_;
   // Today's date as FormShow found it: day, month, year.
   std::array<int, 3> today_{};
 };

@@ -46,10 +46,7 @@ void TForm45::BitBtn6Click() {
   Edit2->Enabled = false;
 }
 
-void TForm45::BitBtn8Click() {
-  app_.state.documents.kind = DocumentKind::Method;
-  app_.MainForm->Apri1->Click();
-}
+void TForm45::BitBtn8Click() { OpenDocumentThroughNotepad(app_, DocumentKind::Method); }
 
 void TForm45::OpenMethodLines(const DocumentLines& lines, const std::string& name) {
   // The whole file is checked before the window changes: a refused file leaves it as it was.

@@ -30,12 +30,6 @@ ui::Color BarColour(int rank) {
   return rank < 7 ? ui::clBlue : ui::clGreen;
 }
 
-std::string Joined(const std::vector<const ui::Label*>& labels) {
-  std::string text;
-  for (const ui::Label* l : labels) text += (text.empty() ? "" : " - ") + l->Caption;
-  return text;
-}
-
 }  // namespace
 
 TForm33::TForm33(App& app) : ui::Form(app.ctx, "TForm33", "Form33"), DrawBrowserPanel(app, *this), app_(app) {
@@ -77,16 +71,13 @@ TForm33::TForm33(App& app) : ui::Form(app.ctx, "TForm33", "Form33"), DrawBrowser
   auto* exportPanel = Make<ui::Panel>(this, "Panel3", 8, 406, 209, 64);
   kit::MakeFixedLabel(*this, exportPanel, "Label20", 4, 6, 201, 16, "Esporta i Numeri in Memorandum",
                       kit::MakeFont(8, ui::fsBold, ui::clNavy), ui::Alignment::Center);
-  BitBtn6 = kit::MakeBitBtn(*this, exportPanel, "BitBtn6", 8, 28, 193, 28, "Esporta in MemoranduM");
-  BitBtn6->Enabled = false;
+  BitBtn6 = MakeMemorandumButton(*this, exportPanel, "BitBtn6", 8, 28, 193);
   BitBtn6->OnClick = [this] { BitBtn6Click(); };
 
   auto* printPanel = Make<ui::Panel>(this, "Panel5", 8, 478, 209, 64);
   kit::MakeFixedLabel(*this, printPanel, "Label21", 4, 6, 160, 16, "Stampa i numeri del metodo",
                       kit::MakeFont(8, ui::fsBold, ui::clNavy));
-  SpeedButton1 = Make<ui::SpeedButton>(printPanel, "SpeedButton1", 168, 4, 28, 24);
-  SpeedButton1->Glyph = "print";
-  kit::SetHint(*SpeedButton1, "Stampa i numeri del metodo");
+  SpeedButton1 = MakePrintNumbersButton(*this, printPanel, "SpeedButton1", 168, 4, 24);
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   BitBtn7 = kit::MakeHelpButton(*this, printPanel, "BitBtn7", 168, 34, 28, 24);
   BitBtn7->OnClick = [this] { BitBtn7Click(); };
@@ -114,26 +105,13 @@ TForm33::TForm33(App& app) : ui::Form(app.ctx, "TForm33", "Form33"), DrawBrowser
   kit::MakeLabel(*this, this, "Label11", x, 112, "In base al calcolo delle distanze i numeri ",
                  kit::MakeFont(9, ui::fsBold, ui::clNavy));
   kit::MakeLabel(*this, this, "Label12", x, 128, "piu' probabili sono:", kit::MakeFont(9, ui::fsBold, ui::clNavy));
-  kit::MakeLabel(*this, this, "Label13", x, 178,
-                 "Attualmente  i numeri piu' ritardatari sono:", kit::MakeFont(9, ui::fsBold, ui::clNavy));
-  proposal_ = MakeProposalLabels(*this, this, x, 146, 42, 7, x, 196);
-  best1 = proposal_.best[0];
-  best2 = proposal_.best[1];
-  best3 = proposal_.best[2];
-  best4 = proposal_.best[3];
-  best5 = proposal_.best[4];
-  best6 = proposal_.best[5];
-  best7 = proposal_.best[6];
-  rit1 = proposal_.rit[0];
-  rit2 = proposal_.rit[1];
-  rit3 = proposal_.rit[2];
+  MakeDelayedCaption(*this, this, "Label13", x, 178);
+  BuildProposal(*this, this, x, 146, 42, 7, x, 196);
 
   Chart1 = Make<ui::Chart>(this, "Chart1", x, 230, 425, 240);
   Chart1->Title = "Grafico Distanze";
 
-  Memo1 = MakeWheelArea(*this, this, x, 480, 305, 136);
-  BitBtn18 = kit::MakeBitBtn(*this, this, "BitBtn18", x, 624, 150, 28, "Stampa Sistema", "printer");
-  BitBtn18->OnClick = [this] { BitBtn18Click(); };
+  BuildWheel(*this, x, 480, 305, 136, x, 624, 150, [this] { BitBtn18Click(); });
 }
 
 void TForm33::button1Click() {
@@ -214,15 +192,9 @@ void TForm33::CheckHits() {
 }
 
 std::vector<std::string> TForm33::ReportHead(const std::string& title) const {
-  return {report::Ruler(report::kRulerWide),
-          report::Footer(app_, title),
-          report::Ruler(report::kRulerWide),
-          "",
-          "I numeri sono stati calcolati all'estrazione numero " + tot->Caption + " del " + gg->Caption + " " +
-              mm->Caption + " " + aa->Caption + " ",
-          "Estrazione di Partenza: " + ComboBox2->Text(),
-          "Estrazione di Arrivo: " + ComboBox3->Text(),
-          ""};
+  std::vector<std::string> lines = ProposalReportHead(app_, *this, title, ComboBox2->Text(), ComboBox3->Text());
+  lines.push_back("");
+  return lines;
 }
 
 void TForm33::SpeedButton1Click() {
@@ -233,8 +205,8 @@ void TForm33::SpeedButton1Click() {
   }
   std::vector<std::string> lines =
       ReportHead(std::string(25, ' ') + "Zandoria: I Numeri del metodo delle distanze ~  ");
-  lines.push_back("I tre migliori: " + Joined({best1, best2, best3}));
-  lines.push_back("I tre ritardatari: " + Joined({rit1, rit2, rit3}));
+  lines.push_back("I tre migliori: " + BestText(3));
+  lines.push_back("I tre ritardatari: " + RitText());
   lines.insert(lines.end(), 3, "");
   lines.push_back(report::Footer(app_, "Zandoria: Il Metodo delle Distanze - "));
   report::Print(app_, lines);
@@ -248,14 +220,7 @@ void TForm33::BitBtn18Click() {
   }
   std::vector<std::string> lines =
       ReportHead(std::string(19, ' ') + "Zandoria: Sistema Calcolato con Il Metodo delle Distanze ~ ");
-  lines.push_back("I migliori sette: " + Joined({best1, best2, best3, best4, best5, best6, best7}));
-  lines.push_back("I tre ritardatari: " + Joined({rit1, rit2, rit3}));
-  lines.insert(lines.end(), 2, "");
-  lines.push_back("Il Sistema Ridotto:");
-  for (const std::string& line : Memo1->Lines.Lines()) lines.push_back(line);
-  lines.insert(lines.end(), 3, "");
-  lines.push_back(
-      report::Footer(app_, "Sistema calcolato con i Numeri del Metodo delle Distanze fornito da Zandoria - by "));
+  AppendSystemReport(app_, lines, "Sistema calcolato con i Numeri del Metodo delle Distanze fornito da Zandoria - by ");
   report::Print(app_, lines);
 }
 

@@ -11,7 +11,7 @@
 
 class App;
 
-class TForm33 : public ui::Form, public DrawBrowserPanel {
+class TForm33 : public ui::Form, public DrawBrowserPanel, public ProposalWindowParts {
  public:
   explicit TForm33(App& app);
 
@@ -20,24 +20,12 @@ class TForm33 : public ui::Form, public DrawBrowserPanel {
   ui::ComboBox* ComboBox3 = nullptr;  // range end; the panel writes the shown draw into it
   ui::Button* button1 = nullptr;      // "Cerca"
   ui::Animate* Animate1 = nullptr;
-  ui::ComboBox* ComboBox1 = nullptr;  // the distances in ranking order
-  ui::Label* distanza = nullptr;      // the distance looked up
-  ui::Label* quante = nullptr;        // and how often it occurred
-  ui::Label* best1 = nullptr;
-  ui::Label* best2 = nullptr;
-  ui::Label* best3 = nullptr;
-  ui::Label* best4 = nullptr;
-  ui::Label* best5 = nullptr;
-  ui::Label* best6 = nullptr;
-  ui::Label* best7 = nullptr;
-  ui::Label* rit1 = nullptr;
-  ui::Label* rit2 = nullptr;
-  ui::Label* rit3 = nullptr;
+  ui::ComboBox* ComboBox1 = nullptr;        // the distances in ranking order
+  ui::Label* distanza = nullptr;            // the distance looked up
+  ui::Label* quante = nullptr;              // and how often it occurred
   ui::Chart* Chart1 = nullptr;              // "Grafico Distanze": the ten most frequent distances
-  ui::Memo* Memo1 = nullptr;                // the ten-number wheel
   ui::BitBtn* BitBtn6 = nullptr;            // "Esporta in MemoranduM"
   ui::SpeedButton* SpeedButton1 = nullptr;  // print of the numbers
-  ui::BitBtn* BitBtn18 = nullptr;           // "Stampa Sistema"
   ui::BitBtn* BitBtn7 = nullptr;            // help
 
   // The counts of the last 'Cerca', read by the distance lookup.
@@ -59,12 +47,9 @@ class TForm33 : public ui::Form, public DrawBrowserPanel {
   void ResetHitColours();
   void CheckHits();
 
-  const ProposalLabels& Proposal() const { return proposal_; }
-
  private:
   void AfterStep(bool rangeEndFollows);
   std::vector<std::string> ReportHead(const std::string& title) const;
 
   App& app_;
-  ProposalLabels proposal_;
 };

@@ -16,6 +16,37 @@ std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 }  // namespace
 
+FixedMethodsFamily SevenMethodsFamily(const std::string& className, const std::string& formName,
+                                      const std::string& words, const std::array<std::string, 7>& cinqueLabelNames) {
+  FixedMethodsFamily f;
+  f.className = className;
+  f.formName = formName;
+  f.title = "I 7 Metodi " + words;
+  f.rowLabelNames = {"Label34", "Label44", "Label54", "Label64", "Label74", "Label13", "Label86"};
+  f.totalLabelNames = {{{"Label38", "Label40", "", "Label36"},
+                        {"Label48", "Label50", "", "Label46"},
+                        {"Label58", "Label60", "", "Label56"},
+                        {"Label68", "Label70", "", "Label66"},
+                        {"Label78", "Label80", "", "Label76"},
+                        {"Label30", "Label32", "", "Label16"},
+                        {"Label90", "Label92", "", "Label88"}}};
+  for (std::size_t row = 0; row < 7; ++row) f.totalLabelNames[row][2] = cinqueLabelNames[row];
+  f.backtestButton = "Controlla l'Andamento di Tutti i Metodi " + words;
+  f.numbersFooter = "I Numeri dei 7 Metodi " + words + " di Zandoria - ";
+  f.backtestHeading = Blanks(18) + "I 7 Metodi " + words + ": ";
+  f.backtestFooter = "I 7 Metodi " + words + " di Zandoria - ";
+  f.memoSource = "I Metodi " + words + ": ";
+  f.help =
+      "Clicca i pulsanti dei metodi per ottenere i numeri per la prossima estrazione. Nota Bene: i numeri verranno "
+      "calcolati in base all'estrazione visualizzata al momento del click. Per testare i vari metodi potrai calcolare "
+      "i numeri su estrazioni passate e poi vedere i risultati ottenuti semplicemente spostandoti tra le varie "
+      "estrazioni successive (verranno colorati i numeri usciti). Tramite il pulsante in basso potrai controllare "
+      "l'andamento di tutti i metodi proposti in un arco di tempo da te specificato supponendo di giocare solo la "
+      "prima estrazione successiva al pronostico. Ti verranno quindi presentati tutti i dati relativi ai metodi e "
+      "avrai la possibilità di stampare i risultati. Una volta calcolati i numeri potrai ";
+  return f;
+}
+
 void FixedMethodsWindow::MethodClick(int method) {
   NumbersComputed = 1;
   ComputedAtDraw = Wrap16(ui::StrToInt(tot->Caption));

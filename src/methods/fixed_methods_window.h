@@ -36,6 +36,12 @@ struct FixedMethodsFamily {
   std::vector<ProposalMethod> (*backtestMethods)() = nullptr;
 };
 
+// The parts the two families word alike: `words` names the family in its texts ("Cabalistici",
+// "della Fortuna") and `cinqueLabelNames` holds each row's name of its Cinque caption label; the help
+// stops at "Una volta calcolati i numeri potrai " for the family to finish.
+FixedMethodsFamily SevenMethodsFamily(const std::string& className, const std::string& formName,
+                                      const std::string& words, const std::array<std::string, 7>& cinqueLabelNames);
+
 class FixedMethodsWindow : public ui::Form, public DrawBrowserPanel {
  public:
   FixedMethodsWindow(App& app, FixedMethodsFamily family);

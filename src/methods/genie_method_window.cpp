@@ -42,12 +42,6 @@ constexpr const char* kSimulationHelp =
     "risultati.                   ATTENZIONE: Dato l'elevato numero di calcoli che il programma dovrà eseguire, se "
     "metterete un range di estrazioni troppo elevato il calcolo potrà richiedere un po di tempo.";
 
-std::string Joined(const std::vector<const ui::Label*>& labels) {
-  std::string text;
-  for (const ui::Label* l : labels) text += (text.empty() ? "" : " - ") + l->Caption;
-  return text;
-}
-
 }  // namespace
 
 TForm27::TForm27(App& app) : ui::Form(app.ctx, "TForm27", "Form27"), DrawBrowserPanel(app, *this), app_(app) {
@@ -106,31 +100,15 @@ TForm27::TForm27(App& app) : ui::Form(app.ctx, "TForm27", "Form27"), DrawBrowser
   // The proposal.
   kit::MakeLabel(*this, this, "Label7", x, 164, "Ecco i Numeri che il Genio ti Consiglia di Giocare",
                  kit::MakeFont(9, ui::fsBold, ui::clNavy));
-  proposal_ = MakeProposalLabels(*this, this, x, 184, 42, 4, x, 262);
-  best1 = proposal_.best[0];
-  best2 = proposal_.best[1];
-  best3 = proposal_.best[2];
-  best4 = proposal_.best[3];
-  best5 = proposal_.best[4];
-  best6 = proposal_.best[5];
-  best7 = proposal_.best[6];
-  rit1 = proposal_.rit[0];
-  rit2 = proposal_.rit[1];
-  rit3 = proposal_.rit[2];
-  SpeedButton6 = Make<ui::SpeedButton>(this, "SpeedButton6", x + 190, 184, 28, 26);
-  SpeedButton6->Glyph = "print";
-  kit::SetHint(*SpeedButton6, "Stampa i numeri del metodo");
+  BuildProposal(*this, this, x, 184, 42, 4, x, 262);
+  SpeedButton6 = MakePrintNumbersButton(*this, this, "SpeedButton6", x + 190, 184, 26);
   SpeedButton6->OnClick = [this] { SpeedButton6Click(); };
-  kit::MakeLabel(*this, this, "Label8", x, 244,
-                 "Attualmente  i numeri piu' ritardatari sono:", kit::MakeFont(9, ui::fsBold, ui::clNavy));
-  BitBtn11 = kit::MakeBitBtn(*this, this, "BitBtn11", x + 150, 260, 190, 28, "Esporta in MemoranduM");
-  BitBtn11->Enabled = false;
+  MakeDelayedCaption(*this, this, "Label8", x, 244);
+  BitBtn11 = MakeMemorandumButton(*this, this, "BitBtn11", x + 150, 260, 190);
   BitBtn11->OnClick = [this] { BitBtn11Click(); };
 
   // The wheel.
-  Memo1 = MakeWheelArea(*this, this, 8, 314, 330, 116);
-  BitBtn18 = kit::MakeBitBtn(*this, this, "BitBtn18", 466, 314, 134, 28, "Stampa Sistema", "printer");
-  BitBtn18->OnClick = [this] { BitBtn18Click(); };
+  BuildWheel(*this, 8, 314, 330, 116, 466, 314, 134, [this] { BitBtn18Click(); });
   auto* picture = Make<ui::Image>(this, "Image16", 466, 348, 134, 82);
   picture->Picture = "genie";
   picture->Stretch = true;
@@ -290,14 +268,7 @@ void TForm27::BitBtn5Click() {
 }
 
 std::vector<std::string> TForm27::ReportHead(const std::string& title) const {
-  return {report::Ruler(report::kRulerWide),
-          report::Footer(app_, title),
-          report::Ruler(report::kRulerWide),
-          "",
-          "I numeri sono stati calcolati all'estrazione numero " + tot->Caption + " del " + gg->Caption + " " +
-              mm->Caption + " " + aa->Caption + " ",
-          "Estrazione di Partenza: " + ComboBox2->Text(),
-          "Estrazione di Arrivo: " + ComboBox3->Text()};
+  return ProposalReportHead(app_, *this, title, ComboBox2->Text(), ComboBox3->Text());
 }
 
 void TForm27::SpeedButton6Click() {
@@ -309,8 +280,8 @@ void TForm27::SpeedButton6Click() {
   std::vector<std::string> lines = ReportHead(std::string(24, ' ') + "I Numeri del metodo del genio ~ Brivento ~ by ");
   lines.push_back("Calcoli eseguiti: prendendo in considerazione il " + ComboBox1->Text() + "° Estratto");
   lines.push_back("");
-  lines.push_back("I sette migliori: " + Joined({best1, best2, best3, best4, best5, best6, best7}));
-  lines.push_back("I tre ritardatari: " + Joined({rit1, rit2, rit3}));
+  lines.push_back("I sette migliori: " + BestText(7));
+  lines.push_back("I tre ritardatari: " + RitText());
   report::Print(app_, lines);
 }
 
@@ -325,14 +296,7 @@ void TForm27::BitBtn18Click() {
       ReportHead(std::string(24, ' ') + "Zandoria: Sistema Calcolato con Il Metodo del Genio ~ ");
   lines.push_back("Calcoli eseguiti sul: " + ComboBox1->Text() + "° estratto");
   lines.push_back("");
-  lines.push_back("I migliori sette: " + Joined({best1, best2, best3, best4, best5, best6, best7}));
-  lines.push_back("I tre ritardatari: " + Joined({rit1, rit2, rit3}));
-  lines.insert(lines.end(), 2, "");
-  lines.push_back("Il Sistema Ridotto:");
-  for (const std::string& line : Memo1->Lines.Lines()) lines.push_back(line);
-  lines.insert(lines.end(), 3, "");
-  lines.push_back(
-      report::Footer(app_, "Sistema calcolato con i Numeri del Metodo del Genio fornito da Zandoria - by "));
+  AppendSystemReport(app_, lines, "Sistema calcolato con i Numeri del Metodo del Genio fornito da Zandoria - by ");
   report::Print(app_, lines);
 }
 

@@ -12,7 +12,7 @@
 
 class App;
 
-class TForm27 : public ui::Form, public DrawBrowserPanel {
+class TForm27 : public ui::Form, public DrawBrowserPanel, public ProposalWindowParts {
  public:
   explicit TForm27(App& app);
 
@@ -22,21 +22,9 @@ class TForm27 : public ui::Form, public DrawBrowserPanel {
   ui::ComboBox* ComboBox2 = nullptr;        // range start
   ui::ComboBox* ComboBox3 = nullptr;        // range end; the panel writes the shown draw into it
   ui::Button* button1 = nullptr;            // "Cerca"
-  ui::Label* best1 = nullptr;
-  ui::Label* best2 = nullptr;
-  ui::Label* best3 = nullptr;
-  ui::Label* best4 = nullptr;
-  ui::Label* best5 = nullptr;
-  ui::Label* best6 = nullptr;
-  ui::Label* best7 = nullptr;
-  ui::Label* rit1 = nullptr;
-  ui::Label* rit2 = nullptr;
-  ui::Label* rit3 = nullptr;
-  ui::Memo* Memo1 = nullptr;                // the ten-number wheel
   ui::Label* migliore = nullptr;            // the best position of the last simulation
   ui::BitBtn* BitBtn11 = nullptr;           // "Esporta in MemoranduM"
   ui::SpeedButton* SpeedButton6 = nullptr;  // print of the numbers
-  ui::BitBtn* BitBtn18 = nullptr;           // "Stampa Sistema"
   ui::BitBtn* BitBtn27 = nullptr;           // help of the method
   ui::Animate* Animate1 = nullptr;
 
@@ -74,13 +62,10 @@ class TForm27 : public ui::Form, public DrawBrowserPanel {
   void ResetHitColours();
   void CheckHits();
 
-  const ProposalLabels& Proposal() const { return proposal_; }
-
  private:
   void AfterStep(bool rangeEndFollows);
   std::vector<std::string> ReportHead(const std::string& title) const;
   void BuildSimulation(int top);
 
   App& app_;
-  ProposalLabels proposal_;
 };

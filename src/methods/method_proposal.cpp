@@ -1,4 +1,4 @@
-// The result labels, wheel, hit colours and memorandum export of the astral, genie and distance windows.
+// The result labels, wheel, reports, hit colours and memorandum export of the astral, genie and distance windows.
 #include "methods/method_proposal.h"
 
 #include <vector>
@@ -9,8 +9,10 @@
 #include "methods/astral_method.h"
 #include "statistics/delays_window.h"
 #include "windowkit/click_recompute.h"
+#include "windowkit/draw_browser_panel.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
+#include "windowkit/report.h"
 #include "windowkit/window_parts.h"
 
 std::array<std::string, 10> ProposalLabels::Texts() const {
@@ -49,6 +51,12 @@ class MainRangeReset {
  private:
   TForm1& main_;
 };
+
+std::string Joined(std::span<ui::Label* const> labels) {
+  std::string text;
+  for (const ui::Label* l : labels) text += (text.empty() ? "" : " - ") + l->Caption;
+  return text;
+}
 
 }  // namespace
 
@@ -133,4 +141,76 @@ void ExportProposalToMemorandum(App& app, const ProposalLabels& labels, bool dup
     for (const ui::Label* l : labels.rit) numbers.push_back(l->Caption);
   }
   if (ExportToMemorandum(app, numbers, source, messages).complete) button.Enabled = false;
+}
+
+void ProposalWindowParts::BuildProposal(ui::Form& form, ui::Control* parent, int left, int top, int step, int perRow,
+                                        int ritLeft, int ritTop) {
+  proposal_ = MakeProposalLabels(form, parent, left, top, step, perRow, ritLeft, ritTop);
+  best1 = proposal_.best[0];
+  best2 = proposal_.best[1];
+  best3 = proposal_.best[2];
+  best4 = proposal_.best[3];
+  best5 = proposal_.best[4];
+  best6 = proposal_.best[5];
+  best7 = proposal_.best[6];
+  rit1 = proposal_.rit[0];
+  rit2 = proposal_.rit[1];
+  rit3 = proposal_.rit[2];
+}
+
+void ProposalWindowParts::BuildWheel(ui::Form& form, int left, int top, int memoWidth, int height, int printLeft,
+                                     int printTop, int printWidth, std::function<void()> onPrint) {
+  Memo1 = MakeWheelArea(form, &form, left, top, memoWidth, height);
+  BitBtn18 = kit::MakeBitBtn(form, &form, "BitBtn18", printLeft, printTop, printWidth, 28, "Stampa Sistema", "printer");
+  BitBtn18->OnClick = std::move(onPrint);
+}
+
+std::string ProposalWindowParts::BestText(int count) const {
+  return Joined(std::span<ui::Label* const>(proposal_.best).first(static_cast<std::size_t>(count)));
+}
+
+std::string ProposalWindowParts::RitText() const { return Joined(proposal_.rit); }
+
+std::vector<std::string> ProposalWindowParts::ProposalReportHead(App& app, const DrawBrowserPanel& panel,
+                                                                 const std::string& title, const std::string& from,
+                                                                 const std::string& to) const {
+  return {report::Ruler(report::kRulerWide),
+          report::Footer(app, title),
+          report::Ruler(report::kRulerWide),
+          "",
+          "I numeri sono stati calcolati all'estrazione numero " + panel.tot->Caption + " del " + panel.gg->Caption +
+              " " + panel.mm->Caption + " " + panel.aa->Caption + " ",
+          "Estrazione di Partenza: " + from,
+          "Estrazione di Arrivo: " + to};
+}
+
+void ProposalWindowParts::AppendSystemReport(App& app, std::vector<std::string>& lines,
+                                             const std::string& footer) const {
+  lines.push_back("I migliori sette: " + BestText(7));
+  lines.push_back("I tre ritardatari: " + RitText());
+  lines.insert(lines.end(), 2, "");
+  lines.push_back("Il Sistema Ridotto:");
+  for (const std::string& line : Memo1->Lines.Lines()) lines.push_back(line);
+  lines.insert(lines.end(), 3, "");
+  lines.push_back(report::Footer(app, footer));
+}
+
+ui::Label* MakeDelayedCaption(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top) {
+  return kit::MakeLabel(form, parent, name, left, top,
+                        "Attualmente  i numeri piu' ritardatari sono:", kit::MakeFont(9, ui::fsBold, ui::clNavy));
+}
+
+ui::SpeedButton* MakePrintNumbersButton(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
+                                        int height) {
+  auto* button = form.Make<ui::SpeedButton>(parent, name, left, top, 28, height);
+  button->Glyph = "print";
+  kit::SetHint(*button, "Stampa i numeri del metodo");
+  return button;
+}
+
+ui::BitBtn* MakeMemorandumButton(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
+                                 int width) {
+  ui::BitBtn* button = kit::MakeBitBtn(form, parent, name, left, top, width, 28, "Esporta in MemoranduM");
+  button->Enabled = false;
+  return button;
 }

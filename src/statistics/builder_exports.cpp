@@ -62,24 +62,7 @@ bool FrequenciesToBuilder(App& app) {
 
 bool TwelveToBuilder(App& app) {
   TForm4& w = *app.Form4;
-  std::vector<std::string> numbers;
-  for (int n : w.TwelveSelection) numbers.push_back(n == 0 ? std::string() : ui::IntToStr(n));
-  // Slot k of the selection goes to builder slot k; a number of slots 11 and 12 takes the first free
-  // builder slot, so that nothing is left out; more than ten numbers are refused by the builder.
-  int selected = 0;
-  for (const std::string& n : numbers) selected += n.empty() ? 0 : 1;
-  if (selected <= 10) {
-    for (std::size_t extra = 10; extra < numbers.size(); ++extra) {
-      if (numbers[extra].empty()) continue;
-      for (std::size_t k = 0; k < 10; ++k) {
-        if (numbers[k].empty()) {
-          numbers[k] = numbers[extra];
-          break;
-        }
-      }
-    }
-    numbers.resize(10);
-  }
+  const std::vector<std::string> numbers = SelectionToBuilderSlots(w.TwelveSelection);
   return ExportToReducedSystem(
       app, {numbers, "Ritardi e Frequenze di 12 Numeri", Imported("Ritardi e Frequenze di 12 Numeri"),
             [&app, &w] { return RangeEnd(app, *w.ComboBox7); }});

@@ -77,27 +77,13 @@ void TForm55::SaveThrough(bool askName) {
   document.numbers = Label5->Caption;
   document.drawNumber = Label50->Caption;
   document.lines = Memo1->Lines.Lines();
-  const std::vector<std::string> lines = crossword::CruLines(document);
-  app_.state.documents.kind = DocumentKind::Crossword;
-  TMainForm& notepad = *app_.MainForm;
-  notepad.Memo1->Lines.Assign(lines);
-  notepad.Show();
-  if (askName) {
-    notepad.Salvaconnome1->Click();
-  } else {
-    notepad.BtnSalva->Click();
-  }
+  SaveDocumentThroughNotepad(app_, DocumentKind::Crossword, crossword::CruLines(document), askName);
 }
 
 void TForm55::BitBtn8Click() {
-  if (!Memo1->Text().empty() &&
-      AskYesNo(app_,
-               "Attenzione: aprendo un sistema salvato perderai i dati attualmente visualizzati. Vuoi Continuare?") !=
-          ui::Answer::Yes) {
-    return;
-  }
-  app_.state.documents.kind = DocumentKind::Crossword;
-  app_.MainForm->Apri1->Click();
+  OpenDocumentThroughNotepad(
+      app_, DocumentKind::Crossword, !Memo1->Text().empty(),
+      "Attenzione: aprendo un sistema salvato perderai i dati attualmente visualizzati. Vuoi Continuare?");
 }
 
 void TForm55::SpeedButton3Click() {

@@ -24,6 +24,28 @@ class RelayGuard {
 
 }  // namespace
 
+std::vector<std::string> SelectionToBuilderSlots(std::span<const int> selection) {
+  std::vector<std::string> numbers;
+  int selected = 0;
+  for (int n : selection) {
+    numbers.push_back(n == 0 ? std::string() : ui::IntToStr(n));
+    selected += n == 0 ? 0 : 1;
+  }
+  if (selected <= 10) {
+    for (std::size_t extra = 10; extra < numbers.size(); ++extra) {
+      if (numbers[extra].empty()) continue;
+      for (std::size_t k = 0; k < 10; ++k) {
+        if (numbers[k].empty()) {
+          numbers[k] = numbers[extra];
+          break;
+        }
+      }
+    }
+    numbers.resize(10);
+  }
+  return numbers;
+}
+
 bool ConfirmDiscardReducedSystem(App& app) {
   if (!app.sistem->HasUnsavedSystem()) return true;
   return AskYesNo(app,

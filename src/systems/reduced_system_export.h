@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct ReducedExport {
   // may write the number back into the sender's range box.
   std::function<std::string()> drawNumber;
 };
+
+// The slot texts of a selection of cells (0: an empty cell) sent to the builder: cell k goes to slot
+// k; while at most ten numbers are selected, the number of a cell beyond the tenth takes the first
+// free slot, so none is left out and ten slots are sent; with more, every cell is sent and the
+// builder refuses them.
+std::vector<std::string> SelectionToBuilderSlots(std::span<const int> selection);
 
 // Clears the builder and writes the numbers, each marked on its grid, the sender label, the count of
 // numbers written, the sender key and, unless a relay is running, the draw number; then shows the

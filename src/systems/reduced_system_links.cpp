@@ -88,27 +88,13 @@ void Tsistem::SaveThrough(bool askName) {
   document.drawNumber = Label50->Caption;
   document.log = memo3->Lines.Lines();
   document.columns = Memo1->Lines.Lines();
-  const std::vector<std::string> lines = reduced::TsrLines(document);
-  app_.state.documents.kind = DocumentKind::ReducedSystem;
-  TMainForm& notepad = *app_.MainForm;
-  notepad.Memo1->Lines.Assign(lines);
-  notepad.Show();
-  if (askName) {
-    notepad.Salvaconnome1->Click();
-  } else {
-    notepad.BtnSalva->Click();
-  }
+  SaveDocumentThroughNotepad(app_, DocumentKind::ReducedSystem, reduced::TsrLines(document), askName);
 }
 
 void Tsistem::BitBtn8Click() {
-  if ((!Empty(Memo1) || !Empty(Memo2)) &&
-      AskYesNo(app_,
-               "Attenzione: aprendo un sistema salvato perderai i dati attualmente visualizzati. Vuoi Continuare?") !=
-          ui::Answer::Yes) {
-    return;
-  }
-  app_.state.documents.kind = DocumentKind::ReducedSystem;
-  app_.MainForm->Apri1->Click();
+  OpenDocumentThroughNotepad(
+      app_, DocumentKind::ReducedSystem, !Empty(Memo1) || !Empty(Memo2),
+      "Attenzione: aprendo un sistema salvato perderai i dati attualmente visualizzati. Vuoi Continuare?");
 }
 
 void Tsistem::SpeedButton3Click() {

@@ -76,26 +76,13 @@ void TForm60::SaveThrough(bool askName) {
   document.drawNumber = Label13->Caption;
   document.rows = systems::SisRowsOf(Memo1->Lines.Lines());
   SestineRowCount = static_cast<int>(document.rows.size());
-  app_.state.documents.kind = DocumentKind::SestineSystems;
-  TMainForm& notepad = *app_.MainForm;
-  notepad.Memo1->Lines.Assign(systems::SisLines(document));
-  notepad.Show();
-  if (askName) {
-    notepad.Salvaconnome1->Click();
-  } else {
-    notepad.BtnSalva->Click();
-  }
+  SaveDocumentThroughNotepad(app_, DocumentKind::SestineSystems, systems::SisLines(document), askName);
 }
 
 void TForm60::Apri1Click() {
-  if (!Memo1->Text().empty() &&
-      AskYesNo(app_,
-               "Attenzione: aprendo un sistema salvato perderai i dati attualmente visualizzati. Vuoi Continuare?") !=
-          ui::Answer::Yes) {
-    return;
-  }
-  app_.state.documents.kind = DocumentKind::SestineSystems;
-  app_.MainForm->Apri1->Click();
+  OpenDocumentThroughNotepad(
+      app_, DocumentKind::SestineSystems, !Memo1->Text().empty(),
+      "Attenzione: aprendo un sistema salvato perderai i dati attualmente visualizzati. Vuoi Continuare?");
 }
 
 void TForm60::BitBtn2Click() {

@@ -47,13 +47,9 @@ void TForm22::BitBtn10Click() {
 void TForm22::BitBtn9Click() {
   bool any = false;
   for (const ui::Edit* e : TicketEditsInOrder()) any = any || !e->Text().empty();
-  if (any && AskYesNo(app_,
-                      "Attenzione: aprendo delle schede salvate perderai i dati attualmente visualizzati. Vuoi "
-                      "Continuare?") != ui::Answer::Yes) {
-    return;
-  }
-  app_.state.documents.kind = DocumentKind::Tickets;
-  app_.MainForm->Apri1->Click();
+  OpenDocumentThroughNotepad(
+      app_, DocumentKind::Tickets, any,
+      "Attenzione: aprendo delle schede salvate perderai i dati attualmente visualizzati. Vuoi Continuare?");
 }
 
 // The notepad's write-back of an opened ticket file; it checked the header word already.

@@ -10,6 +10,7 @@
 #include "statistics/frequencies_window.h"
 #include "statistics/stats_test_support.h"
 #include "statistics/twelve_number_search.h"
+#include "systems/reduced_system_export.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 
@@ -138,3 +139,15 @@ TEST_F(BuilderExportsTest, MemorandumSendsItsSelectionInCellOrder) {
 }
 
 }  // namespace
+
+TEST(SelectionToBuilderSlots, CellsBeyondTheTenthFillFreeSlotsUnlessMoreThanTenAreSelected) {
+  const std::array<int, 12> some = {5, 0, 7, 0, 0, 0, 0, 0, 0, 0, 81, 90};
+  EXPECT_EQ(SelectionToBuilderSlots(some), (std::vector<std::string>{"5", "81", "7", "90", "", "", "", "", "", ""}));
+  // Eleven numbers: every cell is sent as it is, for the builder to refuse.
+  std::array<int, 20> eleven{};
+  for (std::size_t k = 0; k < 11; ++k) eleven[k + 9] = static_cast<int>(k) + 1;
+  const std::vector<std::string> all = SelectionToBuilderSlots(eleven);
+  ASSERT_EQ(all.size(), 20u);
+  EXPECT_EQ(all[0], "");
+  EXPECT_EQ(all[19], "11");
+}
