@@ -26,6 +26,7 @@
 #include "groups/spy_numbers_window.h"
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
+#include "memorandum/crossword_export_dialog.h"
 #include "memorandum/memorandum_window.h"
 #include "memorandum/sestine_export_dialog.h"
 #include "methods/astral_method_window.h"
@@ -238,6 +239,11 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
        [](App& app) {
          // Nine numbers: quaterna and cinquina offered, terno silver.
          User(app, [&] { app.Form52->OfferGuarantees(9); });
+       }},
+      {"TForm56",
+       [](App& app) {
+         // Five columns chosen: the other box follows.
+         User(app, [&] { app.Form56->ComboBox2->UserSelect(1); });
        }},
       {"TForm55",
        [](App& app) {
