@@ -80,8 +80,12 @@ void ControlView::RelayDoubleClicks(QWidget* target) {
 void ControlView::RelayInputClicks(QWidget* target) {
   auto afterDouble = std::make_shared<bool>(false);
   new EventHook(target, [this, target, afterDouble](QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) {
+      return false;
+    }
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
       case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) *afterDouble = false;
         break;
