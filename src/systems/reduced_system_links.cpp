@@ -1,6 +1,7 @@
 // The reduced-system builder's documents, printing, hand-overs, back link and housekeeping.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -131,39 +132,36 @@ bool Tsistem::HandOver() {
   return true;
 }
 
-void Tsistem::BitBtn9Click() {
+std::optional<std::vector<std::string>> Tsistem::ConfirmedColumns() {
   if (Empty(Memo1)) {
     ShowMessage(app_, Empty(Memo2) ? "Attenzione: devi prima calcolare dei numeri tramite il pulsante 'Calcola'."
                                    : "Attenzione: devi prima confermare i numeri calcolati fin'ora cliccando il "
                                      "pulsante 'Conferma'.");
-    return;
+    return std::nullopt;
   }
-  // Both numbers are read before anything moves, so a text that is not a number changes nothing.
   const int count = ui::StrToInt(Edit14->Text());
+  const std::vector<std::string>& all = Memo1->Lines.Lines();
+  return std::vector<std::string>(all.begin(), all.begin() + std::clamp(count, 0, static_cast<int>(all.size())));
+}
+
+void Tsistem::BitBtn9Click() {
+  // Both numbers are read before anything moves, so a text that is not a number changes nothing.
+  std::optional<std::vector<std::string>> columns = ConfirmedColumns();
+  if (!columns) return;
   SystemCheckExport what;
   what.computedAtDraw = ui::StrToInt(Label50->Caption);
   what.source = kBuilderSource;
-  const std::vector<std::string>& all = Memo1->Lines.Lines();
-  what.columns.assign(all.begin(), all.begin() + std::clamp(count, 0, static_cast<int>(all.size())));
+  what.columns = std::move(*columns);
   what.sourceLines = [this] { return Memo1->Lines.Lines(); };
   what.systemName = Label46->Caption;
   ExportToSystemChecker(app_, what);
 }
 
 void Tsistem::BitBtn11Click() {
-  if (Empty(Memo1)) {
-    ShowMessage(app_, Empty(Memo2) ? "Attenzione: devi prima calcolare dei numeri tramite il pulsante 'Calcola'."
-                                   : "Attenzione: devi prima confermare i numeri calcolati fin'ora cliccando il "
-                                     "pulsante 'Conferma'.");
-    return;
-  }
-  // The count box says how many lines of the confirmed system go; the list never reaches past
-  // the lines the memo holds.
-  const int count = ui::StrToInt(Edit14->Text());
+  const std::optional<std::vector<std::string>> columns = ConfirmedColumns();
+  if (!columns) return;
   const int computedAt = ui::StrToInt(Label50->Caption);
-  const std::vector<std::string>& all = Memo1->Lines.Lines();
-  const std::vector<std::string> columns(all.begin(), all.begin() + std::clamp(count, 0, static_cast<int>(all.size())));
-  ExportToTicketChecker(app_, columns, computedAt);
+  ExportToTicketChecker(app_, *columns, computedAt);
 }
 
 void Tsistem::Pulisci1Click() {

@@ -119,6 +119,10 @@ class Tsistem : public ui::Form {
   // Shows `window`, closes the builder (its back link runs) and gives `window` the focus.
   void GoTo(ui::Form& window);
   void ShowCostsOfConfirmed();
+  // The confirmed columns that the count box asks for, never past the lines Memo1 holds; with none
+  // confirmed, the message saying what to do first and no columns. A count that is not a number
+  // throws ui::ConvertError.
+  std::optional<std::vector<std::string>> ConfirmedColumns();
 
   App& app_;
   std::array<ui::Edit*, 10> slots_{};
