@@ -27,7 +27,7 @@ TForm56::TForm56(App& app) : ui::Form(app.ctx, "TForm56", "Form56"), app_(app) {
   MinimizeBox = false;
   MaximizeBox = false;
   Image1 = Make<ui::Image>(this, "Image1", 0, 0, 300, 200);
-  Image1->Picture = "memorandum_banner";
+  Image1->Picture = "memorandum_backdrop";
   Image1->Stretch = true;
   Panel1 = Make<ui::Panel>(this, "Panel1", 20, 16, 252, 124);
   Panel1->Color = ui::clOlive;

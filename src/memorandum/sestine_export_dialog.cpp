@@ -34,7 +34,7 @@ TForm52::TForm52(App& app) : ui::Form(app.ctx, "TForm52", "Form52"), app_(app) {
   Color = ui::clNavy;
   Image1 = Make<ui::Image>(this, "Image1", 0, 0, 340, 230);
   Image1->Align = ui::Align::Client;
-  Image1->Picture = "memorandum_banner";
+  Image1->Picture = "memorandum_backdrop";
   Image1->Stretch = true;
   Panel8 = Make<ui::Panel>(this, "Panel8", 16, 14, 308, 196);
   Panel8->Color = ui::clOlive;

@@ -59,6 +59,16 @@ ui::Label* MakeCentred(ui::Form& form, ui::Control* parent, const std::string& n
   return label;
 }
 
+// A number on a plate of `ground`.
+ui::Label* MakePlate(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top, int width,
+                     int height, const std::string& caption, int size, ui::Color ground, ui::Color text) {
+  ui::Label* label = kit::MakeFixedLabel(form, parent, name, left, top, width, height, caption,
+                                         kit::MakeFont(size, ui::fsBold, text), ui::Alignment::Center);
+  label->ParentColor = false;
+  label->Color = ground;
+  return label;
+}
+
 }  // namespace
 
 TForm58::TForm58(App& app) : ui::Form(app.ctx, "TForm58", "Form58"), DrawBrowserPanel(app, *this), app_(app) {
@@ -130,13 +140,12 @@ TForm58::TForm58(App& app) : ui::Form(app.ctx, "TForm58", "Form58"), DrawBrowser
   auto* picture = Make<ui::Image>(pyramid, "Image1", 12, 44, 250, 210);
   picture->Picture = "pyramid";
   picture->Stretch = true;
-  n1 = MakeCentred(*this, pyramid, "n1", 107, 50, 60, 34, "x", 20, ui::clPurple);
-  n2 = MakeCentred(*this, pyramid, "n2", 18, 212, 60, 34, "x", 20, ui::clFuchsia);
-  n3 = MakeCentred(*this, pyramid, "n3", 196, 212, 60, 34, "x", 20, ui::clFuchsia);
-  Label3 = MakeCentred(*this, pyramid, "Label3", 97, 136, 80, 44, "?", 26, ui::clMaroon);
-  Label3->Transparent = false;
-  Label3->ParentColor = false;
-  Label3->Color = ui::clAqua;
+  // The three numbers stand on the corners of the pictured pyramid, the result in its middle, each on
+  // a plate of its own colour that the picture frames.
+  n1 = MakePlate(*this, pyramid, "n1", 107, 50, 60, 34, "x", 20, ui::clPurple, ui::clWhite);
+  n2 = MakePlate(*this, pyramid, "n2", 18, 212, 60, 34, "x", 20, ui::clFuchsia, ui::clWhite);
+  n3 = MakePlate(*this, pyramid, "n3", 196, 212, 60, 34, "x", 20, ui::clFuchsia, ui::clWhite);
+  Label3 = MakePlate(*this, pyramid, "Label3", 97, 136, 80, 44, "?", 26, ui::clMaroon, ui::clAqua);
   Image28 = kit::MakeLink(*this, pyramid, "Image28", 12, 262, 32, 32, "info", "Riguardo le Piramidazioni");
   Image28->OnClick = [this] { Image28Click(); };
 
@@ -181,7 +190,7 @@ TForm58::TForm58(App& app) : ui::Form(app.ctx, "TForm58", "Form58"), DrawBrowser
     const int x = 10 + (i % 7) * 68;
     const int y = 30 + (i / 7) * 74;
     auto* slotPicture = Make<ui::Image>(store, "Image" + std::to_string(40 + i), x, y, 62, 68);
-    slotPicture->Picture = "pyramid";
+    slotPicture->Picture = "pyramid_slot";
     slotPicture->Stretch = true;
     ui::Label* slot = kit::MakeFixedLabel(*this, store, "p" + std::to_string(i + 1), x + 13, y + 34, 36, 24, "",
                                           kit::MakeFont(12, ui::fsBold, ui::clRed), ui::Alignment::Center);

@@ -54,7 +54,9 @@ QIcon GlyphPlaceholder() {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  PaintPicturePlaceholder(painter, pixmap.rect(), QString());
+  painter.setPen(QColor(0x5a, 0x6e, 0x8c));
+  painter.setBrush(QColor(0xc9, 0xd8, 0xee));
+  painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
   return QIcon(pixmap);
 }
 

@@ -109,12 +109,16 @@ void ShapeView::SyncOwn(bool) {
 }
 
 ImageView::ImageView(FrontEnd& front, ui::Image& image)
-    : ControlView(front, image), image_(image), picture_(new PictureWidget) {
+    : ControlView(front, image), image_(image), picture_(new PictureWidget(front.Pictures())) {
   SetWidget(picture_);
   RelayClicks();
 }
 
-void ImageView::SyncOwn(bool) { picture_->SetTitle(image_.Picture.empty() ? QString() : Q(front_.ctx.title)); }
+void ImageView::SyncOwn(bool) {
+  // The drawings have no background colour of their own: what they leave empty is transparent
+  // whatever `Transparent` says.
+  picture_->SetPicture(image_.Picture, PicturePlacing{image_.Stretch, image_.Center});
+}
 
 StatusBarView::StatusBarView(FrontEnd& front, ui::StatusBar& bar)
     : ControlView(front, bar), bar_(bar), statusBar_(new StatusBarWidget) {

@@ -66,7 +66,7 @@ class ShapeView : public ControlView {
   ShapeWidget* shapeWidget_;
 };
 
-// The program names its pictures, and no picture files exist: a named picture shows a placeholder.
+// One of the program's own pictures, named by the model (picture_set.h).
 class ImageView : public ControlView {
  public:
   ImageView(FrontEnd& front, ui::Image& image);

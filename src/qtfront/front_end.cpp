@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "qtfront/form_view.h"
+#include "qtfront/picture_set.h"
 #include "qtfront/timer_view.h"
 #include "ui/context.h"
 #include "ui/displays.h"
@@ -99,7 +100,7 @@ class FrontEnd::PushScope {
   FrontEnd& front_;
 };
 
-FrontEnd::FrontEnd(ui::Context& context) : ctx(context) {
+FrontEnd::FrontEnd(ui::Context& context) : ctx(context), pictures_(std::make_unique<PictureSet>()) {
   onTerminated = [] { QCoreApplication::exit(0); };
   AdoptNewForms();
   // Timers tick whether or not their window was ever shown.

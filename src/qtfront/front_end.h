@@ -24,6 +24,7 @@ namespace qtfront {
 
 class ControlView;
 class FormView;
+class PictureSet;
 class TimerView;
 
 class FrontEnd {
@@ -63,6 +64,8 @@ class FrontEnd {
   QWidget* ContentOf(ui::Form& form);
   // The widget showing a control (its form is built on first use); null for controls without one.
   QWidget* WidgetOf(ui::Control& control);
+  // The pictures of this front end's images, drawn when first shown.
+  PictureSet& Pictures() { return *pictures_; }
   // How many times the widgets were brought up to date.
   int SyncCount() const { return syncCount_; }
 
@@ -96,6 +99,7 @@ class FrontEnd {
   ui::Control* OwnerControl(const QWidget* widget) const;
   void EndModalRunsThatAreDone();
 
+  std::unique_ptr<PictureSet> pictures_;
   std::vector<std::unique_ptr<FormView>> forms_;
   std::size_t adopted_ = 0;  // how many of ctx.forms have a view
   std::unordered_map<const ui::Timer*, std::unique_ptr<TimerView>> timers_;

@@ -1,7 +1,6 @@
 // Widgets drawn by the front end.
 #include "qtfront/painted_widgets.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -42,41 +41,6 @@ void PaintFrame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const Q
     painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     rect.adjust(1, 1, -1, -1);
   }
-}
-
-void PaintPicturePlaceholder(QPainter& painter, const QRect& rect, const QString& title) {
-  if (rect.width() < 2 || rect.height() < 2) return;
-  painter.save();
-  QLinearGradient gradient(rect.topLeft(), rect.bottomRight());
-  gradient.setColorAt(0.0, QColor(0xf4, 0xf7, 0xfc));
-  gradient.setColorAt(0.55, QColor(0xc9, 0xd8, 0xee));
-  gradient.setColorAt(1.0, QColor(0x8e, 0xa9, 0xd2));
-  painter.fillRect(rect, gradient);
-  painter.setPen(QColor(0x5a, 0x6e, 0x8c));
-  painter.drawRect(rect.adjusted(0, 0, -1, -1));
-  if (rect.width() > 6 && rect.height() > 6) {
-    painter.setPen(QColor(255, 255, 255, 150));
-    painter.drawRect(rect.adjusted(2, 2, -3, -3));
-  }
-  if (!title.isEmpty() && rect.height() >= 14) {
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setBold(true);
-    font.setItalic(true);
-    // The largest size up to a third of the height at which the title fits the width.
-    int pixels = std::max(6, std::min(rect.height() / 3, 48));
-    font.setPixelSize(pixels);
-    while (pixels > 7 && QFontMetrics(font).horizontalAdvance(title) > rect.width() - 8) {
-      font.setPixelSize(--pixels);
-    }
-    if (QFontMetrics(font).horizontalAdvance(title) <= rect.width() - 4) {
-      painter.setFont(font);
-      painter.setPen(QColor(255, 255, 255, 190));
-      painter.drawText(rect.translated(1, 1), Qt::AlignCenter, title);
-      painter.setPen(QColor(0x2c, 0x3e, 0x5c));
-      painter.drawText(rect, Qt::AlignCenter, title);
-    }
-  }
-  painter.restore();
 }
 
 void PaintBarChart(QPainter& painter, const QRect& rect, const ChartData& chart, const QFont& font) {
@@ -284,15 +248,25 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-void PictureWidget::SetTitle(const QString& title) {
-  if (title == title_) return;
-  title_ = title;
+void PictureWidget::SetPicture(const std::string& name, const PicturePlacing& placing) {
+  if (name == name_ && !(placing < placing_) && !(placing_ < placing)) return;
+  name_ = name;
+  placing_ = placing;
+  warned_ = false;
   update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
+  if (name_.empty()) return;
+  const QPixmap pixmap = pictures_.Render(name_, size(), placing_, devicePixelRatioF());
+  if (pixmap.isNull()) {
+    // A name the set lacks is a fault of the program: the tests walk every image for it.
+    if (!warned_ && !HasPicture(name_)) qWarning("Zandoria: no picture named \"%s\"", name_.c_str());
+    warned_ = true;
+    return;
+  }
   QPainter painter(this);
-  PaintPicturePlaceholder(painter, rect(), title_);
+  painter.drawPixmap(0, 0, pixmap);
 }
 
 void GaugeWidget::SetState(int minValue, int maxValue, int progress, const QColor& fore, const QColor& back,

@@ -1,12 +1,15 @@
-// Widgets the front end draws itself: bevelled panels, shapes, picture placeholders, gauges, bar
-// charts, status bars, animations and up-down arrows. Each holds a copy of what it shows.
+// Widgets the front end draws itself: bevelled panels, shapes, pictures, gauges, bar charts, status
+// bars, animations and up-down arrows. Each holds a copy of what it shows.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "qtfront/picture_set.h"
 
 #include "ui/containers.h"
 #include "ui/displays.h"
@@ -19,8 +22,6 @@ namespace qtfront {
 
 // Draws a 3-D frame `width` pixels wide inside `rect` and shrinks `rect` by it.
 void PaintFrame3D(QPainter& painter, QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width);
-// A stand-in for a picture the program has no file for: a framed gradient with `title` where it fits.
-void PaintPicturePlaceholder(QPainter& painter, const QRect& rect, const QString& title);
 
 struct ChartBarData {
   QString label;
@@ -79,16 +80,23 @@ class ShapeWidget : public QWidget {
   int penWidth_ = 1;
 };
 
+// One of the program's pictures, drawn at the widget's size when first painted.
 class PictureWidget : public QWidget {
  public:
-  using QWidget::QWidget;
-  void SetTitle(const QString& title);
+  explicit PictureWidget(PictureSet& pictures, QWidget* parent = nullptr) : QWidget(parent), pictures_(pictures) {}
+  void SetPicture(const std::string& name, const PicturePlacing& placing);
+  const std::string& Name() const { return name_; }
+  // The picture as the widget shows it (null for a name the set lacks).
+  QPixmap Drawn() const { return pictures_.Render(name_, size(), placing_); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString title_;
+  PictureSet& pictures_;
+  std::string name_;
+  PicturePlacing placing_;
+  bool warned_ = false;
 };
 
 class GaugeWidget : public QWidget {

@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "qtfront/front_end.h"
 #include "qtfront/glyph_icons.h"
+#include "qtfront/picture_set.h"
 #include "qtfront/qt_services.h"
 #include "qtfront/qt_style.h"
 #ifdef ZANDORIA_HAVE_CURL_HTTP
@@ -43,6 +44,8 @@ void ConfigureApplication() {
   // Windows hide and show as the program says; only the end of the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   ChooseIconTheme();
+  // Every window shows the program's logo, unless it has an icon of its own.
+  QApplication::setWindowIcon(ProgramIcon());
 }
 
 int RunZandoria(int argc, char** argv) {

@@ -328,18 +328,48 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
     if (!piece.widget->isEnabled()) continue;
     const QColor behind = Dominant(image, piece.rect);
     double contrast = Contrast(piece.color, behind);
+    // The other colours the text is drawn in: its shadowed twin's, and a shadow the front end gives a
+    // text too close to its background.
+    std::vector<QColor> readers;
     for (const Piece& twin : pieces) {
       if (twin.widget == piece.widget || twin.text != piece.text || !twin.rect.isValid()) continue;
       const QPoint shift = twin.rect.topLeft() - piece.rect.topLeft();
-      if (std::abs(shift.x()) <= 2 && std::abs(shift.y()) <= 2)
-        contrast = std::max(contrast, Contrast(twin.color, behind));
+      if (std::abs(shift.x()) <= 2 && std::abs(shift.y()) <= 2) readers.push_back(twin.color);
     }
-    // A shadow the front end gives a text too close to its background.
     if (const QColor shadow = piece.widget->property(qtfront::kTextShadowProperty).value<QColor>(); shadow.isValid()) {
-      contrast = std::max(contrast, Contrast(shadow, behind));
+      readers.push_back(shadow);
     }
+    for (const QColor& reader : readers) contrast = std::max(contrast, Contrast(reader, behind));
     if (contrast < kLeastContrast) {
       report(piece.widget, quoted + QStringLiteral(" unreadable: %1 on %2").arg(piece.color.name(), behind.name()));
+      continue;
+    }
+    // A text drawn over a picture must read on every part of the picture beneath it, not only on its
+    // main colour: a busy or many-coloured part under a text hides it.
+    if (Opaque(piece.widget)) continue;
+    for (QWidget* other : widgets) {
+      auto* picture = dynamic_cast<qtfront::PictureWidget*>(other);
+      if (picture == nullptr || !Above(piece.widget, other)) continue;
+      const QRect under = piece.rect & InContent(other, other->rect(), content);
+      if (under.width() < 2 || under.height() < 2) continue;
+      const QImage drawn = picture->Drawn().toImage();
+      const QPoint origin = InContent(other, other->rect(), content).topLeft();
+      int hidden = 0;
+      for (int y = under.top(); y <= under.bottom(); ++y) {
+        for (int x = under.left(); x <= under.right(); ++x) {
+          const QRgb pixel = drawn.pixel(x - origin.x(), y - origin.y());
+          if (qAlpha(pixel) < 128) continue;  // the picture leaves the background showing here
+          const QColor colour = QColor::fromRgb(pixel);
+          double best = Contrast(piece.color, colour);
+          for (const QColor& reader : readers) best = std::max(best, Contrast(reader, colour));
+          if (best < kLeastContrast) ++hidden;
+        }
+      }
+      if (hidden * 10 > under.width() * under.height()) {
+        report(piece.widget, quoted + QStringLiteral(" hard to read on the picture \"%1\" beneath it")
+                                          .arg(QString::fromStdString(picture->Name())));
+        break;
+      }
     }
   }
   return problems;

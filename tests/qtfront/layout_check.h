@@ -1,6 +1,6 @@
 // The layout check: what in a shown window a user could not read — a text cut by its control or by
 // a container, a text covered by another control drawn above it, a text too close in colour to
-// what lies behind it.
+// what lies behind it or drawn over a part of a picture it can't be read on.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/app.h"
@@ -59,6 +60,7 @@
 #include "systems/track_record_window.h"
 #include "tickets/ticket_checker_window.h"
 #include "tickets/ticket_hand_over.h"
+#include "windowkit/layout.h"
 
 namespace {
 
@@ -470,6 +472,24 @@ TEST_F(LayoutCheckFinds, ATextTooCloseToItsBackground) {
   const auto problems = qttest::LayoutProblems(front->ContentOf(form));
   ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
   EXPECT_EQ(problems[0].rfind("Label1: \"Stampa i Risultati\" unreadable", 0), 0u);
+}
+
+TEST_F(LayoutCheckFinds, ATextOverAPartOfAPictureItCantBeReadOn) {
+  form.SetBounds(100, 80, 800, 200);
+  form.Color = ui::clNavy;  // white reads on the window: the front end gives the labels no shadow
+  auto* banner = form.Make<ui::Image>(&form, "Image1", 10, 10, 768, 120);
+  banner->Picture = "software_lotto";
+  banner->Stretch = true;
+  // White on the banner's plain blue reads; white across its coloured balls does not.
+  for (auto [name, left, top] : {std::tuple{"Label1", 40, 14}, std::tuple{"Label2", 460, 40}}) {
+    ui::Label* label = AddLabel(name, "I Numeri del Lotto", left, top, 300);
+    label->Font = kit::MakeFont(12, ui::fsBold, ui::clWhite);
+    label->Height = 24;
+    label->Transparent = true;
+  }
+  const auto problems = Problems();
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(problems[0], "Label2: \"I Numeri del Lotto\" hard to read on the picture \"software_lotto\" beneath it");
 }
 
 }  // namespace
