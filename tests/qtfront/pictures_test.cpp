@@ -81,6 +81,16 @@ TEST_F(PicturesOfTheApp, StartingDrawsOnlyThePicturesOfTheMainWindowInSight) {
   EXPECT_EQ(front->Pictures().RenderedCount(), first) << "a second paint draws nothing again";
 }
 
+TEST_F(PicturesOfTheApp, EveryWindowShowsTheLogoAsItsIcon) {
+  for (ui::Form* form : {app->ctx.mainForm, app->ctx.forms.back()}) {
+    const QImage icon = front->WindowOf(*form)->windowIcon().pixmap(32, 32).toImage();
+    EXPECT_TRUE(Drawn(icon, icon.rect())) << form->ClassName;
+  }
+  // The logo's navy ground at its middle's left edge.
+  const QImage logo = qtfront::ProgramIcon().pixmap(64, 64).toImage();
+  EXPECT_EQ(QColor(logo.pixel(5, 32)).name().toStdString(), "#000080");
+}
+
 TEST(PictureSet, EveryDrawingLoadsAndEveryFileIsUsed) {
   qtfront::PictureSet set;
   std::vector<QString> used = qtfront::PictureDrawings();
