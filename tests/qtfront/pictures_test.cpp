@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "methods/pyramids_window.h"
 #include "qt_test_support.h"
 #include "qtfront/painted_widgets.h"
 #include "qtfront/picture_set.h"
+#include "qtfront/qt_style.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -89,6 +91,25 @@ TEST_F(PicturesOfTheApp, EveryWindowShowsTheLogoAsItsIcon) {
   // The logo's navy ground at its middle's left edge.
   const QImage logo = qtfront::ProgramIcon().pixmap(64, 64).toImage();
   EXPECT_EQ(QColor(logo.pixel(5, 32)).name().toStdString(), "#000080");
+}
+
+// The pyramid's three numbers and its result stand on plates of their own colours that the picture
+// draws at the pyramid's corners and middle; a label moved off its plate shows a bare plate.
+TEST_F(PicturesOfTheApp, ThePyramidsNumbersStandOnThePlatesOfThePicture) {
+  TForm58& w = *app->Form58;
+  User([&] { w.Show(); });
+  front->Sync();
+  QWidget* content = front->ContentOf(w);
+  const QImage window = content->grab().toImage();
+  for (ui::Label* label : {w.n1, w.n2, w.n3, w.Label3}) {
+    const QRect at(front->WidgetOf(*label)->mapTo(content, QPoint(0, 0)), QSize(label->Width, label->Height));
+    const QColor plate = QColor::fromRgb(qtfront::ToQColor(label->Color).rgb());
+    // Two pixels beyond each side of the label, at its middle.
+    for (const QPoint& beside : {QPoint(at.left() - 2, at.center().y()), QPoint(at.right() + 2, at.center().y()),
+                                 QPoint(at.center().x(), at.top() - 2), QPoint(at.center().x(), at.bottom() + 2)}) {
+      EXPECT_EQ(QColor(window.pixel(beside)).name(), plate.name()) << label->Name;
+    }
+  }
 }
 
 TEST(PictureSet, EveryDrawingLoadsAndEveryFileIsUsed) {
