@@ -67,15 +67,11 @@ void TForm62::BuildLayout() {
   auto* datePanel = Make<ui::Panel>(this, "Panel4", 8, 210, 262, 240);
   TextLabel(*this, datePanel, "Label12", "Data Odierna", 10, 4, 150, 9, ui::fsBold, ui::clNavy);
   SpeedButton2 = Make<ui::SpeedButton>(datePanel, "SpeedButton2", 8, 26, 24, 24);
-  SpeedButton2->Caption = "<";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
   kit::SetHint(*SpeedButton2, "Spostati Indietro di 1 Mese");
   SpeedButton1 = Make<ui::SpeedButton>(datePanel, "SpeedButton1", 230, 26, 24, 24);
-  SpeedButton1->Caption = ">";
+  SpeedButton1->Glyph = ui::glyph::kNext;
   kit::SetHint(*SpeedButton1, "Spostati in Avanti di 1 Mese");
-  for (ui::SpeedButton* step : {SpeedButton1, SpeedButton2}) {
-    step->Font.Style = ui::fsBold;
-    step->Font.Color = ui::clRed;
-  }
   std::tie(Label9, Label10) =
       MakeShadowedCaption(*this, datePanel, "Label9", "Label10", "", 36, 28, 190, 11, ui::clMaroon);
   Label9->Alignment = ui::Alignment::Center;

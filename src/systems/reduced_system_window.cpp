@@ -142,8 +142,6 @@ void Tsistem::BuildNumberPanel() {
   SpeedButton1->ShowHint = true;
   SpeedButton1->Flat = true;
   SpeedButton1->Glyph = ui::glyph::kRandom;
-  SpeedButton1->Caption = "?";
-  SpeedButton1->Font = BoldFont(10, ui::clWhite);
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   for (int k = 1; k <= 90; ++k) {
     const int row = (k - 1) / 10;

@@ -156,8 +156,6 @@ void TForm60::BuildLowerArea() {
   SpeedButton55 = Make<ui::SpeedButton>(this, "SpeedButton55", 256, 446, 26, 24);
   SpeedButton55->Flat = true;
   SpeedButton55->Glyph = ui::glyph::kRandom;
-  SpeedButton55->Caption = "?";
-  SpeedButton55->Font = BoldFont(10, ui::clWhite);
   kit::SetHint(*SpeedButton55, "Genera Numeri Casuali");
 
   const char* guarantees[3][2] = {
