@@ -96,11 +96,10 @@ void ButtonView::SyncOwn(bool all) {
     kind_ = bitBtn->Kind;
     glyph_ = bitBtn->Glyph;
     icon_ = caption_.empty();
-    QIcon icon = KindIcon(kind_);
-    if (PictureOnly()) {
-      const QIcon own = GlyphIcon(glyph_);
-      icon = !own.isNull() ? own : !icon.isNull() ? icon : GlyphPlaceholder();
-    }
+    // The picture the button names, beside its caption or alone; else its kind's standard one.
+    QIcon icon = glyph_.empty() ? QIcon() : GlyphIcon(glyph_);
+    if (icon.isNull()) icon = KindIcon(kind_);
+    if (icon.isNull() && PictureOnly()) icon = GlyphPlaceholder();
     pushButton_->setIcon(icon);
     SizeChanged();
   }
