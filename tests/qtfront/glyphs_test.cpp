@@ -35,6 +35,18 @@ TEST(OwnGlyphs, EveryNameOfTheSetHasADrawingThatPaints) {
   EXPECT_TRUE(qtfront::GlyphIcon("printer").isNull());
 }
 
+TEST(OwnGlyphs, WithoutAnIconThemeEveryPictureComesFromTheProgramsSet) {
+  const QString theme = QIcon::themeName();
+  const QString fallback = QIcon::fallbackThemeName();
+  QIcon::setThemeName(QStringLiteral("zandoria-no-such-theme"));
+  QIcon::setFallbackThemeName(QStringLiteral("zandoria-no-such-theme"));
+  for (const std::string_view name : ui::glyph::kAll) {
+    EXPECT_TRUE(Paints(qtfront::GlyphIcon(std::string(name)), 16)) << name;
+  }
+  QIcon::setThemeName(theme);
+  QIcon::setFallbackThemeName(fallback);
+}
+
 using GlyphWindowsTest = qttest::AppFrontFixture<>;
 
 // A button's picture: the glyph it names, and whether it is drawn as a picture square. A speed
