@@ -9,6 +9,7 @@
 #include "app/web_addresses.h"
 #include "documents/notepad_text.h"
 #include "systems/reduced_system_window.h"
+#include "ui/glyphs.h"
 #include "ui/text_file.h"
 #include "windowkit/message_box.h"
 #include "windowkit/print_buffer_window.h"
@@ -41,11 +42,11 @@ TMainForm::TMainForm(App& app) : ui::Form(app.ctx, "TMainForm", "MainForm"), app
     button->Flat = true;
     return button;
   };
-  BtnUscita = toolButton("BtnUscita", 0, "Uscita", "notepad_exit");
-  BtnSalva = toolButton("BtnSalva", 1, "Salva", "notepad_save");
+  BtnUscita = toolButton("BtnUscita", 0, "Uscita", ui::glyph::kExit);
+  BtnSalva = toolButton("BtnSalva", 1, "Salva", ui::glyph::kSave);
   BtnSalva->Enabled = false;
-  BtnFont = toolButton("BtnFont", 2, "Font", "notepad_font");
-  ToolButton3 = toolButton("ToolButton3", 3, "Stampa", "notepad_print");
+  BtnFont = toolButton("BtnFont", 2, "Font", ui::glyph::kFont);
+  ToolButton3 = toolButton("ToolButton3", 3, "Stampa", ui::glyph::kPrint);
 
   Memo1 = Make<ui::Memo>(this, "Memo1", 0, 42, 410, 198);
   Memo1->Align = ui::Align::Client;

@@ -1,6 +1,7 @@
 // The controls of the co-occurrence window.
 #include "app/app.h"
 #include "groups/cooccurrence_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -149,6 +150,7 @@ void TForm8::BuildLayout() {
   BitBtn17->OnClick = [this] { BitBtn17Click(); };
   // Not reachable by the user: "Calcola" clicks it to show the details of the first number.
   SpeedButton1 = Make<ui::SpeedButton>(this, "SpeedButton1", 8, 504, 20, 20);
+  SpeedButton1->Glyph = ui::glyph::kFind;  // never shown: the computation clicks it to show the details
   SpeedButton1->Visible = false;
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -78,7 +79,7 @@ void TForm63::BuildLayout() {
   Label21 = label(Panel5, "Label21", 8, 46, "all'Estrazione xxxx");
   SpeedButton3 = Make<ui::SpeedButton>(Panel5, "SpeedButton3", 8, 74, 193, 28);
   SpeedButton3->Caption = "Stampa";
-  SpeedButton3->Glyph = "stampa";
+  SpeedButton3->Glyph = ui::glyph::kPrint;
 
   Panel6 = Make<ui::Panel>(this, "Panel6", 8, 426, 209, 160);
   Label15 = label(Panel6, "Label15", 8, 8, "Esporta i 10 Spiati dal Numero xx", kit::MakeFont(8, ui::fsBold));
@@ -103,7 +104,7 @@ void TForm63::BuildLayout() {
     l->ShowHint = true;
     sp[static_cast<std::size_t>(p)] = l;
   }
-  Image47 = kit::MakeLink(*this, Panel1, "Image47", 324, 60, 30, 30, "tip", kTipPosition);
+  Image47 = kit::MakeLink(*this, Panel1, "Image47", 324, 60, 30, 30, ui::glyph::kTip, kTipPosition);
   CheckBoxJolly = Make<ui::CheckBox>(Panel1, "CheckBoxJolly", 370, 58, 170, 17);
   CheckBoxJolly->Caption = "Includi Numero Jolly";
   CheckBoxJolly->SetChecked(true);
@@ -112,7 +113,7 @@ void TForm63::BuildLayout() {
   CheckBox2->SetChecked(true);
   BitBtn5 = Make<ui::SpeedButton>(Panel1, "BitBtn5", 524, 6, 23, 22);
   BitBtn5->Flat = true;
-  BitBtn5->Glyph = "help";
+  BitBtn5->Glyph = ui::glyph::kHelp;
   BitBtn5->Hint = "Help";
   BitBtn5->ShowHint = true;
 
@@ -153,7 +154,7 @@ void TForm63::BuildLayout() {
     n[k] = kit::MakeFixedLabel(*this, Panel3, "n" + row, 360, y - 1, 26, 16, "0", kit::MakeFont(9, ui::fsBold),
                                ui::Alignment::Center);
   }
-  Image1 = kit::MakeLink(*this, Panel3, "Image1", 500, 32, 30, 30, "tip", kTipRanking);
+  Image1 = kit::MakeLink(*this, Panel3, "Image1", 500, 32, 30, 30, ui::glyph::kTip, kTipRanking);
 
   BuildSestine();
 }

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "groups/weekly_best.h"
 #include "mainwindow/main_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
 #include "windowkit/message_box.h"
@@ -118,13 +119,13 @@ void TForm20::BuildLayout() {
 
   BitBtn13 = Make<ui::SpeedButton>(this, "BitBtn13", 226, 8, 23, 22);
   BitBtn13->Flat = true;
-  BitBtn13->Glyph = "help";
+  BitBtn13->Glyph = ui::glyph::kHelp;
   BitBtn13->Hint = "Help";
   BitBtn13->ShowHint = true;
   Label15 = label(this, "Label15", 256, 12, "Calcola i numeri per l'estrazione numero:", kit::MakeFont(9, ui::fsBold));
   Label16 = label(this, "Label16", 530, 6, "xx", kit::MakeFont(14, ui::fsBold, ui::clBlue));
   BitBtn8 = Make<ui::BitBtn>(this, "BitBtn8", 720, 6, 25, 25);
-  BitBtn8->Glyph = "help";
+  BitBtn8->Glyph = ui::glyph::kHelp;
 
   Panel1 = Make<ui::Panel>(this, "Panel1", 226, 38, 322, 58);
   const kit::RangeBoxes range =

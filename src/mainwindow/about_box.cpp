@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "app/web_addresses.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 
 namespace {
@@ -28,9 +29,10 @@ TForm25::TForm25(App& app) : ui::Form(app.ctx, "TForm25", "Form25"), app_(app) {
   AddText(*this, this, "LabelYear", 88, 62, "Pubblicato nel 2007");
 
   AddText(*this, this, "LabelRequirements", 12, 92, "Requisiti necessari:", 8, ui::fsBold);
-  AddText(*this, this, "LabelCpu", 12, 108, "- Processore pentium");
-  AddText(*this, this, "LabelRam", 12, 122, "- Ram 32 Mb minimo");
-  AddText(*this, this, "LabelSystem", 12, 136, "- Windows *");
+  // What this build needs where it runs.
+  AddText(*this, this, "LabelSystem", 12, 108, "- Linux con un desktop grafico (X11 o Wayland)");
+  AddText(*this, this, "LabelLibraries", 12, 122, "- Librerie Qt 6");
+  AddText(*this, this, "LabelRam", 12, 136, "- Ram 256 Mb minimo");
 
   AddText(*this, this, "LabelTerms1", 12, 160, "Zandoria è un programma gratuito: puoi distribuirlo");
   AddText(*this, this, "LabelTerms2", 12, 174, "liberamente purché senza modifiche e senza scopo di lucro.");
@@ -49,7 +51,7 @@ TForm25::TForm25(App& app) : ui::Form(app.ctx, "TForm25", "Form25"), app_(app) {
   Label2 = AddText(*this, this, "Label2", 12, 274, "", 9, ui::fsBold | ui::fsUnderline, ui::clAqua);
   Label2->Cursor = ui::Cursor::HandPoint;
   BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 12, 304, 388, 30, "Vai alla Pagina Download del Sito Ufficiale",
-                            "download");
+                            ui::glyph::kDownload);
 
   OnShow = [this] { FormShow(); };
   Image6->OnClick = [this] { Image6Click(); };

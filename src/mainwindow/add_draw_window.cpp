@@ -5,6 +5,7 @@
 #include "archive/archive_window.h"
 #include "mainwindow/archive_save.h"
 #include "mainwindow/paste_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/message_box.h"
 
@@ -48,11 +49,11 @@ TForm7::TForm7(App& app) : ui::Form(app.ctx, "TForm7", "Form7"), app_(app) {
 
   BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 8, 284, 100, 30, "Aggiungi");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
-  BitBtn6 = kit::MakeBitBtn(*this, this, "BitBtn6", 116, 284, 100, 30, "Pulisci", "clear");
+  BitBtn6 = kit::MakeBitBtn(*this, this, "BitBtn6", 116, 284, 100, 30, "Pulisci", ui::glyph::kClear);
   BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 224, 284, 100, 30, "Annulla");
   BitBtn2->Kind = ui::BitBtnKind::Cancel;
   BitBtn4 = Make<ui::BitBtn>(this, "BitBtn4", 398, 340, 26, 26);
-  BitBtn4->Glyph = "paste";
+  BitBtn4->Glyph = ui::glyph::kPaste;
   BitBtn4->Hint = "Incolla l'estrazione copiata negli appunti";
   BitBtn4->ShowHint = true;
 

@@ -5,6 +5,7 @@
 #include "archive/archive_window.h"
 #include "mainwindow/archive_save.h"
 #include "mainwindow/main_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/message_box.h"
 
@@ -49,8 +50,8 @@ TForm16::TForm16(App& app) : ui::Form(app.ctx, "TForm16", "Form16"), app_(app) {
   ComboBox2 = fields_.day;
   ComboBox3 = fields_.month;
 
-  BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 8, 268, 100, 30, "Indietro", "arrow_left");
-  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 112, 268, 100, 30, "Avanti", "arrow_right");
+  BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 8, 268, 100, 30, "Indietro", ui::glyph::kPrevious);
+  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 112, 268, 100, 30, "Avanti", ui::glyph::kNext);
   BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 216, 268, 100, 30, "Modifica");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
   BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 320, 268, 100, 30, "Annulla");

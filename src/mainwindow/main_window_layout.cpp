@@ -1,6 +1,7 @@
 // The main window's controls and menu: where each sits, its captions, hints, colours and fonts.
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 
 namespace {
@@ -16,7 +17,7 @@ void TForm1::BuildViewer() {
   kit::MakeLabel(*this, Panel12, "LabelShownDraw", 8, 10, "Estrazione Visualizzata N:", kit::MakeFont(9, ui::fsBold));
   tot = kit::MakeLabel(*this, Panel12, "tot", 186, 8, "tot", kit::MakeFont(12, ui::fsBold, ui::clNavy));
   SpeedButton1 = Make<ui::SpeedButton>(Panel12, "SpeedButton1", 318, 6, 28, 28);
-  SpeedButton1->Glyph = "printer";
+  SpeedButton1->Glyph = ui::glyph::kPrint;
   SpeedButton1->Flat = true;
   SpeedButton1->Hint = "Stampa l'estrazione visualizzata";
   SpeedButton1->ShowHint = true;
@@ -48,10 +49,10 @@ void TForm1::BuildViewer() {
   kit::MakeLabel(*this, Panel12, "LabelDateSlash2", 317, 94, "/", kit::MakeFont(9, ui::fsBold));
   aa = kit::MakeLabel(*this, Panel12, "aa", 324, 94, "___", kit::MakeFont(9, ui::fsBold));
 
-  BitBtn1 = kit::MakeBitBtn(*this, Panel12, "BitBtn1", 8, 116, 90, 28, "Indietro", "arrow_left");
-  BitBtn2 = kit::MakeBitBtn(*this, Panel12, "BitBtn2", 102, 116, 90, 28, "Avanti", "arrow_right");
-  BitBtn3 = kit::MakeBitBtn(*this, Panel12, "BitBtn3", 196, 116, 92, 28, "1° Estrazione", "arrow_first");
-  BitBtn4 = kit::MakeBitBtn(*this, Panel12, "BitBtn4", 292, 116, 92, 28, "Ultima Estraz.", "arrow_last");
+  BitBtn1 = kit::MakeBitBtn(*this, Panel12, "BitBtn1", 8, 116, 90, 28, "Indietro", ui::glyph::kPrevious);
+  BitBtn2 = kit::MakeBitBtn(*this, Panel12, "BitBtn2", 102, 116, 90, 28, "Avanti", ui::glyph::kNext);
+  BitBtn3 = kit::MakeBitBtn(*this, Panel12, "BitBtn3", 196, 116, 92, 28, "1° Estrazione", ui::glyph::kFirst);
+  BitBtn4 = kit::MakeBitBtn(*this, Panel12, "BitBtn4", 292, 116, 92, 28, "Ultima Estraz.", ui::glyph::kLast);
 }
 
 void TForm1::BuildSearch() {
@@ -59,7 +60,7 @@ void TForm1::BuildSearch() {
   kit::MakeLabel(*this, Panel3, "LabelSearch", 8, 12, "Cerca Estrazione N:", kit::MakeFont(8, ui::fsBold));
   Edit7 = Make<ui::Edit>(Panel3, "Edit7", 138, 8, 64, 21);
   SpeedButton3 = Make<ui::SpeedButton>(Panel3, "SpeedButton3", 206, 7, 23, 23);
-  SpeedButton3->Glyph = "refresh";
+  SpeedButton3->Glyph = ui::glyph::kRefresh;
   SpeedButton3->Flat = true;
   SpeedButton3->Hint = "Aggiorna";
   SpeedButton3->ShowHint = true;
@@ -69,8 +70,8 @@ void TForm1::BuildSearch() {
   kit::MakeLabel(*this, Panel3, "LabelStep", 8, 42, "Spostati di ", kit::MakeFont(8, ui::fsBold));
   Edit8 = Make<ui::Edit>(Panel3, "Edit8", 84, 38, 44, 21);
   kit::MakeLabel(*this, Panel3, "LabelStepDraws", 132, 42, "Estrazioni", kit::MakeFont(8, ui::fsBold));
-  BitBtn6 = kit::MakeBitBtn(*this, Panel3, "BitBtn6", 196, 36, 88, 26, "Indietro", "arrow_left");
-  BitBtn7 = kit::MakeBitBtn(*this, Panel3, "BitBtn7", 290, 36, 88, 26, "Avanti", "arrow_right");
+  BitBtn6 = kit::MakeBitBtn(*this, Panel3, "BitBtn6", 196, 36, 88, 26, "Indietro", ui::glyph::kPrevious);
+  BitBtn7 = kit::MakeBitBtn(*this, Panel3, "BitBtn7", 290, 36, 88, 26, "Avanti", ui::glyph::kNext);
 }
 
 void TForm1::BuildLuckyNumbers() {

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "memorandum/memorandum_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/window_parts.h"
 
 namespace {
@@ -37,7 +38,7 @@ void TForm49::BuildLayout() {
   MakeShadowedCaption(*this, this, "LabelImportati", "LabelImportatiTop", "I NUMERI IMPORTATI", 16, 56, 600, 10,
                       ui::clRed);
   Image2 = Make<ui::Image>(this, "Image2", 592, 52, 28, 28);
-  Image2->Picture = "tip";
+  Image2->Picture = ui::glyph::kTip;
   Image2->Hint = kTipHint;
   Image2->ShowHint = true;
   Image2->Cursor = ui::Cursor::HandPoint;
@@ -48,7 +49,7 @@ void TForm49::BuildLayout() {
     const int top = 86 + ((k - 1) / 8) * 32;
     ui::SpeedButton* elimina = Make<ui::SpeedButton>(this, EliminaName(k), left, top, 22, 24);
     elimina->Flat = true;
-    elimina->Glyph = "elimina";
+    elimina->Glyph = ui::glyph::kDelete;
     elimina->Hint = "Elimina";
     elimina->ShowHint = true;
     ui::Edit* slot = Make<ui::Edit>(this, "Edit" + std::to_string(k), left + 24, top, 44, 24);

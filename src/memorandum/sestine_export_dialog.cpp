@@ -67,7 +67,7 @@ TForm52::TForm52(App& app) : ui::Form(app.ctx, "TForm52", "Form52"), app_(app) {
     boxes_[static_cast<std::size_t>(g)] = box;
     labels_[static_cast<std::size_t>(g)] = labelTop;
   }
-  BitBtn1 = kit::MakeBitBtn(*this, Panel8, "BitBtn1", 104, 152, 100, 30, "OK", "ok");
+  BitBtn1 = kit::MakeBitBtn(*this, Panel8, "BitBtn1", 104, 152, 100, 30, "OK");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
   BitBtn1->Default = true;
   BitBtn1->OnClick = [this] { BitBtn1Click(); };

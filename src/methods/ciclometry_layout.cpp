@@ -5,6 +5,7 @@
 #include <string>
 
 #include "methods/ciclometry_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -175,7 +176,7 @@ void TForm67::BuildExportPanel() {
   kit::MakeFixedLabel(*this, Panel3, "Label9", 4, 8, kPanelWidth - 8, kit::CaptionHeight(10),
                       "Esporta i Numeri della Ciclometria", kit::MakeFont(10, ui::fsBold, ui::clWhite),
                       ui::Alignment::Center);
-  Image31 = kit::MakeLink(*this, Panel3, "Image31", kPanelWidth - 34, 6, 24, 24, "tip",
+  Image31 = kit::MakeLink(*this, Panel3, "Image31", kPanelWidth - 34, 6, 24, 24, ui::glyph::kTip,
                           "TIP: Scegli i Numeri da Esportare a MemoranduM Cliccandoci Sopra");
   Image31->Visible = false;
   Image31->OnClick = [this] { Image31Click(); };

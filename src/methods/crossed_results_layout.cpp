@@ -3,6 +3,7 @@
 #include <string>
 
 #include "methods/crossed_results_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -118,7 +119,7 @@ void TForm54::BuildResultPanels() {
   auto* methods = ResultPanel(*this, "Panel1", 86, 162, "I Numeri Segnalati dai Metodi", "Label4", "Label5", ui::clRed);
   SpeedButton3 = Make<ui::SpeedButton>(methods, "SpeedButton3", kRightWidth - 30, 4, 24, 24);
   SpeedButton3->Flat = true;
-  SpeedButton3->Glyph = "help";
+  SpeedButton3->Glyph = ui::glyph::kHelp;
   kit::SetHint(*SpeedButton3, "Help");
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
   WhiteCaption(*this, methods, "Label6", 12, 30, "Metodo delle Distanze");

@@ -1,6 +1,7 @@
 // The controls of the custom method window, with their places, captions and colours.
 #include "app/app.h"
 #include "methods/custom_method_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 
 namespace {
@@ -112,7 +113,7 @@ void TForm45::BuildResults() {
                             kit::MakeFont(12, ui::fsBold, ui::clBlue), ui::Alignment::Center);
   }
   SpeedButton3 = Make<ui::SpeedButton>(this, "SpeedButton3", 520, 376, 25, 25);
-  SpeedButton3->Glyph = "printer";
+  SpeedButton3->Glyph = ui::glyph::kPrint;
   kit::SetHint(*SpeedButton3, "Stampa i Numeri del Metodo Personalizzato");
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
 

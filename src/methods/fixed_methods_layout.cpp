@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "methods/fixed_methods_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 
 namespace {
@@ -50,7 +51,7 @@ void FixedMethodsWindow::BuildLayout() {
     *buttons[k] = b;
   }
   SpeedButton2 = Make<ui::SpeedButton>(this, "SpeedButton2", 462, 8, 24, 246);
-  SpeedButton2->Glyph = "printer";
+  SpeedButton2->Glyph = ui::glyph::kPrint;
   kit::SetHint(*SpeedButton2, "Stampa i Numeri del Metodo");
   SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
 
@@ -120,7 +121,7 @@ void FixedMethodsWindow::BuildBacktestPanel() {
   Animate1->Clip = "FindFile";
   Animate1->Visible = false;
   SpeedButton3 = Make<ui::SpeedButton>(panel, "SpeedButton3", 778, 8, 25, 25);
-  SpeedButton3->Glyph = "printer";
+  SpeedButton3->Glyph = ui::glyph::kPrint;
   kit::SetHint(*SpeedButton3, "Stampa i Risultati");
   SpeedButton3->Visible = false;
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };

@@ -8,6 +8,7 @@
 #include "memorandum/memorandum_export.h"
 #include "methods/astral_method.h"
 #include "statistics/delays_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/click_recompute.h"
 #include "windowkit/draw_browser_panel.h"
 #include "windowkit/draw_range.h"
@@ -161,7 +162,8 @@ void ProposalWindowParts::BuildProposal(ui::Form& form, ui::Control* parent, int
 void ProposalWindowParts::BuildWheel(ui::Form& form, int left, int top, int memoWidth, int height, int printLeft,
                                      int printTop, int printWidth, std::function<void()> onPrint) {
   Memo1 = MakeWheelArea(form, &form, left, top, memoWidth, height);
-  BitBtn18 = kit::MakeBitBtn(form, &form, "BitBtn18", printLeft, printTop, printWidth, 28, "Stampa Sistema", "printer");
+  BitBtn18 = kit::MakeBitBtn(form, &form, "BitBtn18", printLeft, printTop, printWidth, 28, "Stampa Sistema",
+                             ui::glyph::kPrint);
   BitBtn18->OnClick = std::move(onPrint);
 }
 
@@ -203,7 +205,7 @@ ui::Label* MakeDelayedCaption(ui::Form& form, ui::Control* parent, const std::st
 ui::SpeedButton* MakePrintNumbersButton(ui::Form& form, ui::Control* parent, const std::string& name, int left, int top,
                                         int height) {
   auto* button = form.Make<ui::SpeedButton>(parent, name, left, top, 28, height);
-  button->Glyph = "print";
+  button->Glyph = ui::glyph::kPrint;
   kit::SetHint(*button, "Stampa i numeri del metodo");
   return button;
 }

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "memorandum/memorandum_export.h"
 #include "systems/reduced_system_export.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/message_box.h"
 #include "windowkit/report.h"
@@ -111,7 +112,7 @@ TForm58::TForm58(App& app) : ui::Form(app.ctx, "TForm58", "Form58"), DrawBrowser
   auto* print = Make<ui::Panel>(this, "Panel5", 8, 446, 209, 62);
   print->Color = ui::clOlive;
   kit::MakeFixedLabel(*this, print, "Label13", 4, 4, 201, 16, "Stampa le Piramidazioni", white, ui::Alignment::Center);
-  SpeedButton3 = kit::MakeBitBtn(*this, print, "SpeedButton3", 8, 26, 80, 28, "Stampa", "printer");
+  SpeedButton3 = kit::MakeBitBtn(*this, print, "SpeedButton3", 8, 26, 80, 28, "Stampa", ui::glyph::kPrint);
   SpeedButton3->Enabled = false;
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
   Label53 = kit::MakeLabel(*this, print, "Label53", 96, 26, "Stampa non", kit::MakeFont(8, ui::fsBold, ui::clSilver));
@@ -207,7 +208,7 @@ TForm58::TForm58(App& app) : ui::Form(app.ctx, "TForm58", "Form58"), DrawBrowser
   Label1 = kit::MakeLabel(*this, store, "Label1", 136, 262, "* Numero non Inserito Perchè Già Presente",
                           kit::MakeFont(8, ui::fsBold, ui::clYellow));
   Label1->Visible = false;
-  Image31 = kit::MakeLink(*this, store, "Image31", 456, 256, 26, 26, "tip",
+  Image31 = kit::MakeLink(*this, store, "Image31", 456, 256, 26, 26, ui::glyph::kTip,
                           "TIP: Clicca con il mouse sulle piramidi per rimuovere il numero contenuto");
   Image31->Cursor = ui::Cursor::Default;
   Image31->Visible = false;

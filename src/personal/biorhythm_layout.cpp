@@ -3,6 +3,7 @@
 #include <string>
 
 #include "personal/biorhythm_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -42,15 +43,15 @@ void TForm62::BuildLayout() {
   MaskEdit1->Font.Style = ui::fsBold;
   MaskEdit1->SetText("01/01/1970");
   TextLabel(*this, birthPanel, "Label2", "Formato: gg/mm/aaaa", 10, 62, 140);
-  Image27 = Picture(*this, birthPanel, "Image27", "dischetto",
+  Image27 = Picture(*this, birthPanel, "Image27", ui::glyph::kSave,
                     "Clicca col Tasto Sinistro per Salvare Questa Data (Clicca col tasto destro per vedere le date "
                     "salvate).",
                     134, 28, 32);
   Image31 =
-      Picture(*this, birthPanel, "Image31", "gomma",
+      Picture(*this, birthPanel, "Image31", ui::glyph::kClear,
               "Elimina Una Data Salvata (clicca col tasto destro per scegliere una data da eliminare).", 174, 28, 32);
   Image31->Visible = false;
-  Image47 = Picture(*this, birthPanel, "Image47", "tip",
+  Image47 = Picture(*this, birthPanel, "Image47", ui::glyph::kTip,
                     "TIP: Passa con il mouse sopra l'icona (Dischetto) per vederne la spiegazione.", 232, 4, 22);
   PopupMenu1 = MakeMenu<ui::PopupMenu>("PopupMenu1");
   PopupMenu2 = MakeMenu<ui::PopupMenu>("PopupMenu2");
@@ -66,15 +67,11 @@ void TForm62::BuildLayout() {
   auto* datePanel = Make<ui::Panel>(this, "Panel4", 8, 210, 262, 240);
   TextLabel(*this, datePanel, "Label12", "Data Odierna", 10, 4, 150, 9, ui::fsBold, ui::clNavy);
   SpeedButton2 = Make<ui::SpeedButton>(datePanel, "SpeedButton2", 8, 26, 24, 24);
-  SpeedButton2->Caption = "<";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
   kit::SetHint(*SpeedButton2, "Spostati Indietro di 1 Mese");
   SpeedButton1 = Make<ui::SpeedButton>(datePanel, "SpeedButton1", 230, 26, 24, 24);
-  SpeedButton1->Caption = ">";
+  SpeedButton1->Glyph = ui::glyph::kNext;
   kit::SetHint(*SpeedButton1, "Spostati in Avanti di 1 Mese");
-  for (ui::SpeedButton* step : {SpeedButton1, SpeedButton2}) {
-    step->Font.Style = ui::fsBold;
-    step->Font.Color = ui::clRed;
-  }
   std::tie(Label9, Label10) =
       MakeShadowedCaption(*this, datePanel, "Label9", "Label10", "", 36, 28, 190, 11, ui::clMaroon);
   Label9->Alignment = ui::Alignment::Center;
@@ -154,13 +151,13 @@ void TForm62::BuildLayout() {
     signs.frecciagiu = Sign(*this, "frecciagiu" + s, "\u2193", ui::clRed, "In Fase di Calo", 584, top);
     signs.best = Sign(*this, row.best, "\u20AC", ui::clOlive, row.bestHint, 624, top);
   }
-  Image80 = Picture(*this, this, "Image80", "tip", "TIP: Passa con il mouse sopra le icone per vederne la spiegazione.",
-                    668, 246, 22);
+  Image80 = Picture(*this, this, "Image80", ui::glyph::kTip,
+                    "TIP: Passa con il mouse sopra le icone per vederne la spiegazione.", 668, 246, 22);
   Image80->Visible = false;
 
   BitBtn17 = kit::MakeBitBtn(*this, this, "BitBtn17", 278, 372, 182, 34, "Esporta a MemoranduM");
   BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 466, 372, 110, 34, "Pulisci");
-  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 582, 372, 150, 34, "Stampa Schermata", "print");
+  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 582, 372, 150, 34, "Stampa Schermata", ui::glyph::kPrint);
   for (ui::BitBtn* b : {BitBtn17, BitBtn3, BitBtn4}) b->Enabled = false;
   BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 738, 372, 99, 34, "Chiudi");
   BitBtn2->Kind = ui::BitBtnKind::Close;

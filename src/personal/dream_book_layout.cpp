@@ -2,6 +2,7 @@
 #include <string>
 
 #include "personal/dream_book_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 
 namespace {
@@ -14,7 +15,7 @@ ui::Label* PanelTitle(ui::Form& form, ui::Control* panel, const std::string& nam
 }
 
 ui::Image* TipImage(ui::Form& form, ui::Control* panel, const std::string& name, const std::string& hint) {
-  auto* tip = kit::MakeLink(form, panel, name, panel->Width - 28, 3, 22, 22, "tip", hint);
+  auto* tip = kit::MakeLink(form, panel, name, panel->Width - 28, 3, 22, 22, ui::glyph::kTip, hint);
   tip->Visible = false;
   return tip;
 }
@@ -48,7 +49,7 @@ void TForm61::BuildLayout() {
   SpeedButton1 = kit::MakeHelpButton(*this, wordPanel, "SpeedButton1", wordPanel->Width - 30, 3);
   Edit1 = Make<ui::Edit>(wordPanel, "Edit1", 10, 48, 196, 26);
   Edit1->Font.Size = 11;
-  BitBtn1 = kit::MakeBitBtn(*this, wordPanel, "BitBtn1", 214, 46, 112, 30, "Cerca Numeri", "find");
+  BitBtn1 = kit::MakeBitBtn(*this, wordPanel, "BitBtn1", 214, 46, 112, 30, "Cerca Numeri", ui::glyph::kFind);
   ProgressBar1 = Make<ui::ProgressBar>(wordPanel, "ProgressBar1", 10, 86, 316, 16);
   ProgressBar1->Max = 16000;
   ProgressBar1->Smooth = true;
@@ -90,11 +91,11 @@ void TForm61::BuildLayout() {
   Edit2 = Make<ui::Edit>(this, "Edit2", 352, 414, 220, 26);
   Edit2->Font.Size = 10;
   Edit2->Enabled = false;
-  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 580, 412, 212, 30, "Cerca Parola Chiave", "find");
+  BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 580, 412, 212, 30, "Cerca Parola Chiave", ui::glyph::kFind);
   kit::SetHint(*BitBtn4, "Cerca tra i risultati");
   BitBtn4->Enabled = false;
 
-  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 352, 450, 142, 30, "Stampa Risultati", "print");
+  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 352, 450, 142, 30, "Stampa Risultati", ui::glyph::kPrint);
   BitBtn5->Enabled = false;
   BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 502, 450, 142, 30, "Pulisci Tutto");
   BitBtn3->Enabled = false;

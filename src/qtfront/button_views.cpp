@@ -98,11 +98,10 @@ void ButtonView::SyncOwn(bool all) {
     kind_ = bitBtn->Kind;
     glyph_ = bitBtn->Glyph;
     icon_ = caption_.empty();
-    QIcon icon = KindIcon(kind_);
-    if (PictureOnly()) {
-      const QIcon own = GlyphIcon(glyph_);
-      icon = !own.isNull() ? own : !icon.isNull() ? icon : GlyphPlaceholder();
-    }
+    // The picture the button names, beside its caption or alone; else its kind's standard one.
+    QIcon icon = glyph_.empty() ? QIcon() : GlyphIcon(glyph_);
+    if (icon.isNull()) icon = KindIcon(kind_);
+    if (icon.isNull() && PictureOnly()) icon = GlyphPlaceholder();
     pushButton_->setIcon(icon);
     SizeChanged();
   }
@@ -152,19 +151,27 @@ std::string SpeedButtonView::ToolTip() const {
 
 QString SpeedButtonView::FitText() const { return WithoutMnemonics(Q(button_.Caption)); }
 
+int SpeedButtonView::FitOverhead() const {
+  const bool beside = toolButton_->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+  return 6 + (beside ? toolButton_->iconSize().width() + 4 : 0);
+}
+
 void SpeedButtonView::SyncOwn(bool all) {
   if (all || caption_ != button_.Caption || glyph_ != button_.Glyph) {
     caption_ = button_.Caption;
     glyph_ = button_.Glyph;
     toolButton_->setText(Q(caption_));
     const bool glyphOnly = caption_.empty() && !glyph_.empty();
-    QIcon icon;
-    if (glyphOnly) {
-      icon = GlyphIcon(glyph_);
-      if (icon.isNull()) icon = GlyphPlaceholder();
-    }
+    QIcon icon = glyph_.empty() ? QIcon() : GlyphIcon(glyph_);
+    if (icon.isNull() && glyphOnly) icon = GlyphPlaceholder();
     toolButton_->setIcon(icon);
-    toolButton_->setToolButtonStyle(glyphOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+    // A caption with a picture stands under it on a button tall enough for both (a tool bar's),
+    // beside it on a low one.
+    const bool under = button_.Height >= 32;
+    toolButton_->setToolButtonStyle(glyphOnly       ? Qt::ToolButtonIconOnly
+                                    : icon.isNull() ? Qt::ToolButtonTextOnly
+                                    : under         ? Qt::ToolButtonTextUnderIcon
+                                                    : Qt::ToolButtonTextBesideIcon);
     SizeChanged();
   }
   if (all || flat_ != button_.Flat) {

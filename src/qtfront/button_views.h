@@ -46,7 +46,7 @@ class SpeedButtonView : public ControlView {
  protected:
   void SyncOwn(bool all) override;
   QString FitText() const override;
-  int FitOverhead() const override { return 6; }
+  int FitOverhead() const override;
   Fill Background() const override { return Fill::Button; }
   std::string ToolTip() const override;
   // A flat button shows its parent's colour, pressed or not; a raised one the button face.

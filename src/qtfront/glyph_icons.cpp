@@ -1,79 +1,89 @@
-// Button pictures from the icon theme.
+// Button pictures from the icon theme, or the program's own drawings.
 #include "qtfront/glyph_icons.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
+#include <QSvgRenderer>
+#include <algorithm>
 #include <array>
+
+#include "ui/glyphs.h"
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void RegisterGlyphResources() { Q_INIT_RESOURCE(glyphs); }
 
 namespace qtfront {
 
 namespace {
 
-enum class Drawn { None, Printer, Paste };
-
-struct GlyphLook {
+struct ThemeNames {
   const char* glyph;
-  std::array<const char*, 2> themeNames;  // freedesktop icon names, the first found wins
-  QStyle::StandardPixmap standard;
-  Drawn drawn;  // where Qt has no standard icon of the function
+  std::array<const char*, 2> names;  // freedesktop icon names, the first found wins
 };
 
-constexpr std::array<GlyphLook, 13> kLooks = {{
-    {"printer", {"document-print", "printer"}, QStyle::SP_CustomBase, Drawn::Printer},
-    {"previous", {"go-previous", nullptr}, QStyle::SP_ArrowLeft, Drawn::None},
-    {"arrow_left", {"go-previous", nullptr}, QStyle::SP_ArrowLeft, Drawn::None},
-    {"next", {"go-next", nullptr}, QStyle::SP_ArrowRight, Drawn::None},
-    {"arrow_right", {"go-next", nullptr}, QStyle::SP_ArrowRight, Drawn::None},
-    {"arrow_first", {"go-first", nullptr}, QStyle::SP_MediaSkipBackward, Drawn::None},
-    {"arrow_last", {"go-last", nullptr}, QStyle::SP_MediaSkipForward, Drawn::None},
-    {"paste", {"edit-paste", nullptr}, QStyle::SP_CustomBase, Drawn::Paste},
-    {"help", {"help-browser", "help-contents"}, QStyle::SP_DialogHelpButton, Drawn::None},
-    {"refresh", {"view-refresh", nullptr}, QStyle::SP_BrowserReload, Drawn::None},
-    {"clear", {"edit-clear", nullptr}, QStyle::SP_LineEditClearButton, Drawn::None},
-    {"download", {"go-down", "document-save"}, QStyle::SP_ArrowDown, Drawn::None},
-    {"calcola", {"accessories-calculator", nullptr}, QStyle::SP_MediaPlay, Drawn::None},
+// Pictures without a standard name ("random") come from the program's own set only.
+constexpr std::array<ThemeNames, 18> kThemeNames = {{
+    {ui::glyph::kPrint, {"document-print", nullptr}},
+    {ui::glyph::kDelete, {"edit-delete", nullptr}},
+    {ui::glyph::kOpen, {"document-open", nullptr}},
+    {ui::glyph::kSave, {"document-save", nullptr}},
+    {ui::glyph::kClear, {"edit-clear", nullptr}},
+    {ui::glyph::kPrevious, {"go-previous", nullptr}},
+    {ui::glyph::kNext, {"go-next", nullptr}},
+    {ui::glyph::kFirst, {"go-first", nullptr}},
+    {ui::glyph::kLast, {"go-last", nullptr}},
+    {ui::glyph::kHelp, {"help-browser", "help-contents"}},
+    {ui::glyph::kTip, {"dialog-information", nullptr}},
+    {ui::glyph::kCalculate, {"accessories-calculator", nullptr}},
+    {ui::glyph::kPaste, {"edit-paste", nullptr}},
+    {ui::glyph::kRefresh, {"view-refresh", nullptr}},
+    {ui::glyph::kDownload, {"go-down", nullptr}},
+    {ui::glyph::kExit, {"application-exit", nullptr}},
+    {ui::glyph::kFont, {"preferences-desktop-font", nullptr}},
+    {ui::glyph::kFind, {"edit-find", nullptr}},
 }};
 
-QIcon DrawnIcon(Drawn drawn) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setPen(QColor(60, 60, 60));
-  if (drawn == Drawn::Printer) {
-    painter.setBrush(Qt::white);
-    painter.drawRect(4, 1, 7, 5);  // paper in
-    painter.setBrush(QColor(170, 170, 170));
-    painter.drawRect(1, 6, 13, 6);  // body
-    painter.setBrush(Qt::white);
-    painter.drawRect(4, 10, 7, 5);  // paper out
-  } else {
-    painter.setBrush(QColor(196, 160, 0));
-    painter.drawRect(2, 2, 10, 13);  // clipboard
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 6, 8, 9);  // sheet
-    painter.setBrush(QColor(120, 120, 120));
-    painter.drawRect(5, 1, 4, 2);  // clip
-  }
-  return QIcon(pixmap);
-}
-
-}  // namespace
-
-QIcon GlyphIcon(const std::string& glyph) {
-  for (const GlyphLook& look : kLooks) {
-    if (glyph != look.glyph) continue;
-    for (const char* name : look.themeNames) {
+QIcon ThemeIcon(const std::string& glyph) {
+  for (const ThemeNames& entry : kThemeNames) {
+    if (glyph != entry.glyph) continue;
+    for (const char* name : entry.names) {
       if (name == nullptr) continue;
       const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
       if (!icon.isNull()) return icon;
     }
-    if (look.drawn != Drawn::None) return DrawnIcon(look.drawn);
-    return QApplication::style()->standardIcon(look.standard);
   }
   return {};
+}
+
+}  // namespace
+
+bool IsGlyphName(const std::string& name) {
+  return std::find(ui::glyph::kAll.begin(), ui::glyph::kAll.end(), name) != ui::glyph::kAll.end();
+}
+
+QIcon OwnGlyphIcon(const std::string& glyph) {
+  static const bool registered = (RegisterGlyphResources(), true);
+  (void)registered;
+  if (!IsGlyphName(glyph)) return {};
+  QSvgRenderer renderer(QStringLiteral(":/glyphs/%1.svg").arg(QString::fromStdString(glyph)));
+  if (!renderer.isValid()) return {};
+  // Drawn at the sizes buttons and tip icons ask for, so no size is scaled from a bitmap.
+  QIcon icon;
+  for (const int size : {16, 20, 22, 24, 32, 48}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+QIcon GlyphIcon(const std::string& glyph) {
+  const QIcon themed = ThemeIcon(glyph);
+  return themed.isNull() ? OwnGlyphIcon(glyph) : themed;
 }
 
 void ChooseIconTheme() {

@@ -1,5 +1,5 @@
-// Icons for the pictures the program names on its buttons: the desktop's icon theme first, Qt's
-// standard icons where the theme has none.
+// Icons for the pictures the program names on its buttons (ui/glyphs.h): the desktop's icon theme
+// first, the program's own drawings where the theme has none.
 #pragma once
 
 #include <QIcon>
@@ -7,8 +7,14 @@
 
 namespace qtfront {
 
-// The icon of a button picture ("printer", "previous", "paste", "help"...); null for a name it doesn't know.
+// The icon of a button picture ("print", "previous", "delete"...); null for a name it doesn't know.
 QIcon GlyphIcon(const std::string& glyph);
+
+// The program's own drawing of a button picture, whatever the theme; null when none was drawn.
+QIcon OwnGlyphIcon(const std::string& glyph);
+
+// Whether `name` is one of the button pictures (a picture control may show one, as the tip icons do).
+bool IsGlyphName(const std::string& name);
 
 // Lets the icon lookup fall back on an icon theme installed here when the desktop names none.
 void ChooseIconTheme();

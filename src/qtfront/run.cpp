@@ -46,17 +46,26 @@ void ConfigureApplication() {
   ChooseIconTheme();
   // Every window shows the program's logo, unless it has an icon of its own.
   QApplication::setWindowIcon(ProgramIcon());
+  SpeakItalian();
+}
+
+bool SpeakItalian() {
+  const QLocale italian(QLocale::Italian, QLocale::Italy);
+  QLocale::setDefault(italian);
+  // Owned by the application, so Qt's dialogs keep their texts for the whole run.
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator)) {
+    return true;
+  }
+  delete translator;
+  return false;
 }
 
 int RunZandoria(int argc, char** argv) {
   QApplication application(argc, argv);
   ConfigureApplication();
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-  QTranslator translator;
-  if (translator.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&translator);
-  }
 
   const std::filesystem::path dataDir = DefaultDataFolder();
   if (const std::string error = PrepareDataFolder(dataDir); !error.empty()) {

@@ -8,6 +8,8 @@
 #include "qtfront/display_views.h"
 #include "qtfront/edit_views.h"
 #include "qtfront/front_end.h"
+#include "qtfront/glyph_icons.h"
+#include "qtfront/glyph_image_view.h"
 #include "ui/ui.h"
 
 namespace qtfront {
@@ -47,7 +49,11 @@ std::unique_ptr<ControlView> MakeView(FrontEnd& front, ui::Control& control) {
     return std::make_unique<TabSheetView>(front, *c, tabs);
   }
   if (auto* c = As<ui::Shape>(control)) return std::make_unique<ShapeView>(front, *c);
-  if (auto* c = As<ui::Image>(control)) return std::make_unique<ImageView>(front, *c);
+  if (auto* c = As<ui::Image>(control)) {
+    // A picture that names a button picture (a tip icon) shows that icon, not artwork.
+    if (IsGlyphName(c->Picture)) return std::make_unique<GlyphImageView>(front, *c);
+    return std::make_unique<ImageView>(front, *c);
+  }
   if (auto* c = As<ui::StatusBar>(control)) return std::make_unique<StatusBarView>(front, *c);
   if (auto* c = As<ui::Gauge>(control)) return std::make_unique<GaugeView>(front, *c);
   if (auto* c = As<ui::ProgressBar>(control)) return std::make_unique<ProgressBarView>(front, *c);

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "statistics/delays_window.h"
 #include "statistics/frequencies_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/window_parts.h"
 
 TForm50::TForm50(App& app) : ui::Form(app.ctx, "TForm50", "Form50"), app_(app) {
@@ -51,10 +52,10 @@ TForm50::TForm50(App& app) : ui::Form(app.ctx, "TForm50", "Form50"), app_(app) {
       MakeShadowedCaption(*this, Panel6, "Label111", "Label112", "Cambia Estrazione", 8, 6, 150, 8, ui::clRed);
   SpeedButton2 = Make<ui::SpeedButton>(Panel6, "SpeedButton2", 34, 30, 49, 25);
   SpeedButton2->Hint = "Spostati alla Estrazione Precedente";
-  SpeedButton2->Glyph = "previous";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
   SpeedButton1 = Make<ui::SpeedButton>(Panel6, "SpeedButton1", 84, 30, 49, 25);
   SpeedButton1->Hint = "Spostati alla Estrazione Successiva";
-  SpeedButton1->Glyph = "next";
+  SpeedButton1->Glyph = ui::glyph::kNext;
   for (ui::SpeedButton* b : {SpeedButton2, SpeedButton1}) {
     b->Flat = true;
     b->ShowHint = true;

@@ -7,6 +7,7 @@
 #include "app/web_addresses.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_export.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/print_buffer_window.h"
 #include "windowkit/window_parts.h"
@@ -100,10 +101,10 @@ TForm30::TForm30(App& app) : ui::Form(app.ctx, "TForm30", "Form30"), app_(app) {
       MakeShadowedCaption(*this, Panel6, "Label111", "Label112", "Cambia Estrazione", 0, 6, 216, 9, ui::clRed);
   SpeedButton2 = Make<ui::SpeedButton>(Panel6, "SpeedButton2", 16, 40, 49, 25);
   SpeedButton2->Hint = "Spostati alla Estrazione Precedente";
-  SpeedButton2->Glyph = "previous";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
   SpeedButton1 = Make<ui::SpeedButton>(Panel6, "SpeedButton1", 66, 40, 49, 25);
   SpeedButton1->Hint = "Spostati alla Estrazione Successiva";
-  SpeedButton1->Glyph = "next";
+  SpeedButton1->Glyph = ui::glyph::kNext;
   for (ui::SpeedButton* b : {SpeedButton2, SpeedButton1}) {
     b->Flat = true;
     b->ShowHint = true;

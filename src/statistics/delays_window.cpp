@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_export.h"
 #include "statistics/bar_chart_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/click_recompute.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
@@ -134,8 +135,8 @@ TForm2::TForm2(App& app) : ui::Form(app.ctx, "TForm2", "Form2"), app_(app) {
     b->Flat = true;
     b->ShowHint = true;
   }
-  SpeedButton2->Glyph = "previous";
-  SpeedButton1->Glyph = "next";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
+  SpeedButton1->Glyph = ui::glyph::kNext;
   MakeShadowedCaption(*this, Panel6, "LabelCambia", "LabelCambiaTop", "Cambia Estrazione", 0, 88, 150, 8, ui::clRed);
 
   BitBtn1->OnClick = [this] { BitBtn1Click(); };

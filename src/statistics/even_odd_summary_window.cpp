@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "statistics/even_odd_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/report.h"
 
@@ -79,7 +80,7 @@ TForm15b::TForm15b(App& app) : ui::Form(app.ctx, "TForm15b", "Form15b"), app_(ap
   ComboBox10->Items.Assign({"Ritardo", "Sortite", "Frequenza", "Sortita Prevista"});
   ComboBox10->SetText("Ritardo");
   ProgressBar1 = Make<ui::ProgressBar>(Panel6, "ProgressBar1", 14, 52, 308, 8);
-  BitBtn6 = kit::MakeBitBtn(*this, this, "BitBtn6", 508, 335, 118, 27, "Stampa", "printer");
+  BitBtn6 = kit::MakeBitBtn(*this, this, "BitBtn6", 508, 335, 118, 27, "Stampa", ui::glyph::kPrint);
   BitBtn1 = Make<ui::BitBtn>(this, "BitBtn1", 508, 367, 118, 27);
   BitBtn1->Kind = ui::BitBtnKind::Abort;
   BitBtn1->Caption = "Chiudi";

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "statistics/even_odd_patterns.h"
 #include "statistics/even_odd_summary_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
 
@@ -60,10 +61,10 @@ TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowser
   for (const EvenOddPattern& p : kEvenOddPatterns) patterns.emplace_back(p.text);
   ComboBox2->Items.Assign(patterns);
   ComboBox2->SetText("Solo Pari");
-  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 290, 119, 241, 25, "Calcola", "calcola");
+  BitBtn5 = kit::MakeBitBtn(*this, this, "BitBtn5", 290, 119, 241, 25, "Calcola", ui::glyph::kCalculate);
   BitBtn7 = Make<ui::SpeedButton>(this, "BitBtn7", 560, 122, 23, 21);
   BitBtn7->Flat = true;
-  BitBtn7->Glyph = "help";
+  BitBtn7->Glyph = ui::glyph::kHelp;
   BitBtn7->Hint = "Help";
   BitBtn7->ShowHint = true;
 

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_export.h"
 #include "statistics/bar_chart_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/click_recompute.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
@@ -114,10 +115,10 @@ TForm3::TForm3(App& app) : ui::Form(app.ctx, "TForm3", "Form3"), app_(app) {
       MakeShadowedCaption(*this, Panel6, "Label114", "Label113", "4000", 39, 30, 89, 12, ui::clBlue);
   SpeedButton2 = Make<ui::SpeedButton>(Panel6, "SpeedButton2", 34, 60, 49, 25);
   SpeedButton2->Hint = "Spostati alla Estrazione Precedente";
-  SpeedButton2->Glyph = "previous";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
   SpeedButton1 = Make<ui::SpeedButton>(Panel6, "SpeedButton1", 84, 60, 49, 25);
   SpeedButton1->Hint = "Spostati alla Estrazione Successiva";
-  SpeedButton1->Glyph = "next";
+  SpeedButton1->Glyph = ui::glyph::kNext;
   for (ui::SpeedButton* b : {SpeedButton2, SpeedButton1}) {
     b->Flat = true;
     b->ShowHint = true;

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "statistics/set_results_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/busy_animation.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
@@ -57,6 +58,7 @@ SetAnalysisWindow::SetAnalysisWindow(App& app, const std::string& className, con
   Animate1->Visible = false;
   BitBtn7 = Make<ui::SpeedButton>(this, "BitBtn7", 600, 108, 23, 21);
   BitBtn7->Flat = true;
+  BitBtn7->Glyph = ui::glyph::kHelp;
   BitBtn7->Hint = "Help";
   BitBtn7->ShowHint = true;
   BitBtn7->OnClick = [this] { BitBtn7Click(); };

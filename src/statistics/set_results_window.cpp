@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "statistics/set_analysis_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -113,12 +114,12 @@ SetResultsWindow::SetResultsWindow(App& app, const std::string& className, const
   SpeedButton2 = Make<ui::SpeedButton>(stepPanel, "SpeedButton2", 8, 36, 40, 30);
   SpeedButton2->Hint = "Spostati alla Estrazione Precedente";
   SpeedButton2->ShowHint = true;
-  SpeedButton2->Glyph = "previous";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
   SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
   SpeedButton1 = Make<ui::SpeedButton>(stepPanel, "SpeedButton1", 180, 36, 40, 30);
   SpeedButton1->Hint = "Spostati alla Estrazione Successiva";
   SpeedButton1->ShowHint = true;
-  SpeedButton1->Glyph = "next";
+  SpeedButton1->Glyph = ui::glyph::kNext;
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   std::tie(Label105, Label25) =
       MakeShadowedCaption(*this, stepPanel, "Label105", "Label25", "Estrazione", 56, 8, 116, 8, ui::clRed);

@@ -5,6 +5,7 @@
 #include "memorandum/memorandum_window.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -108,7 +109,7 @@ void TForm55::BuildGrid() {
 
   BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 8, 312, 130, 27, "Calcola");
   BitBtn2->Font = BoldFont(9, ui::clBlack);
-  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 144, 312, 36, 27, "", "dice");
+  BitBtn1 = kit::MakeBitBtn(*this, this, "BitBtn1", 144, 312, 36, 27, "", ui::glyph::kRandom);
   kit::SetHint(*BitBtn1, "Genera Numeri Casuali");
   BitBtn4 = kit::MakeBitBtn(*this, this, "BitBtn4", 186, 312, 134, 27, "Pulisci Tutto");
   BitBtn4->Font = BoldFont(9, ui::clBlack);
@@ -193,7 +194,7 @@ void TForm55::BuildPanels() {
   olive(&Panel4, "Panel4", 328, 588, 307, "Label6", "Label11", "Stampa");
   SpeedButton3 = Make<ui::SpeedButton>(Panel4, "SpeedButton3", 10, 30, 287, 30);
   SpeedButton3->Caption = "Stampa il Tuo Sistema";
-  SpeedButton3->Glyph = "print";
+  SpeedButton3->Glyph = ui::glyph::kPrint;
   kit::SetHint(*SpeedButton3, "Stampa il Tuo Sistema Cruciverba");
   // The system's name holds a file name of any length: its room is fixed.
   Label46 = kit::MakeFixedLabel(*this, Panel4, "Label46", 10, 72, 287, 16, "Sistema: Nuovo Cruciverba",

@@ -5,6 +5,7 @@
 #include "memorandum/memorandum_window.h"
 #include "systems/crossword_window.h"
 #include "systems/sestine_systems_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/document_files.h"
 #include "windowkit/layout.h"
 
@@ -140,9 +141,7 @@ void Tsistem::BuildNumberPanel() {
   SpeedButton1->Hint = "Genera Numeri Casuali";
   SpeedButton1->ShowHint = true;
   SpeedButton1->Flat = true;
-  SpeedButton1->Glyph = "dice";
-  SpeedButton1->Caption = "?";
-  SpeedButton1->Font = BoldFont(10, ui::clWhite);
+  SpeedButton1->Glyph = ui::glyph::kRandom;
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   for (int k = 1; k <= 90; ++k) {
     const int row = (k - 1) / 10;
@@ -245,7 +244,7 @@ void Tsistem::BuildCommands() {
   kit::MakeLabel(*this, this, "LabelStampa", 306, 560, "Stampa", BoldFont(8, ui::clNavy));
   SpeedButton3 = Make<ui::SpeedButton>(this, "SpeedButton3", 370, 554, 226, 25);
   SpeedButton3->Caption = "Stampa il Tuo Sistema";
-  SpeedButton3->Glyph = "print";
+  SpeedButton3->Glyph = ui::glyph::kPrint;
 
   BitBtn6->OnClick = [this] { BitBtn6Click(); };
   BitBtn7->OnClick = [this] { SalvaConNome1->Click(); };

@@ -5,6 +5,7 @@
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_catalogue.h"
 #include "systems/sestine_systems_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 #include "windowkit/window_parts.h"
 
@@ -154,9 +155,7 @@ void TForm60::BuildLowerArea() {
   }
   SpeedButton55 = Make<ui::SpeedButton>(this, "SpeedButton55", 256, 446, 26, 24);
   SpeedButton55->Flat = true;
-  SpeedButton55->Glyph = "dice";
-  SpeedButton55->Caption = "?";
-  SpeedButton55->Font = BoldFont(10, ui::clWhite);
+  SpeedButton55->Glyph = ui::glyph::kRandom;
   kit::SetHint(*SpeedButton55, "Genera Numeri Casuali");
 
   const char* guarantees[3][2] = {
@@ -214,7 +213,7 @@ void TForm60::BuildLowerArea() {
   Label12 = numberShade;
   Label13 = numberTop;
 
-  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 10, 670, 110, 27, "Stampa", "printer");
+  BitBtn2 = kit::MakeBitBtn(*this, this, "BitBtn2", 10, 670, 110, 27, "Stampa", ui::glyph::kPrint);
   BitBtn3 = kit::MakeBitBtn(*this, this, "BitBtn3", 126, 670, 180, 27, "Controlla Andamento");
   BitBtn3->Enabled = false;
   BitBtn28 = kit::MakeHelpButton(*this, this, "BitBtn28", 312, 671, 26, 26);

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "systems/system_check.h"
 #include "ui/convert.h"
+#include "ui/glyphs.h"
 #include "windowkit/busy_animation.h"
 #include "windowkit/layout.h"
 #include "windowkit/message_box.h"
@@ -109,14 +110,13 @@ void TForm46::BuildLayout() {
   n5 = edits[4];
   n6 = edits[5];
   SpeedButton2 = Make<ui::SpeedButton>(ticketPanel, "SpeedButton2", 13, 98, 40, 30);
-  SpeedButton2->Caption = "<";
+  SpeedButton2->Glyph = ui::glyph::kPrevious;
   kit::SetHint(*SpeedButton2, "Spostati alla Schedina Precedente");
   SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
   SpeedButton1 = Make<ui::SpeedButton>(ticketPanel, "SpeedButton1", 59, 98, 40, 30);
-  SpeedButton1->Caption = ">";
+  SpeedButton1->Glyph = ui::glyph::kNext;
   kit::SetHint(*SpeedButton1, "Spostati alla Schedina Successiva");
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
-  for (ui::SpeedButton* b : {SpeedButton1, SpeedButton2}) b->Font.Style = ui::fsBold;
   kit::MakeLabel(*this, ticketPanel, "Label5", 150, 106, "Visualizza Scheda", kit::MakeFont(8, ui::fsBold));
   Edit1 = Make<ui::Edit>(ticketPanel, "Edit1", 262, 102, 60, 21);
   Edit1->SetText("1");

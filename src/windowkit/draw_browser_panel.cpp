@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/web_addresses.h"
 #include "mainwindow/main_window.h"
+#include "ui/glyphs.h"
 #include "windowkit/layout.h"
 
 void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, std::function<void()> hitRoutine) {
@@ -62,13 +63,13 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
   mm = f.Make<ui::Label>(Panel12, "mm", 110, 122, 16, 13);
   aa = f.Make<ui::Label>(Panel12, "aa", 130, 122, 30, 13);
 
-  BitBtn1 = kit::MakeBitBtn(f, Panel12, names.backButton, 8, 146, 95, 25, "Indietro");
+  BitBtn1 = kit::MakeBitBtn(f, Panel12, names.backButton, 8, 146, 95, 25, "Indietro", ui::glyph::kPrevious);
   BitBtn1->OnClick = [this] { BitBtn1Click(); };
-  BitBtn2 = kit::MakeBitBtn(f, Panel12, names.nextButton, 106, 146, 95, 25, "Avanti");
+  BitBtn2 = kit::MakeBitBtn(f, Panel12, names.nextButton, 106, 146, 95, 25, "Avanti", ui::glyph::kNext);
   BitBtn2->OnClick = [this] { BitBtn2Click(); };
-  BitBtn3 = kit::MakeBitBtn(f, Panel12, names.firstButton, 8, 175, 95, 25, "1° Estrazione");
+  BitBtn3 = kit::MakeBitBtn(f, Panel12, names.firstButton, 8, 175, 95, 25, "1° Estrazione", ui::glyph::kFirst);
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
-  BitBtn4 = kit::MakeBitBtn(f, Panel12, names.lastButton, 106, 175, 95, 25, "Ultima Estraz.");
+  BitBtn4 = kit::MakeBitBtn(f, Panel12, names.lastButton, 106, 175, 95, 25, "Ultima Estraz.", ui::glyph::kLast);
   BitBtn4->OnClick = [this] { BitBtn4Click(); };
 
   auto* searchCaption = f.Make<ui::Label>(Panel12, names.searchCaption, 8, 216, 100, 13);
@@ -77,6 +78,7 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
   Edit7->OnChange = [this] { Edit7Change(); };
   SpeedButton3 = f.Make<ui::SpeedButton>(Panel12, names.refreshButton, 174, 211, 23, 22);
   SpeedButton3->Flat = true;
+  SpeedButton3->Glyph = ui::glyph::kRefresh;
   SpeedButton3->Hint = "Aggiorna";
   SpeedButton3->ShowHint = true;
   SpeedButton3->Visible = false;

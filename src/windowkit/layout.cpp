@@ -1,6 +1,7 @@
 // Layout helpers every window builds its controls with.
 #include "windowkit/layout.h"
 
+#include "ui/glyphs.h"
 #include "windowkit/draw_range.h"
 
 namespace kit {
@@ -76,7 +77,7 @@ ui::BitBtn* MakeHelpButton(ui::Form& form, ui::Control* parent, const std::strin
                            int height) {
   auto* help = form.Make<ui::BitBtn>(parent, name, left, top, width, height);
   help->Kind = ui::BitBtnKind::Help;
-  help->Glyph = "help";
+  help->Glyph = ui::glyph::kHelp;
   SetHint(*help, "Help");
   return help;
 }

@@ -203,6 +203,22 @@ TEST_F(StartupTest, LinksOpenTheMakersPages) {
   EXPECT_EQ(opened.at(11), "https://site.example");
 }
 
+TEST_F(StartupTest, TheAboutBoxNamesWhatThisProgramNeeds) {
+  std::string requirements;
+  for (const char* name : {"LabelSystem", "LabelLibraries", "LabelRam"}) {
+    auto* label = dynamic_cast<ui::Label*>(app->Form25->FindControl(name));
+    ASSERT_NE(label, nullptr) << name;
+    requirements += label->Caption + "\n";
+  }
+  EXPECT_NE(requirements.find("Linux"), std::string::npos) << requirements;
+  EXPECT_NE(requirements.find("Qt 6"), std::string::npos) << requirements;
+  for (ui::Control* control : app->Form25->AllControls()) {
+    for (const char* foreign : {"Windows", "entium"}) {
+      EXPECT_EQ(control->Caption.find(foreign), std::string::npos) << control->Name << ": " << control->Caption;
+    }
+  }
+}
+
 TEST_F(StartupTest, HelpMenuShowsTheHelpWindow) {
   User([&] { Main().Aiuto1->UserClick(); });
   EXPECT_TRUE(app->Form29->Visible);
