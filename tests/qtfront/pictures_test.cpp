@@ -11,6 +11,7 @@
 
 #include "methods/pyramids_window.h"
 #include "qt_test_support.h"
+#include "qtfront/glyph_icons.h"
 #include "qtfront/painted_widgets.h"
 #include "qtfront/picture_set.h"
 #include "qtfront/qt_style.h"
@@ -44,7 +45,8 @@ TEST_F(PicturesOfTheApp, EveryImageOfEveryWindowShowsAPictureOfTheSet) {
   for (ui::Form* form : app->ctx.forms) {
     for (ui::Control* control : form->AllControls()) {
       auto* image = dynamic_cast<ui::Image*>(control);
-      if (image == nullptr) continue;
+      // Images that name a button picture are drawn from the glyph set, checked with the glyphs.
+      if (image == nullptr || qtfront::IsGlyphName(image->Picture)) continue;
       ++images;
       const std::string where = form->ClassName + "." + image->Name + " \"" + image->Picture + "\"";
       if (!qtfront::HasPicture(image->Picture)) {
@@ -155,22 +157,22 @@ TEST(PictureSet, TheDrawingClosestInProportionsIsChosen) {
   }
 }
 
-// The square tip icon (32 x 32) in a box of 96 x 48.
+// The square information icon (32 x 32) in a box of 96 x 48.
 TEST(PictureSet, APictureKeepsItsProportionsWhereverItIsPlaced) {
   qtfront::PictureSet set;
   const QSize box(96, 48);
   // Stretched: as large as the height allows, centred.
-  const QImage stretched = set.Render("tip", box, {true, false}).toImage();
+  const QImage stretched = set.Render("info", box, {true, false}).toImage();
   EXPECT_FALSE(Drawn(stretched, QRect(0, 0, 22, 48)));
   EXPECT_TRUE(Drawn(stretched, QRect(24, 0, 48, 48)));
   EXPECT_FALSE(Drawn(stretched, QRect(74, 0, 22, 48)));
   // Unscaled, centred.
-  const QImage centred = set.Render("tip", box, {false, true}).toImage();
+  const QImage centred = set.Render("info", box, {false, true}).toImage();
   EXPECT_FALSE(Drawn(centred, QRect(0, 0, 31, 48)));
   EXPECT_TRUE(Drawn(centred, QRect(32, 8, 32, 32)));
   EXPECT_FALSE(Drawn(centred, QRect(65, 0, 31, 48)));
   // Unscaled, at the top left.
-  const QImage plain = set.Render("tip", box, {false, false}).toImage();
+  const QImage plain = set.Render("info", box, {false, false}).toImage();
   EXPECT_TRUE(Drawn(plain, QRect(0, 0, 32, 32)));
   EXPECT_FALSE(Drawn(plain, QRect(33, 0, 63, 48)));
   EXPECT_FALSE(Drawn(plain, QRect(0, 33, 96, 15)));
