@@ -39,9 +39,9 @@ TEST_F(GuaranteeDialogTest, OffersTheGuaranteesOfTheCountAndChecksTheFirst) {
     std::vector<bool> offered;
     std::vector<bool> checked;
   } cases[] = {
-      {8, {false, false, true}, {false, false, true}},  {9, {false, true, true}, {false, true, false}},
-      {12, {true, true, true}, {true, false, false}},   {17, {true, true, false}, {true, false, false}},
-      {25, {true, false, false}, {true, false, false}},
+      {8, {false, false, true}, {false, false, true}}, {9, {false, true, true}, {false, true, false}},
+      {12, {true, true, true}, {true, false, false}},  {17, {true, true, false}, {true, false, false}},
+      {20, {true, true, false}, {true, false, false}}, {25, {true, false, false}, {true, false, false}},
   };
   for (const auto& c : cases) {
     // An earlier choice of the cinquina does not survive the next opening.
@@ -71,7 +71,7 @@ TEST_F(GuaranteeDialogTest, OkDevelopsTheSystemOfTheGuaranteeAndCount) {
     bool uncheckAll;
     int system;
     int page;
-  } cases[] = {{8, -1, false, 67, 2},  {16, 1, false, 57, 1}, {17, 1, false, 62, 1},
+  } cases[] = {{8, -1, false, 67, 2},  {16, 1, false, 57, 1}, {17, 1, false, 62, 1}, {20, 1, false, 65, 1},
                {28, -1, false, 40, 0}, {14, -1, true, 5, 0},  {14, 2, false, 77, 2}};
   for (const auto& c : cases) {
     Select(c.count);

@@ -8,6 +8,10 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
 
 #include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
@@ -75,6 +79,75 @@ TEST_F(SestineWindowQtTest, ASystemOnEachTabDevelopsFromTypedNumbers) {
   TriggerMenu(S(), QStringLiteral("Apri"));
   EXPECT_EQ(S().Memo1->Lines.Count(), 12);
   EXPECT_EQ(S().SelectedSystem, 67);
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Twenty numbers typed for "20 numeri in 66 sestine" become 66 columns of six of them, and any six
+// of the twenty that are drawn stand four or more in one column.
+TEST_F(SestineWindowQtTest, TwentyNumbersInSixtySixColumnsHoldTheQuaternaOfAnySixDrawn) {
+  User([this] { S().Show(); });
+  SelectTab(1);
+  auto* button = W<QAbstractButton>(S().SystemButton(65));
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(button->text(), QStringLiteral("20 numeri in 66 sestine"));
+  EXPECT_NE(button->toolTip().toStdString(), systems::kSestineSystemMissingHint);
+  Press(S().SystemButton(65));
+  EXPECT_EQ(Shown(S().quale), "Sistema Selezionato: 20 numeri in 66 sestine");
+  Press(S().CheckBox1);  // AutoElabora off: "Elabora" develops
+  std::vector<int> typed;
+  for (int i = 1; i <= 20; ++i) {
+    typed.push_back(91 - 4 * i);
+    TypeInto(S().NumberEdit(i), QString::number(typed.back()));
+  }
+  front->Sync();
+  Press(S().SpeedButton49);
+  const auto rows = S().Memo1->Lines.Lines();
+  ASSERT_EQ(rows.size(), 66u);
+  std::vector<unsigned> columns;  // each column as a set of indexes into `typed`
+  for (const auto& row : rows) {
+    const QStringList cells = QString::fromStdString(row).split(' ');
+    ASSERT_EQ(cells.size(), 6) << row;
+    unsigned column = 0;
+    for (const QString& cell : cells) {
+      const auto at = std::find(typed.begin(), typed.end(), cell.toInt());
+      ASSERT_NE(at, typed.end()) << row;
+      column |= 1u << (at - typed.begin());
+    }
+    ASSERT_EQ(std::popcount(column), 6) << row;
+    columns.push_back(column);
+  }
+  int unmet = 0;
+  for (unsigned drawn = 0; drawn < (1u << 20); ++drawn) {
+    if (std::popcount(drawn) != 6) continue;
+    if (std::none_of(columns.begin(), columns.end(), [&](unsigned c) { return std::popcount(c & drawn) >= 4; }))
+      ++unmet;
+  }
+  EXPECT_EQ(unmet, 0);
+}
+
+// With twenty numbers selected the memorandum offers the quaterna, and OK develops them in 66 columns.
+TEST_F(SestineWindowQtTest, TheGuaranteeDialogOffersTheQuaternaForTwentyNumbers) {
+  TForm49& memo = *app->Form49;
+  User([&] { memo.Show(); });
+  for (int k = 1; k <= 20; ++k) User([&] { memo.Slot(k)->SetText(std::to_string(k * 4)); });
+  User([&] { memo.BitBtn13->Click(); });
+  User([&] { memo.BitBtn1->Click(); });
+  TForm52& dialog = *app->Form52;
+  User([&] {
+    dialog.OfferGuarantees(app->state.memo.MemoSelectedCount());
+    dialog.Show();
+  });
+  front->Sync();
+  EXPECT_TRUE(W(dialog.CheckBox2)->isEnabled());
+  EXPECT_FALSE(W(dialog.CheckBox3)->isEnabled());
+  Press(dialog.q1);
+  EXPECT_TRUE(dialog.CheckBox2->Checked());
+  Press(dialog.BitBtn1);
+  EXPECT_EQ(S().SelectedSystem, 65);
+  EXPECT_EQ(S().PageControl1->ActivePageIndex(), 1);
+  EXPECT_EQ(S().Memo1->Lines.Count(), 66);
+  EXPECT_EQ(S().NumberEdit(20)->Text(), "80");
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -86,7 +86,7 @@ TEST(SestineCatalogue, OnlyTheSystemsStillSearchedForAreMissing) {
   std::vector<int> missing;
   for (int k = 1; k <= systems::kSestineSystemCount; ++k)
     if (!systems::SestineSystemPresent(k)) missing.push_back(k);
-  EXPECT_EQ(missing, (std::vector<int>{65, 66}));
+  EXPECT_EQ(missing, (std::vector<int>{66}));
 }
 
 TEST(SestineCatalogue, CompiledDataIsOrderedBySystemNumber) {

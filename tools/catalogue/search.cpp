@@ -23,6 +23,17 @@
 //   --start file    start from the blocks in a file (one block a line, 1-based points)
 //   --fix file      keep the blocks of this file fixed (they count towards R and the coverage)
 //   --points list   with --fix: the search's own blocks use only these points (comma-separated, 1-based)
+//   --swap p        share of moves that swap a point of one block with a point of another (both
+//                   blocks keep their size and every point its number of blocks)
+//   --triples n     points 1..3n form n triples {1,2,3}, {4,5,6}, ... (for --trade)
+//   --trade p       share of moves that replace a weak block (one that alone covers few sets, or the
+//                   union of two triples) by a block holding a whole triple and three points of an
+//                   uncovered set taken from other triples
+//   --involution l  blocks keep the symmetry of order 2 that swaps the point pairs of l ("1-2,3-4,..."):
+//                   with --start, the start's blocks that the symmetry fixes stay fixed by it and the
+//                   others are moved in pairs of images (every block's image must be in the start)
+//   --invariant f   with --involution and no --start: start from f random blocks that the symmetry
+//                   fixes and random pairs of images
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -137,6 +148,59 @@ class DesignSearch {
   }
 
   void SetAllowed(Mask allowed) { allowed_ = allowed; }
+  // Shares of the compound moves (plain mode): swaps of points between two blocks, and trades of a
+  // weak block for one holding a whole triple of the first 3 * triples points.
+  void SetCompound(double swap, double trade, int triples) {
+    swap_ = swap;
+    trade_ = trade;
+    triples_ = triples;
+  }
+  // The symmetry of order 2 (sigma[x] the image of point x) that every move keeps: each free block's
+  // image must be a free block too; call after SetBlocks.  Returns false when one is not.
+  bool SetInvolution(const std::array<int, 32>& sigma) {
+    sigma_ = sigma;
+    involution_ = true;
+    fixed_points_ = 0;
+    for (int x = 0; x < p_.v; ++x)
+      if (sigma_[x] == x) fixed_points_ |= Mask{1} << x;
+    partner_.assign(n_free_, -1);
+    for (int i = 0; i < n_free_; ++i) {
+      if (partner_[i] >= 0) continue;
+      const Mask image = Image(rows_[i]);
+      if (image == rows_[i]) {
+        partner_[i] = i;
+        continue;
+      }
+      for (int j = i + 1; j < n_free_ && partner_[i] < 0; ++j)
+        if (partner_[j] < 0 && rows_[j] == image) {
+          partner_[i] = j;
+          partner_[j] = i;
+        }
+      if (partner_[i] < 0) return false;
+    }
+    return true;
+  }
+  Mask Image(Mask b) const {
+    Mask img = 0;
+    for (; b; b &= b - 1) img |= Mask{1} << sigma_[__builtin_ctz(b)];
+    return img;
+  }
+  // A random block that the symmetry fixes: random orbits of points (one point or a pair) until K.
+  Mask RandomInvariantBlock() {
+    std::vector<int> pts;
+    for (int x = 0; x < p_.v; ++x)
+      if ((allowed_ >> x & 1) && sigma_[x] >= x) pts.push_back(x);
+    for (int tries = 0; tries < 100; ++tries) {
+      std::shuffle(pts.begin(), pts.end(), rng_);
+      Mask b = 0;
+      for (int x : pts) {
+        const Mask orbit = (Mask{1} << x) | (Mask{1} << sigma_[x]);
+        if (__builtin_popcount(b | orbit) <= p_.k) b |= orbit;
+      }
+      if (__builtin_popcount(b) == p_.k) return b;
+    }
+    return RandomBlock();
+  }
   // The temperature falls from hot to cold by the factor `cooling` every 4096 moves, then starts again.
   // Share of moves aimed at a random uncovered set (the others change a random block at random).
   void SetFocus(double focus) { focus_ = focus; }
@@ -200,11 +264,17 @@ class DesignSearch {
         temp *= cooling_;
         if (temp < cold_) temp = hot_;
       }
-      int row;
-      int a, b;
-      if (!PickMove(row, a, b)) continue;
+      // Drawn only when compound moves are on, so that the plain search's runs stay as they were.
+      const double u = swap_ + trade_ > 0 || involution_ ? unit(rng_) : 1.0;
       bool accepted;
-      if (mode_ == Mode::kPlain) {
+      if (mode_ == Mode::kPlain && (involution_ || u < swap_ + trade_)) {
+        if (!PickCompound(u, linked_)) continue;
+        const long delta = ApplyLinked(linked_);
+        accepted = delta <= 0 || unit(rng_) < std::exp(-static_cast<double>(delta) / temp);
+        if (!accepted) UndoLinked(linked_);
+      } else if (int row, a, b; !PickMove(row, a, b)) {
+        continue;
+      } else if (mode_ == Mode::kPlain) {
         // delta <= limit has the probability exp(-delta / temp) of the usual rule.
         const double limit = -temp * std::log(1.0 - unit(rng_));
         const long delta = Delta(row, a, b, limit);
@@ -376,6 +446,168 @@ class DesignSearch {
     const Mask outside = allowed_ & ~rows_[row];
     if (!outside) return false;
     b = RandomBit(outside);
+    return true;
+  }
+
+  // A compound move as a list of one-point moves: a swap, a trade or a plain move, completed by its
+  // images under the symmetry.  False when the list would break a block or the symmetry.
+  bool PickCompound(double u, std::vector<std::array<int, 3>>& out) {
+    out.clear();
+    if (u < swap_) {
+      if (!PickSwap(out)) return false;
+    } else if (u < swap_ + trade_) {
+      if (!PickTrade(out)) return false;
+    } else {
+      int row, a, b;
+      if (!PickMove(row, a, b)) return false;
+      out.push_back({row, a, b});
+    }
+    if (involution_) Symmetrize(out);
+    return Valid(out);
+  }
+
+  // Point a of one block changes place with point b of another.  Aimed at an uncovered set: the
+  // block meeting it most takes one of its missing points b from a block that holds b.
+  bool PickSwap(std::vector<std::array<int, 3>>& out) {
+    std::uniform_int_distribution<int> pick_row(0, n_free_ - 1);
+    if (n_free_ < 2) return false;
+    int i = -1, j = -1, a = -1, b = -1;
+    if (!uncovered_.empty() && std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < focus_) {
+      const Mask s = masks_[uncovered_[std::uniform_int_distribution<int>(0, uncovered_.size() - 1)(rng_)]];
+      int best_meet = -1;
+      for (int tries = 0; tries < 12; ++tries) {
+        const int r = pick_row(rng_);
+        const int meet = __builtin_popcount(rows_[r] & s);
+        if (meet > best_meet && (rows_[r] & ~s)) {
+          best_meet = meet;
+          i = r;
+        }
+      }
+      if (i < 0) return false;
+      b = RandomBit(s & ~rows_[i]);
+      a = RandomBit(rows_[i] & ~s);
+      int seen = 0;
+      for (int r = 0; r < n_free_; ++r) {
+        if (r == i || !(rows_[r] >> b & 1) || (rows_[r] >> a & 1)) continue;
+        if (std::uniform_int_distribution<int>(0, seen++)(rng_) == 0) j = r;
+      }
+      if (j < 0) return false;
+    } else {
+      i = pick_row(rng_);
+      j = pick_row(rng_);
+      if (i == j || !(rows_[i] & ~rows_[j]) || !(rows_[j] & ~rows_[i])) return false;
+      a = RandomBit(rows_[i] & ~rows_[j]);
+      b = RandomBit(rows_[j] & ~rows_[i]);
+    }
+    out.push_back({i, a, b});
+    out.push_back({j, b, a});
+    return true;
+  }
+
+  Mask Triple(int t) const { return Mask{7} << (3 * t); }
+
+  // A weak block gives way to the triple that meets an uncovered set most, joined by three more
+  // points of that set taken from other triples where it has them.
+  bool PickTrade(std::vector<std::array<int, 3>>& out) {
+    if (uncovered_.empty() || triples_ == 0 || p_.k != 6) return false;
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const Mask s = masks_[uncovered_[std::uniform_int_distribution<int>(0, uncovered_.size() - 1)(rng_)]];
+    int best = -1, best_meet = 0, ties = 0;
+    for (int t = 0; t < triples_; ++t) {
+      const int meet = __builtin_popcount(s & Triple(t));
+      if (meet > best_meet) {
+        best_meet = meet;
+        best = t;
+        ties = 1;
+      } else if (meet == best_meet && meet > 0 && std::uniform_int_distribution<int>(0, ties++)(rng_) == 0) {
+        best = t;
+      }
+    }
+    if (best < 0) return false;
+    Mask block = Triple(best);
+    std::vector<int> rest;
+    for (Mask m = s & ~block; m; m &= m - 1) rest.push_back(__builtin_ctz(m));
+    std::shuffle(rest.begin(), rest.end(), rng_);
+    // One point of each other triple first, then any point of the set, then any point at all.
+    Mask groups = 0;
+    for (int x : rest) {
+      const Mask group = x < 3 * triples_ ? Triple(x / 3) : Mask{1} << x;
+      if (__builtin_popcount(block) < p_.k && !(groups & group)) {
+        block |= Mask{1} << x;
+        groups |= group;
+      }
+    }
+    for (int x : rest)
+      if (__builtin_popcount(block) < p_.k) block |= Mask{1} << x;
+    while (__builtin_popcount(block) < p_.k) block |= Mask{1} << RandomBit(allowed_ & ~block);
+    // The block to give up: half the time a union of two triples, else the weakest of a few.
+    std::vector<int> unions;
+    if (unit(rng_) < 0.5) {
+      for (int r = 0; r < n_free_; ++r) {
+        int whole = 0;
+        for (int t = 0; t < triples_; ++t) whole += (rows_[r] & Triple(t)) == Triple(t);
+        if (whole == 2) unions.push_back(r);
+      }
+    }
+    int row = -1;
+    if (!unions.empty()) {
+      row = unions[std::uniform_int_distribution<int>(0, unions.size() - 1)(rng_)];
+    } else {
+      for (int tries = 0; tries < 8; ++tries) {
+        const int r = std::uniform_int_distribution<int>(0, n_free_ - 1)(rng_);
+        if (row < 0 || uniq_[r] < uniq_[row]) row = r;
+      }
+    }
+    if (row < 0 || rows_[row] == block) return false;
+    Mask leave = rows_[row] & ~block, join = block & ~rows_[row];
+    for (; leave; leave &= leave - 1, join &= join - 1) out.push_back({row, __builtin_ctz(leave), __builtin_ctz(join)});
+    return true;
+  }
+
+  // Adds the images of the moves: a block's partner makes the image move; a block that the symmetry
+  // fixes trades an orbit of points for an orbit (two fixed points for a pair, or the other way).
+  void Symmetrize(std::vector<std::array<int, 3>>& moves) {
+    const std::size_t n = moves.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto [row, a, b] = moves[i];
+      const int sa = sigma_[a], sb = sigma_[b];
+      if (partner_[row] != row) {
+        moves.push_back({partner_[row], sa, sb});
+      } else if (sa != a && sb != b) {
+        moves.push_back({row, sa, sb});
+      } else if (sa == a && sb != b) {
+        const Mask others = rows_[row] & fixed_points_ & ~(Mask{1} << a);
+        // Without a second fixed point the move a -> a marks the list invalid.
+        moves.push_back(others ? std::array<int, 3>{row, RandomBit(others), sb} : std::array<int, 3>{row, a, a});
+      } else if (sa != a && sb == b) {
+        const Mask others = allowed_ & fixed_points_ & ~rows_[row] & ~(Mask{1} << b);
+        moves.push_back(others ? std::array<int, 3>{row, sa, RandomBit(others)} : std::array<int, 3>{row, a, a});
+      }
+    }
+  }
+
+  // Whether the moves, made in order, each take a point out of a free block that holds it and put
+  // in one it lacks, and leave the symmetry whole.
+  bool Valid(const std::vector<std::array<int, 3>>& moves) {
+    scratch_.clear();
+    auto current = [&](int row) -> Mask& {
+      for (auto& [r, m] : scratch_)
+        if (r == row) return m;
+      scratch_.push_back({row, rows_[row]});
+      return scratch_.back().second;
+    };
+    for (const auto& [row, a, b] : moves) {
+      if (row < 0 || row >= n_free_ || a == b) return false;
+      Mask& m = current(row);
+      if (!(m >> a & 1) || (m >> b & 1) || !(allowed_ >> b & 1)) return false;
+      m = (m & ~(Mask{1} << a)) | (Mask{1} << b);
+    }
+    if (involution_) {
+      for (std::size_t i = 0; i < scratch_.size(); ++i) {
+        const auto [row, m] = scratch_[i];
+        if (Image(m) != current(partner_[row])) return false;
+      }
+    }
     return true;
   }
 
@@ -572,6 +804,13 @@ class DesignSearch {
   static constexpr long kStall = 20000;
   double focus_ = 0.9;
   long weight_ = 1, red_weight_ = 1;
+  double swap_ = 0, trade_ = 0;
+  int triples_ = 0;
+  bool involution_ = false;
+  std::array<int, 32> sigma_{};
+  Mask fixed_points_ = 0;
+  std::vector<int> partner_;
+  std::vector<std::pair<int, Mask>> scratch_;
 };
 
 // Writes blocks one a line, points 1-based and ascending, lines in ascending order.
@@ -614,6 +853,11 @@ int main(int argc, char** argv) {
   double hot = 0.8, cold = 0.08, cooling = 0.998, focus = 0.9, stage1 = 0, temp2 = 0;
   long weight = 1, red_weight = 1;
   int tenure = 0;
+  double swap_share = 0, trade_share = 0;
+  int triples = 0, invariant_rows = -1;
+  bool has_involution = false;
+  std::array<int, 32> sigma{};
+  for (int x = 0; x < 32; ++x) sigma[x] = x;
   for (int i = 9; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
     if (opt == "--cyclic") {
@@ -648,6 +892,24 @@ int main(int argc, char** argv) {
       start = ReadBlocks(argv[i + 1]);
     } else if (opt == "--fix") {
       fixed = ReadBlocks(argv[i + 1]);
+    } else if (opt == "--swap") {
+      swap_share = std::atof(argv[i + 1]);
+    } else if (opt == "--trade") {
+      trade_share = std::atof(argv[i + 1]);
+    } else if (opt == "--triples") {
+      triples = std::atoi(argv[i + 1]);
+    } else if (opt == "--involution") {
+      has_involution = true;
+      std::istringstream ls(argv[i + 1]);
+      std::string item;
+      int x, y;
+      while (std::getline(ls, item, ','))
+        if (std::sscanf(item.c_str(), "%d-%d", &x, &y) == 2 && x >= 1 && y >= 1 && x <= 32 && y <= 32) {
+          sigma[x - 1] = y - 1;
+          sigma[y - 1] = x - 1;
+        }
+    } else if (opt == "--invariant") {
+      invariant_rows = std::atoi(argv[i + 1]);
     } else if (opt == "--points") {
       std::istringstream ls(argv[i + 1]);
       std::string item;
@@ -668,6 +930,7 @@ int main(int argc, char** argv) {
     search.SetSchedule(h, c, f);
     search.SetFocus(focus);
     search.SetWeights(weight, red_weight);
+    search.SetCompound(swap_share, trade_share, triples);
   };
   DesignSearch search(p, seed);
   configure(search, hot, cold, cooling);
@@ -685,11 +948,31 @@ int main(int argc, char** argv) {
     while (static_cast<int>(start.size()) < n_free / 2) start.push_back(search.RandomBlock());
     const Mask all = p.v == 32 ? ~Mask{0} : ((Mask{1} << p.v) - 1);
     for (int i = 0; i < n_free / 2; ++i) start.push_back(all & ~start[i]);
+  } else if (has_involution && start.empty()) {
+    // No start given: `--invariant` blocks fixed by the symmetry, the others in pairs of images.
+    if (invariant_rows < 0 || invariant_rows > n_free || (n_free - invariant_rows) % 2 != 0) {
+      std::fprintf(stderr, "--invariant: the blocks left must make pairs\n");
+      return 2;
+    }
+    DesignSearch maker(p, seed);
+    if (allowed) maker.SetAllowed(allowed);
+    maker.SetBlocks({}, {});
+    maker.SetInvolution(sigma);
+    for (int i = 0; i < invariant_rows; ++i) start.push_back(maker.RandomInvariantBlock());
+    while (static_cast<int>(start.size()) < n_free) {
+      const Mask b = maker.RandomBlock();
+      start.push_back(b);
+      start.push_back(maker.Image(b));
+    }
   } else {
     while (static_cast<int>(start.size()) < n_free) start.push_back(search.RandomBlock());
     start.resize(n_free);
   }
   search.SetBlocks(start, fixed);
+  if (has_involution && !search.SetInvolution(sigma)) {
+    std::fprintf(stderr, "the start has a block whose image under the symmetry is not a block\n");
+    return 2;
+  }
   std::fprintf(stderr, "start cost %ld\n", search.Cost());
 
   // A run that stops short leaves its best design in <output>.best, to go on from with --start.
