@@ -11,6 +11,9 @@ namespace {
 
 // A slice this long measures the job's pace well enough for a two-second threshold.
 constexpr std::chrono::milliseconds kMeasuredSlice{20};
+// A slice this long already tells a job that is clearly short (a quarter of the threshold or less), so
+// a quick job is not timed at length.
+constexpr std::chrono::milliseconds kRoughSlice{2};
 
 }  // namespace
 
@@ -35,10 +38,13 @@ bool AskBeforeLongWait(App& app, long long steps, const std::function<void(long 
     const auto start = clock.Now();
     firstSteps(n);
     slice = std::chrono::duration_cast<std::chrono::nanoseconds>(clock.Now() - start);
-    if (slice >= kMeasuredSlice || n >= steps) break;
+    const auto whole = std::chrono::duration<double>(slice) * (static_cast<double>(steps) / static_cast<double>(n));
+    if (slice >= kRoughSlice && whole <= kNoticeableWait / 4) return true;
+    if (slice >= kMeasuredSlice || n >= steps) {
+      if (whole <= kNoticeableWait) return true;
+      break;
+    }
     n = std::min(steps, n * 2);
   }
-  const auto whole = std::chrono::duration<double>(slice) * (static_cast<double>(steps) / static_cast<double>(n));
-  if (whole <= kNoticeableWait) return true;
   return AskYesNo(app, question(ExtrapolateWait(slice, n, steps))) == ui::Answer::Yes;
 }

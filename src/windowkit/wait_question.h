@@ -23,7 +23,8 @@ WaitTime ExtrapolateWait(std::chrono::nanoseconds slice, long long sliceSteps, l
 // Times the job on this machine with the services' clock and asks `question(time)` with Yes and No only
 // when the whole job would take longer than kNoticeableWait. `firstSteps(n)` runs the first n of the job's
 // `steps` steps and leaves nothing behind; it runs on slices that double from one step until a slice lasts
-// long enough to be measured or covers the whole job, so the timing costs little beside the job itself.
+// long enough to be measured (or to show the job clearly short) or covers the whole job, so the timing
+// costs little beside the job itself.
 // True when the job may go ahead: the wait is short, or the answer is Yes.
 bool AskBeforeLongWait(App& app, long long steps, const std::function<void(long long n)>& firstSteps,
                        const std::function<std::string(const WaitTime&)>& question);

@@ -47,17 +47,20 @@ TEST_P(WaitQuestionTest, TimesSlicesAndAsksOnlyAboveTheNoticeableWait) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WaitQuestionTest,
-                         ::testing::Values(
-                             // A quick job is timed whole, on slices that double, and runs without a question.
-                             WaitCase{"QuickJob", milliseconds(0), 100, {1, 2, 4, 8, 16, 32, 64, 100}, ""},
-                             WaitCase{"SliceTooShortToMeasure", milliseconds(10), 5, {1, 2, 4, 5}, ""},
-                             // One measurable slice is enough: 30 ms a step, 100 steps, 3 seconds.
-                             WaitCase{"LongJob", milliseconds(30), 100, {1}, "3 0 3"},
-                             WaitCase{"JustUnderTwoSecondsIsNotAsked", milliseconds(20), 99, {1}, ""},
-                             WaitCase{"MinutesAndSeconds", milliseconds(25), 3000, {1}, "75 1 15"},
-                             WaitCase{"NothingToDo", milliseconds(30), 0, {}, ""}),
-                         [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitQuestionTest,
+    ::testing::Values(
+        // A quick job is timed whole, on slices that double, and runs without a question.
+        WaitCase{"QuickJob", milliseconds(0), 100, {1, 2, 4, 8, 16, 32, 64, 100}, ""},
+        // A slice of a few milliseconds is enough to tell a clearly short job; a longer one is timed further.
+        WaitCase{"ClearlyShortJob", milliseconds(10), 5, {1}, ""},
+        WaitCase{"RefinedUntilClearlyShort", milliseconds(3), 1000, {1, 2, 4, 8}, ""},
+        // One measurable slice is enough: 30 ms a step, 100 steps, 3 seconds.
+        WaitCase{"LongJob", milliseconds(30), 100, {1}, "3 0 3"},
+        WaitCase{"JustUnderTwoSecondsIsNotAsked", milliseconds(20), 99, {1}, ""},
+        WaitCase{"MinutesAndSeconds", milliseconds(25), 3000, {1}, "75 1 15"},
+        WaitCase{"NothingToDo", milliseconds(30), 0, {}, ""}),
+    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
 TEST(WaitTime, RoundsTheWholeJobsSeconds) {
   EXPECT_EQ(ExtrapolateWait(milliseconds(26), 10, 1000).seconds, 3);
