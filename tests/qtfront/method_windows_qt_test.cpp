@@ -75,7 +75,8 @@ TEST_F(MethodWindowsQtTest, TheFortuneWindowComputesFromTypedNumbersAndExportsTo
 
   Press(w.BitBtn15);
   EXPECT_EQ(app->Form49->Slot(1)->Text(), w.best[0]->Caption);
-  EXPECT_EQ(app->state.memo.MemoSlotSource[1], "I Metodi della Fortuna: Metodo del Rettangolo");
+  // The back-test left the player's forecast on the panel.
+  EXPECT_EQ(app->state.memo.MemoSlotSource[1], "I Metodi della Fortuna: Metodo del Quadrato");
 }
 
 TEST_F(MethodWindowsQtTest, TheCustomWindowTakesPositionsFromClickedBoxesAndRunsItsBacktest) {
