@@ -274,12 +274,8 @@ void TForm27::BitBtn5Click() {
   const bool goAhead = AskBeforeLongWait(
       app_, range.Length(),
       [&](long long n) { SimulateGenie(table, range.From, range.From + static_cast<int>(n) - 1, colpi); },
-      [&](const WaitTime& t) {
-        return "Il calcolo verrà eseguito su " + ui::IntToStr(range.Length()) + " estrazioni e richiederà circa " +
-               ui::IntToStr(t.seconds) + " secondi (circa " + ui::IntToStr(t.minutes) + " minuti). Vuoi Continuare?";
-      });
+      [&](const WaitTime& t) { return RangeRunQuestion(range.Length(), t); });
   if (!goAhead) return;
-  ComboBox1->SetText("1");
   const GenieSimulationResult result = SimulateGenie(table, range.From, range.To, colpi);
   for (std::size_t k = 0; k < 5; ++k) uscit[k]->Caption = std::to_string(result.totals[k]);
   migliore->Caption = std::to_string(result.bestPosition);

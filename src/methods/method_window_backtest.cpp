@@ -20,10 +20,7 @@ std::optional<WindowBacktestRun> RunWindowBacktest(App& app, const WindowBacktes
       [&](long long n) {
         RunBacktest(table, {range.first, range.first + static_cast<int>(n)}, what.methods, what.countJolly);
       },
-      [&](const WaitTime& t) {
-        return "Il calcolo verrà eseguito su " + ui::IntToStr(read->Length()) + " estrazioni e richiederà circa " +
-               ui::IntToStr(t.seconds) + " secondi (circa " + ui::IntToStr(t.minutes) + " minuti). Vuoi Continuare?";
-      });
+      [&](const WaitTime& t) { return RangeRunQuestion(read->Length(), t); });
   if (!goAhead) return std::nullopt;
 
   ui::ProgressBar& bar = *what.progress;

@@ -17,6 +17,12 @@ constexpr std::chrono::milliseconds kRoughSlice{2};
 
 }  // namespace
 
+std::string RangeRunQuestion(int draws, const WaitTime& time) {
+  return "Il calcolo verrà eseguito su " + std::to_string(draws) + " estrazioni e richiederà circa " +
+         std::to_string(time.seconds) + " secondi (circa " + std::to_string(time.minutes) +
+         " minuti). Vuoi Continuare?";
+}
+
 WaitTime ExtrapolateWait(std::chrono::nanoseconds slice, long long sliceSteps, long long steps) {
   WaitTime t;
   if (sliceSteps <= 0 || steps <= 0) return t;

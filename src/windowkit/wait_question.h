@@ -17,6 +17,9 @@ struct WaitTime {
   int restSeconds = 0;  // seconds % 60
 };
 
+// The question of the runs over a range of draws: "Il calcolo verrà eseguito su ... Vuoi Continuare?".
+std::string RangeRunQuestion(int draws, const WaitTime& time);
+
 // The time of `steps` steps when `sliceSteps` of them took `slice`.
 WaitTime ExtrapolateWait(std::chrono::nanoseconds slice, long long sliceSteps, long long steps);
 
