@@ -144,9 +144,9 @@ void GroupStatsWindow::ComboBox8Change() {
   Label58->Caption = ComboBox12->Text();
 }
 
-void GroupStatsWindow::button1Click() {
+bool GroupStatsWindow::button1Click() {
   const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
-  if (!read) return;
+  if (!read) return false;
   const DrawRange range = *read;
   SearchDone = true;
   ResetColours();
@@ -179,6 +179,7 @@ void GroupStatsWindow::button1Click() {
   UpDown1->ShowHint = true;
   UpDown1->Position = range.To;
   upDownAt_ = range.To;
+  return true;
 }
 
 void GroupStatsWindow::RefreshPrintPanel() {

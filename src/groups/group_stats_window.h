@@ -100,7 +100,8 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
   void ResetColours();
   void MarkHits();
 
-  void button1Click();
+  // False when the range holds no draw (told, nothing changed).
+  bool button1Click();
   void BitBtn6Click();
   void BitBtn8Click();
   void SpeedButton3Click();
@@ -109,7 +110,7 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
   void BitBtn9Click();
   void ComboBox12Change() { FillIntervals(); }
   void ComboBox8Change();
-  void UpDown1Click() { button1->Click(); }
+  bool UpDown1Click() { return button1Click(); }
   void BitBtn5Click();
   void FormShow();
   void RefreshPrintPanel();
