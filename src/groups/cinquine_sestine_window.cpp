@@ -24,10 +24,9 @@ GroupStatsWindow::Kind CinqSestKind(App& app) {
       "pulsante \"Il Migliore\", invece, potrai trovare il migliore intervallo tra tutti gli intervalli di tutti i "
       "gruppi disponibili. Potrai anche esportare un intero intervallo a Memorandum o ai Sistemi.";
   k.reportFooter = "Ritardi e Frequenze su Cinquine e Sestine by ";
+  k.firstIntervalCaption = "1 - 2";
   k.bigNumbers = "Sestina: ";
   k.smallNumbers = "Cinquina: ";
-  k.bestDrawsPerSecond = 100;
-  k.bestQuestionAbove = 30;
   k.rankingQuestion = true;
   k.rankingBarsToCount = true;
   k.sestineDirect = true;

@@ -15,6 +15,7 @@
 #include "windowkit/draw_range.h"
 #include "windowkit/message_box.h"
 #include "windowkit/report.h"
+#include "windowkit/wait_question.h"
 #include "windowkit/window_parts.h"
 
 namespace {
@@ -48,7 +49,7 @@ void AppendEntry(ui::RichEdit& memo, int place, const std::string& gap, const gr
   const std::string face = "MS Sans Serif";
   memo.AppendRun(std::to_string(place), RunFont(face, size, ui::clBlack, ui::fsBold));
   memo.AppendRun(gap, RunFont(face, size, ui::clBlack, 0));
-  memo.AppendRun(e.label, RunFont(face, size, ui::clBlue, ui::fsBold));
+  memo.AppendRun(e.label, RunFont(face, size, ui::clRed, ui::fsBold));
   memo.AppendRun(labels.first, RunFont(face, size, ui::clBlack, 0));
   memo.AppendRun(std::to_string(e.key), RunFont(face, size, ui::clRed, ui::fsBold));
   memo.AppendRun(labels.second, RunFont(face, size, ui::clBlack, 0));
@@ -74,6 +75,14 @@ GroupStatsWindow::GroupStatsWindow(App& app, const std::string& className, const
   }
   BuildLayout();
   FillIntervals();
+  Label54->Caption = kind_.firstIntervalCaption;
+}
+
+void GroupStatsWindow::SearchGroupSlice(const groups::CatalogueGroup& group, int from, long long draws) const {
+  const int to = from + static_cast<int>(draws) - 1;
+  for (const groups::CatalogueInterval& interval : group.intervals) {
+    groups::SearchInterval(app_.state.table, interval.numbers, from, to);
+  }
 }
 
 void GroupStatsWindow::ResetColours() {
@@ -135,7 +144,10 @@ void GroupStatsWindow::ComboBox8Change() {
   Label58->Caption = ComboBox12->Text();
 }
 
-void GroupStatsWindow::button1Click() {
+bool GroupStatsWindow::button1Click() {
+  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
+  if (!read) return false;
+  const DrawRange range = *read;
   SearchDone = true;
   ResetColours();
   for (int c = 0; c < groups::kGroupClassCount; ++c) {
@@ -144,7 +156,6 @@ void GroupStatsWindow::button1Click() {
     lists_[c]->SetText("");
   }
   const BusyAnimation busy(*Animate1);
-  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   std::vector<int> numbers;
   for (const ui::Edit* e : hidden) {
     if (!e->Text().empty()) numbers.push_back(ui::StrToInt(e->Text()));
@@ -168,6 +179,7 @@ void GroupStatsWindow::button1Click() {
   UpDown1->ShowHint = true;
   UpDown1->Position = range.To;
   upDownAt_ = range.To;
+  return true;
 }
 
 void GroupStatsWindow::RefreshPrintPanel() {
@@ -205,13 +217,21 @@ void GroupStatsWindow::ResetGroupWindow() {
 }
 
 void GroupStatsWindow::BitBtn6Click() {
-  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
+  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
+  if (!read) return;
+  const DrawRange range = *read;
   if (kind_.rankingQuestion && !BestRunning) {
-    const int seconds = range.Length() / 1000;
-    if (seconds > 10 && AskYesNo(app_, "Attenzione: il seguente calcolo su Tutte le Ruote richiede circa " +
-                                           std::to_string(seconds) + " secondi. Vuoi Continuare?") != ui::Answer::Yes) {
-      return;
-    }
+    const groups::CatalogueGroup* shown = groups::FindGroup(Catalogue(), ComboBox12->Text());
+    const bool goAhead = AskBeforeLongWait(
+        app_, range.Length(),
+        [&](long long n) {
+          if (shown != nullptr) SearchGroupSlice(*shown, range.From, n);
+        },
+        [](const WaitTime& t) {
+          return "Attenzione: il seguente calcolo su Tutte le Ruote richiede circa " + std::to_string(t.seconds) +
+                 " secondi. Vuoi Continuare?";
+        });
+    if (!goAhead) return;
   }
   const FlagGuard running(RankingRunning);
   Edit7->SetText("1");
@@ -265,14 +285,20 @@ void GroupStatsWindow::BitBtn6Click() {
 }
 
 void GroupStatsWindow::BitBtn8Click() {
-  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
-  const groups::RunEstimate e = groups::EstimateRun(range.Length(), kind_.bestDrawsPerSecond);
-  if (e.seconds > kind_.bestQuestionAbove &&
-      AskYesNo(app_, "Il calcolo verrà eseguito su " + std::to_string(e.draws) + " estrazioni e richiederà circa " +
-                         std::to_string(e.seconds) + " secondi (circa " + std::to_string(e.minutes) + " minuti e " +
-                         std::to_string(e.restSeconds) + " secondi). Vuoi Continuare?") != ui::Answer::Yes) {
-    return;
-  }
+  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
+  if (!read) return;
+  const DrawRange range = *read;
+  const bool goAhead = AskBeforeLongWait(
+      app_, range.Length(),
+      [&](long long n) {
+        for (const groups::CatalogueGroup& g : Catalogue()) SearchGroupSlice(g, range.From, n);
+      },
+      [&](const WaitTime& t) {
+        return "Il calcolo verrà eseguito su " + std::to_string(range.Length()) + " estrazioni e richiederà circa " +
+               std::to_string(t.seconds) + " secondi (circa " + std::to_string(t.minutes) + " minuti e " +
+               std::to_string(t.restSeconds) + " secondi). Vuoi Continuare?";
+      });
+  if (!goAhead) return;
   GroupResultWindow& out = kind_.bestWindow();
   {
     const FlagGuard running(BestRunning);

@@ -26,12 +26,11 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
     std::string builderText;  // the builder's sender label, before group and interval (empty: "Numeri Importati da: ")
     std::string help;
     std::string reportFooter;
+    std::string firstIntervalCaption;      // the export panel's interval until the interval first changes
     std::string bigNumbers, smallNumbers;  // the report's numbers line for a full and a short interval
-    int bestDrawsPerSecond = 200;          // the best-intervals run's estimate and the threshold of its question
-    int bestQuestionAbove = 10;
-    bool rankingQuestion = false;     // the ranking asks before a long range
-    bool rankingBarsToCount = false;  // the ranking's progress bars end at the interval count less one, else at 9
-    bool sestineDirect = false;       // the sestine export fills the sestine window itself, not through the builder
+    bool rankingQuestion = false;          // the ranking asks before a noticeable wait
+    bool rankingBarsToCount = false;       // the ranking's progress bars end at the interval count less one, else at 9
+    bool sestineDirect = false;  // the sestine export fills the sestine window itself, not through the builder
     bool closesAfterExport = false;
     bool showsMainOnClose = false;
     bool classSelectorRefreshes =
@@ -101,7 +100,8 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
   void ResetColours();
   void MarkHits();
 
-  void button1Click();
+  // False when the range holds no draw (told, nothing changed).
+  bool button1Click();
   void BitBtn6Click();
   void BitBtn8Click();
   void SpeedButton3Click();
@@ -110,7 +110,7 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
   void BitBtn9Click();
   void ComboBox12Change() { FillIntervals(); }
   void ComboBox8Change();
-  void UpDown1Click() { button1->Click(); }
+  bool UpDown1Click() { return button1Click(); }
   void BitBtn5Click();
   void FormShow();
   void RefreshPrintPanel();
@@ -129,6 +129,9 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
   std::string RangeEnd();
   bool ExportToBuilder();
   std::string MemoText() const;
+  // The searches of every interval of `group` over the first `draws` draws from `from`: the part of a
+  // ranking that is timed before its question.
+  void SearchGroupSlice(const groups::CatalogueGroup& group, int from, long long draws) const;
 
   App& app_;
   Kind kind_;

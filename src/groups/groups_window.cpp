@@ -25,10 +25,9 @@ GroupStatsWindow::Kind GroupsKind(App& app) {
       "migliore intervallo tra tutti gli intervalli di tutti i gruppi disponibili. Potrai anche esportare un intero "
       "intervallo ai sistemi o a Memorandum.";
   k.reportFooter = "Zandoria: Ritardi e Frequenze su Vari Gruppi - ";
+  k.firstIntervalCaption = "1 - 10";
   k.bigNumbers = "I 10 Numeri: ";
   k.smallNumbers = "I 9 Numeri: ";
-  k.bestDrawsPerSecond = 200;
-  k.bestQuestionAbove = 10;
   k.showsMainOnClose = true;
   k.rankingWindow = [&app]() -> GroupResultWindow& { return *app.Form43; };
   k.bestWindow = [&app]() -> GroupResultWindow& { return *app.Form47; };

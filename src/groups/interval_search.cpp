@@ -95,13 +95,4 @@ void SortByKey(std::vector<RankEntry>& entries) {
       [&](int i, int j) { std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]); });
 }
 
-RunEstimate EstimateRun(int draws, int drawsPerSecond) {
-  RunEstimate e;
-  e.draws = draws;
-  e.seconds = draws / drawsPerSecond;
-  e.minutes = e.seconds / 60;
-  e.restSeconds = e.seconds % 60;
-  return e;
-}
-
 }  // namespace groups

@@ -68,13 +68,4 @@ std::vector<RankEntry> RankIntervals(const std::vector<IntervalTally>& tallies, 
 // The same sort on entries already keyed (the best intervals of all groups).
 void SortByKey(std::vector<RankEntry>& entries);
 
-// The question of a best-intervals run: over n draws, s seconds at `drawsPerSecond`, m minutes and r seconds.
-struct RunEstimate {
-  int draws = 0;
-  int seconds = 0;
-  int minutes = 0;
-  int restSeconds = 0;
-};
-RunEstimate EstimateRun(int draws, int drawsPerSecond);
-
 }  // namespace groups

@@ -90,8 +90,9 @@ class TForm20 : public ui::Form {
   int WeeklySelectionCount = 0;
 
   void FormShow();
-  void BitBtn1Click();
-  void BitBtn2Click();
+  // False when the range holds no draw (told, nothing changed).
+  bool BitBtn1Click();
+  bool BitBtn2Click();
   void BitBtn3Click();
   void BitBtn4Click();
   void BitBtn5Click();

@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kFreeSlot = "0";
 
-void CopyCaptions(const std::vector<ui::Label*>& from, ui::Label* const* to) {
-  for (std::size_t i = 0; i < from.size(); ++i) to[i]->Caption = from[i]->Caption;
-}
-
 }  // namespace
 
 TForm54::TForm54(App& app) : ui::Form(app.ctx, "TForm54", "Form54"), DrawBrowserPanel(app, *this), app_(app) {
@@ -43,38 +39,46 @@ std::array<ui::Label*, kCrossedResultCount> TForm54::ResultLabels() const {
 
 void TForm54::BitBtn50Click() {
   const std::string shown = tot->Caption;
+  // What the sources suggest is read as each finishes and shown only once all have answered: a source
+  // that refuses its range (and says so) leaves the results of the last run whole.
+  std::vector<std::string> texts;
+  auto take = [&texts](std::initializer_list<ui::Label*> labels) {
+    for (const ui::Label* l : labels) texts.push_back(l->Caption);
+  };
 
   TForm33& distance = *app_.Form33;
   distance.Edit1->SetText(shown);
   distance.SpeedButton3->Click();
-  distance.button1->Click();
-  CopyCaptions({distance.best1, distance.best2, distance.best3}, distanze.data());
+  if (!distance.button1Click()) return;
+  take({distance.best1, distance.best2, distance.best3});
 
   TForm27& genie = *app_.Form27;
   genie.Edit1->SetText(shown);
   genie.SpeedButton2->Click();
-  genie.button1->Click();
-  CopyCaptions({genie.best1, genie.best2, genie.best3}, genio.data());
+  if (!genie.button1Click()) return;
+  take({genie.best1, genie.best2, genie.best3});
 
   TForm20& weekly = *app_.Form20;
   weekly.Edit3->SetText(shown);
   weekly.SpeedButton3->Click();
-  weekly.BitBtn1->Click();
-  CopyCaptions({weekly.i1, weekly.i2, weekly.i3, weekly.i4, weekly.i5, weekly.i6}, settimana.data());
-  weekly.BitBtn2->Click();
-  CopyCaptions({weekly.c1, weekly.c2, weekly.c3, weekly.c4, weekly.c5, weekly.c6}, settimana.data() + 6);
+  if (!weekly.BitBtn1Click()) return;
+  take({weekly.i1, weekly.i2, weekly.i3, weekly.i4, weekly.i5, weekly.i6});
+  if (!weekly.BitBtn2Click()) return;
+  take({weekly.c1, weekly.c2, weekly.c3, weekly.c4, weekly.c5, weekly.c6});
 
   {
     // The delays are those the genie's search has just computed up to the shown draw; the
     // frequencies cover the whole archive, as the genie's search left the main window's range.
     const SilentComputeGuard silent(app_.state);
     for (std::size_t k = 0; k < rita.size(); ++k)
-      rita[k]->Caption = app_.Form2->NumberLabel(static_cast<int>(k) + 1)->Caption;
-    app_.Form1->BitBtn8->Click();
+      texts.push_back(app_.Form2->NumberLabel(static_cast<int>(k) + 1)->Caption);
+    if (!app_.Form1->BitBtn8Click()) return;
     for (std::size_t k = 0; k < freque.size(); ++k) {
-      freque[k]->Caption = app_.Form3->NumberLabel(static_cast<int>(k) + 1)->Caption;
+      texts.push_back(app_.Form3->NumberLabel(static_cast<int>(k) + 1)->Caption);
     }
   }
+  const auto labels = ResultLabels();
+  for (std::size_t k = 0; k < labels.size() && k < texts.size(); ++k) labels[k]->Caption = texts[k];
 
   ShowCrossing();
   computedAt_ = shown;

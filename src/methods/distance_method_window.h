@@ -32,7 +32,8 @@ class TForm33 : public ui::Form, public DrawBrowserPanel, public ProposalWindowP
   DistanceCounts DistanceFrequency{};
   DistanceRanking DistanceRanks{};
 
-  void button1Click();
+  // False when the range holds no pair of draws (told, nothing changed).
+  bool button1Click();
   void ComboBox1Change();
   void BitBtn1Click();
   void BitBtn2Click();

@@ -49,6 +49,7 @@ FixedMethodsFamily SevenMethodsFamily(const std::string& className, const std::s
 
 void FixedMethodsWindow::MethodClick(int method) {
   NumbersComputed = 1;
+  MethodComputed = true;
   ComputedAtDraw = Wrap16(ui::StrToInt(tot->Caption));
   for (ui::BitBtn* b : {BitBtn13, BitBtn14, BitBtn15}) b->Enabled = true;
   for (ui::Label* label : best) label->Font.Color = ui::clBlue;
@@ -113,10 +114,9 @@ void FixedMethodsWindow::CheckHits() {
 
 void FixedMethodsWindow::BitBtn12Click() {
   const std::vector<ProposalMethod> methods = family_.backtestMethods();
-  const auto run = RunWindowBacktest(app_, {ComboBox2, ComboBox3, ProgressBar1, Animate1, true, methods, false});
+  const auto run = RunWindowBacktest(app_, {ComboBox2, ComboBox3, ProgressBar1, Animate1, methods, false});
   if (!run) return;
   BacktestTrends = run->result.trends;
-  EndBacktestOnLastDraw(app_, *this, run->range, [this] { BitBtn11->Click(); });
   for (std::size_t k = 0; k < 7 && k < BacktestTrends.size(); ++k) {
     const MethodTrend& t = BacktestTrends[k];
     rit[k]->Caption = ui::IntToStr(t.delay);
@@ -162,7 +162,7 @@ std::vector<std::string> FixedMethodsWindow::BacktestReport() const {
 }
 
 void FixedMethodsWindow::SpeedButton2Click() {
-  if (NumbersComputed != 1) {
+  if (NumbersComputed != 1 || !MethodComputed) {
     ShowMessage(app_,
                 "Attenzione: Per stampare devi prima calcolare dei numeri tramite uno dei metodi a disposizione.");
     return;

@@ -12,6 +12,7 @@
 #include "windowkit/layout.h"
 #include "windowkit/message_box.h"
 #include "windowkit/report.h"
+#include "windowkit/wait_question.h"
 #include "windowkit/window_parts.h"
 
 namespace {
@@ -114,6 +115,22 @@ TForm27::TForm27(App& app) : ui::Form(app.ctx, "TForm27", "Form27"), DrawBrowser
   picture->Stretch = true;
 
   BuildSimulation(438);
+  OnShow = [this] { FitSimulationStart(); };
+}
+
+// The designed start of the simulation names a recent stretch of a long archive; on a shorter one it
+// would leave nothing to simulate, so until the user chooses a start it becomes the latest of the box's
+// starts that the archive reaches.
+void TForm27::FitSimulationStart() {
+  const int count = app_.state.DrawCount();
+  int start = 0;
+  if (simulationStartChosen_ || count < 1 || !ui::TryStrToInt(ComboBox6->Text(), start) || start <= count) return;
+  std::string fitting = kFirstDrawText;
+  for (const std::string& item : ComboBox6->Items.Lines()) {
+    int n = 0;
+    if (ui::TryStrToInt(item, n) && n <= count) fitting = item;
+  }
+  ComboBox6->SetText(fitting);
 }
 
 void TForm27::BuildSimulation(int top) {
@@ -139,6 +156,7 @@ void TForm27::BuildSimulation(int top) {
   ComboBox7 = range.to;
   ComboBox6->Items.Assign({"Prima Estrazione", "500", "1000", "1500", "2000", "2500", "3000", "4000"});
   ComboBox6->SetText("4000");
+  ComboBox6->OnChange = [this] { simulationStartChosen_ = true; };
   ComboBox7->Items.Assign({"500", "1000", "1500", "2000", "2500", "3000", "4000", "Ultima Estrazione"});
   kit::MakeLabel(*this, Panel6, "Label12", 4, 60,
                  "Indica per quanti colpi verranno giocati i numeri suggeriti ad ogni previsione", small);
@@ -170,7 +188,10 @@ void TForm27::BuildSimulation(int top) {
   Image2->OnClick = [this] { SpeedButton1Click(); };
 }
 
-void TForm27::button1Click() {
+bool TForm27::button1Click() {
+  const auto read = ReadDrawRangeOrTell(app_, *ComboBox2, *ComboBox3);
+  if (!read) return false;
+  const DrawRange range = *read;
   Memo1->Lines.Clear();
   GenieDuplicate = false;
   migliore->Visible = false;
@@ -183,7 +204,6 @@ void TForm27::button1Click() {
     for (std::size_t i = 0; i < 6; ++i) shown[i] = ui::StrToInt(boxes[i]->Text());
     const std::string& k = ComboBox1->Text();
     if (k.size() == 1 && k[0] >= '1' && k[0] <= '6') GenieKeyNumber = shown[static_cast<std::size_t>(k[0] - '1')];
-    const DrawRange range = ReadDrawRange(*ComboBox2, *ComboBox3, app_.state.DrawCount());
     const std::array<int, 7> best = GenieProposal(app_.state.table, GenieKeyNumber, range.From, range.To);
     for (std::size_t i = 0; i < 7; ++i) proposal_.best[i]->Caption = std::to_string(best[i]);
     FetchTopDelays(app_, "1", std::to_string(range.To), proposal_);
@@ -191,6 +211,7 @@ void TForm27::button1Click() {
   Edit1->SetText(ComboBox3->Text());
   BitBtn11->Enabled = true;
   GenieDuplicate = WriteTenNumberWheel(*Memo1, proposal_.Texts());
+  return true;
 }
 
 void TForm27::AfterStep(bool rangeEndFollows) {
@@ -245,14 +266,21 @@ void TForm27::SpeedButton1Click() {
 // stepping the window through the range, then shows the best position's proposal at the range end.
 void TForm27::BitBtn5Click() {
   const BusyAnimation busy(*Animate1);
-  ComboBox1->SetText("1");
-  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
+  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
+  if (!read) return;
+  const DrawRange range = *read;
   const int colpi = ui::StrToInt(ComboBox4->Text());
-  const GenieSimulationResult result = SimulateGenie(app_.state.table, range.From, range.To, colpi);
+  const DrawTable& table = app_.state.table;
+  const bool goAhead = AskBeforeLongWait(
+      app_, range.Length(),
+      [&](long long n) { SimulateGenie(table, range.From, range.From + static_cast<int>(n) - 1, colpi); },
+      [&](const WaitTime& t) { return RangeRunQuestion(range.Length(), t); });
+  if (!goAhead) return;
+  const GenieSimulationResult result = SimulateGenie(table, range.From, range.To, colpi);
   for (std::size_t k = 0; k < 5; ++k) uscit[k]->Caption = std::to_string(result.totals[k]);
   migliore->Caption = std::to_string(result.bestPosition);
   ComboBox1->SetText(migliore->Caption);
-  if (!range.Empty()) ComboBox2->SetText("1");
+  ComboBox2->SetText("1");
 
   // The key is read from the panel, so the panel must show the range end even when the search
   // field already names it.

@@ -45,7 +45,8 @@ class TForm27 : public ui::Form, public DrawBrowserPanel, public ProposalWindowP
   // Two of the ten result labels held the same text after the last 'Cerca'.
   bool GenieDuplicate = false;
 
-  void button1Click();
+  // False when the range holds no draw (told, nothing changed).
+  bool button1Click();
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn3Click();
@@ -61,6 +62,7 @@ class TForm27 : public ui::Form, public DrawBrowserPanel, public ProposalWindowP
   void BitBtn11Click();
   void ResetHitColours();
   void CheckHits();
+  void FitSimulationStart();
 
  private:
   void AfterStep(bool rangeEndFollows);
@@ -68,4 +70,5 @@ class TForm27 : public ui::Form, public DrawBrowserPanel, public ProposalWindowP
   void BuildSimulation(int top);
 
   App& app_;
+  bool simulationStartChosen_ = false;  // the user has typed or picked the simulation's first draw
 };

@@ -14,15 +14,6 @@ std::optional<BacktestRange> CutBacktestRange(int first, int last, int drawCount
   return range;
 }
 
-BacktestEstimate EstimateBacktest(int first, int last) {
-  BacktestEstimate e;
-  e.draws = last - first + 1;
-  e.seconds = e.draws / 50;
-  e.minutes = e.seconds / 60;
-  e.ask = e.seconds > 30;
-  return e;
-}
-
 std::vector<ProposalMethod> CabalisticBacktestMethods() {
   std::vector<ProposalMethod> methods;
   for (CabalisticMethod m : kCabalisticMethods) {

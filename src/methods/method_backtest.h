@@ -23,16 +23,6 @@ struct BacktestRange {
 // to it. Nothing when the last draw is not after the first, since there is then no draw to play on.
 std::optional<BacktestRange> CutBacktestRange(int first, int last, int drawCount);
 
-// The time the windows announce before a long run: the draws of the range at 50 a second, asked about
-// above 30 seconds (from 1,550 draws on).
-struct BacktestEstimate {
-  int draws = 0;
-  int seconds = 0;
-  int minutes = 0;
-  bool ask = false;
-};
-BacktestEstimate EstimateBacktest(int first, int last);
-
 // A method under test: writes the numbers it proposes from a draw into `out`.
 using ProposalMethod = std::function<void(const SevenNumbers& draw, std::vector<int>& out)>;
 

@@ -243,9 +243,11 @@ void TForm30::ComboBox9Change() {
 
 void TForm30::StepEnd(int by) {
   TForm1& main = *app_.Form1;
-  const long long end = ui::StrToInt(main.ComboBox4->Text());
+  const std::string kept = main.ComboBox4->Text();
+  const long long end = ui::StrToInt(kept);
   main.ComboBox4->SetText(ui::IntToStr(end + by));
-  main.BitBtn14->Click();
+  // A step past the range's start is refused: the rows stay, and so does the end they name.
+  if (!main.BitBtn14Click()) main.ComboBox4->SetText(kept);
 }
 
 void TForm30::SpeedButton1Click() { StepEnd(+1); }

@@ -176,11 +176,16 @@ void TForm3::BitBtn6Click() { PrintWindowImage(app_, *this); }
 
 void TForm3::Step(int by) {
   TForm1& main = *app_.Form1;
-  const long long end = ui::StrToInt(main.ComboBox4->Text());
+  const std::string kept = main.ComboBox4->Text();
+  const long long end = ui::StrToInt(kept);
   main.ComboBox4->SetText(ui::IntToStr(end + by));
   {
     const KeepSavedGuard keep(app_.state.statistics.FreqKeepSaved);
-    main.BitBtn8->Click();
+    // A step past the range's start is refused: the rows stay, and so does the end they name.
+    if (!main.BitBtn8Click()) {
+      main.ComboBox4->SetText(kept);
+      return;
+    }
   }
   SetShadowed(Label113, Label114, main.ComboBox4->Text());
   if (FreqSortKey == "numero") {

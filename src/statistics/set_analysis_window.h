@@ -2,6 +2,7 @@
 // decade or a final digit) analysed over a range, and the run over all sets of the kind.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,7 +86,8 @@ class SetAnalysisWindow : public ui::Form, public DrawBrowserPanel {
   int Threshold = 3;
 
   void BitBtn5Click();
-  void BitBtn6Click();
+  // False when the range holds no draw (told, nothing changed).
+  bool BitBtn6Click();
   void ComboBox2Change();
   void BitBtn7Click();
   void SpeedButton1Click();
@@ -109,6 +111,7 @@ class SetAnalysisWindow : public ui::Form, public DrawBrowserPanel {
   ui::Panel* exportPanel_ = nullptr;
 
  private:
-  // Reads the range boxes and keeps the range as the program's last range statistic.
-  DrawRange ReadRange();
+  // Reads the range boxes and keeps the range as the program's last range statistic; nothing (after
+  // the message) for a range with no draw.
+  std::optional<DrawRange> ReadRange();
 };

@@ -174,6 +174,9 @@ void TForm4::button1Click() {
     return;
   }
   BusyAnimation busy(*Animate1);
+  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
+  if (!read) return;
+  const DrawRange range = *read;
   ResetTwelveColours();
   for (int c = 0; c < kTwelveClassCount; ++c) {
     freqLabels_[c]->Caption = "0";
@@ -181,12 +184,9 @@ void TForm4::button1Click() {
     hitLists_[c]->SetText("");
   }
 
-  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   std::vector<int> numbers;
-  if (!range.Empty()) {
-    for (const ui::Edit* e : Entries()) {
-      if (!e->Text().empty()) numbers.push_back(ui::StrToInt(e->Text()));
-    }
+  for (const ui::Edit* e : Entries()) {
+    if (!e->Text().empty()) numbers.push_back(ui::StrToInt(e->Text()));
   }
   const TwelveSearchResult result = SearchTwelveNumbers(app_.state.table, numbers, range.From, range.To);
   ShowResults(result);

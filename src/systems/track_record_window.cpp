@@ -198,11 +198,9 @@ void TForm32::BitBtn5Click() {
 }
 
 void TForm32::BitBtn1Click() {
-  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
-  if (range.Empty()) {
-    ShowMessage(app_, "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
-    return;
-  }
+  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
+  if (!read) return;
+  const DrawRange range = *read;
   // The columns are lines 0 .. R - 1 of the window's own list, R the rows of the system chosen now;
   // a line the list does not hold is no column.
   const int rows = TrackRecordCaller == 'G' && selectedSystemRows_ ? selectedSystemRows_() : 0;

@@ -8,7 +8,7 @@
 #include "tickets/range_check.h"
 #include "tickets/ticket_checker_window.h"
 #include "ui/convert.h"
-#include "windowkit/message_box.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ void TForm22::ClassListChange(ui::ComboBox& list) {
 void TForm22::BitBtn11Click() {
   const int end = ui::StrToInt(Edit3->Text());
   const int start = ui::StrToInt(Edit1->Text());
-  if (end < start) {
-    ShowMessage(app_, "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
-    return;
-  }
+  if (!RangeHoldsDrawsOrTell(app_, start, end)) return;
   // Read before anything changes: a ticket that is no number stops here.
   ReadTickets();
 

@@ -1,7 +1,11 @@
 // The range of draws every statistics window reads from its two combo boxes.
 #include "windowkit/draw_range.h"
 
+#include <algorithm>
+
+#include "app/app.h"
 #include "ui/convert.h"
+#include "windowkit/message_box.h"
 
 DrawRange ReadDrawRange(ui::ComboBox& fromBox, ui::ComboBox& toBox, int drawCount) {
   if (fromBox.Text() == kFirstDrawText) fromBox.SetText("1");
@@ -23,4 +27,29 @@ DrawRange ReadDrawRange(ui::ComboBox& fromBox, ui::ComboBox& toBox, int drawCoun
   if (range.To < 0) range.To = 0;
   if (range.From > drawCount + 1) range.From = drawCount + 1;
   return range;
+}
+
+std::string EmptyRangeMessage(int drawCount) {
+  return "Attenzione: nell'intervallo scelto non ci sono estrazioni su cui eseguire il calcolo. Controlla "
+         "l'estrazione di partenza e quella di arrivo: l'archivio contiene " +
+         ui::IntToStr(drawCount) + " estrazioni.";
+}
+
+bool RangeHoldsDrawsOrTell(App& app, long long from, long long to, int minDraws) {
+  const long long count = app.state.DrawCount();
+  const long long first = std::max(from, 1LL);
+  const long long last = std::min(to, count);
+  if (last - first + 1 >= std::max(minDraws, 1)) return true;
+  ShowMessage(app, EmptyRangeMessage(app.state.DrawCount()));
+  return false;
+}
+
+std::optional<DrawRange> ReadDrawRangeOrTell(App& app, ui::ComboBox& fromBox, ui::ComboBox& toBox, int minDraws) {
+  const std::string fromText = fromBox.Text();
+  const std::string toText = toBox.Text();
+  const DrawRange range = ReadDrawRange(fromBox, toBox, app.state.DrawCount());
+  if (RangeHoldsDrawsOrTell(app, range.From, range.To, minDraws)) return range;
+  fromBox.SetText(fromText);
+  toBox.SetText(toText);
+  return std::nullopt;
 }

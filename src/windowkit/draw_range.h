@@ -1,7 +1,12 @@
 // The range of draws every statistics window reads from its two combo boxes.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ui/edits.h"
+
+class App;
 
 inline constexpr const char* kFirstDrawText = "Prima Estrazione";
 inline constexpr const char* kLastDrawText = "Ultima Estrazione";
@@ -23,3 +28,16 @@ struct DrawRange {
 // A text that is no whole number throws ui::ConvertError: the end is converted first, then the
 // start, and the replacements made before the failing conversion stay in the boxes.
 DrawRange ReadDrawRange(ui::ComboBox& fromBox, ui::ComboBox& toBox, int drawCount);
+
+// What every window says when a range holds no draw it can work on.
+std::string EmptyRangeMessage(int drawCount);
+
+// ReadDrawRange with the one rule for a range with nothing in it: when the range read holds fewer than
+// `minDraws` draws (its start after its end or beyond the archive; a back-test needs a draw after its
+// first), both boxes get back the texts they had, EmptyRangeMessage is shown and nothing is returned, so
+// the window changes nothing. A text that is no whole number throws as ReadDrawRange does.
+std::optional<DrawRange> ReadDrawRangeOrTell(App& app, ui::ComboBox& fromBox, ui::ComboBox& toBox, int minDraws = 1);
+
+// The same rule for a range read some other way: false (after the message) when from..to, cut to the
+// archive, holds fewer than `minDraws` draws.
+bool RangeHoldsDrawsOrTell(App& app, long long from, long long to, int minDraws = 1);

@@ -2,6 +2,8 @@
 // the ranking, the best intervals, the marking, the report and the exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "groups/best_cinquine_sestine_window.h"
 #include "groups/best_group_intervals_window.h"
 #include "groups/cinquine_sestine_results_window.h"
@@ -13,6 +15,7 @@
 #include "statistics/analysis_fixture.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -52,10 +55,12 @@ TEST_F(GroupWindowTest, StartsOnTheFirstIntervalOfEachCatalogue) {
   EXPECT_EQ(w->ComboBox8->Items.Count(), 9);
   EXPECT_EQ(Captions(w->i), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   EXPECT_EQ(w->IntervalCount, 9);
+  EXPECT_EQ(w->Label54->Caption, "1 - 10");
   EXPECT_EQ(w->ComboBox7->Text(), "Ultima Estrazione");  // the opener's showing
   EXPECT_EQ(w->UpDown1->Position, 20);
   TForm64& c = *app->Form64;
   EXPECT_EQ(c.ComboBox8->Text(), "1-2");
+  EXPECT_EQ(c.Label54->Caption, "1 - 2");
   EXPECT_EQ(c.ComboBox8->Items.Count(), 22);
   EXPECT_EQ(Captions(c.i), (std::vector<std::string>{"1", "45", "46", "90", "2", "0"}));
   EXPECT_FALSE(c.i[5]->Visible);
@@ -117,6 +122,20 @@ TEST_F(GroupWindowTest, SearchCountsEveryClassOverTheRange) {
   EXPECT_EQ(w->tot->Caption, "8");
 }
 
+TEST_F(GroupWindowTest, AnUpDownStepBeforeTheStartIsToldAndKeepsTheResults) {
+  User([&] { w->ComboBox6->UserType("19"); });
+  Search(*w);
+  User([&] { w->UpDown1->UserArrow(ui::UpDownButton::Down); });
+  EXPECT_TRUE(Messages().empty());
+  const std::string count = w->trea->Caption;
+  User([&] { w->UpDown1->UserArrow(ui::UpDownButton::Down); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(20)});
+  EXPECT_EQ(w->ComboBox7->Text(), "19");
+  EXPECT_EQ(w->UpDown1->Position, 19);
+  EXPECT_EQ(w->Label21->Caption, "all'Estrazione: 19");
+  EXPECT_EQ(w->trea->Caption, count);
+}
+
 TEST_F(GroupWindowTest, ASixNumberHitIsListedInEveryClassAndTheRangeIsCutToTheArchive) {
   ChooseInterval(*w, "81-90");
   User([&] { w->ComboBox6->SetText("-4"); });
@@ -158,6 +177,13 @@ TEST_F(GroupWindowTest, RankingListsTheGroupsIntervalsByKeyInTheResultWindow) {
   EXPECT_EQ(lines[5], "1            81-90 - Tre Sortito: 20 Volte - Ritardo: 8");
   EXPECT_EQ(lines[6], "2            1-10 - Tre Sortito: 5 Volte - Ritardo: 12");
   EXPECT_EQ(lines[7], "3            21-30 - Tre Sortito: 0 Volte - Ritardo: 20");
+  // The interval's name stands out in red, as its figures do.
+  for (const char* name : {"81-90", "1-10"}) {
+    const auto& runs = out.Memo1->Runs();
+    const auto run = std::find_if(runs.begin(), runs.end(), [&](const ui::TextRun& r) { return r.text == name; });
+    ASSERT_NE(run, runs.end()) << name;
+    EXPECT_EQ(run->font.Color, ui::clRed) << name;
+  }
   EXPECT_EQ(w->Ranking.front().label, "81-90");
   EXPECT_EQ(out.ComboBox10->Text(), "Sortite");
   EXPECT_EQ(out.ComboBox12->Text(), "Decine Naturali");
@@ -204,17 +230,11 @@ TEST_F(GroupWindowTest, BestIntervalsRankEveryGroupsBestAndResetTheWindow) {
   EXPECT_EQ(out.Memo1->Lines[6], "1 - Decine Naturali 81-90 - Tre Sortito: 20 Volte - Ritardo: 8");
 }
 
-TEST_F(GroupWindowTest, ALongBestRunAsksFirstAndNoRunsNothing) {
+// The best intervals over a long archive take a fraction of a second here: nothing to ask.
+TEST_F(GroupWindowTest, ALongBestRunIsNotAskedAboutWhenItIsQuick) {
   Load(analysistest::QuietDraws(2200));
   User([&] { w->BitBtn8->UserClick(); });
-  ASSERT_EQ(services.dialogs.questions.size(), 1u);
-  EXPECT_EQ(services.dialogs.questions[0],
-            "Il calcolo verrà eseguito su 2200 estrazioni e richiederà circa 11 secondi (circa 0 minuti e 11 secondi). "
-            "Vuoi Continuare?");
-  EXPECT_FALSE(app->Form47->Visible);
-  User([&] { w->ComboBox7->SetText("2199"); });
-  User([&] { w->BitBtn8->UserClick(); });
-  EXPECT_EQ(services.dialogs.questions.size(), 1u);
+  EXPECT_TRUE(services.dialogs.questions.empty());
   EXPECT_TRUE(app->Form47->Visible);
 }
 

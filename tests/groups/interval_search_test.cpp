@@ -86,18 +86,6 @@ TEST(IntervalRanking, OnlyTheFourExactPairsRank) {
   EXPECT_EQ(s.first + "|" + s.second + "|" + s.closing, " - Tre Sortito: | Volte - Ritardo: |");
 }
 
-TEST(RunEstimate, SecondsMinutesAndRest) {
-  const RunEstimate a = EstimateRun(7500, 200);
-  EXPECT_EQ(a.seconds, 37);
-  EXPECT_EQ(a.minutes, 0);
-  const RunEstimate b = EstimateRun(7500, 100);
-  EXPECT_EQ(b.seconds, 75);
-  EXPECT_EQ(b.minutes, 1);
-  EXPECT_EQ(b.restSeconds, 15);
-  EXPECT_EQ(EstimateRun(2200, 200).seconds, 11);
-  EXPECT_EQ(EstimateRun(2199, 200).seconds, 10);
-}
-
 TEST(Cooccurrence, CompanionsAreTheDrawsOtherNumbersAfterTheFirstChosen) {
   const DrawTable t = Table({{5, 10, 20, 30, 40, 50}, {10, 5, 20, 30, 40, 60}, {1, 2, 3, 4, 6, 7}});
   const CooccurrenceResult r = CountCooccurrences(t, {5, 10, 0, 0, 0, 0}, 1, 3);

@@ -14,6 +14,7 @@
 #include "methods_test_support.h"
 #include "statistics/delays_window.h"
 #include "statistics/frequencies_window.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -165,11 +166,25 @@ TEST_F(CrossedWindowTest, AFailingSourceEndsTheRunKeepingThePreviousCrossingAndT
   User([&] { app->Form1->Edit7->UserType("100"); });
   User([&] { DrawHandOver(*app, w->ViewerFields(), *w); });
   app->Form20->ComboBox7->SetText("abc");
+  std::vector<std::string> before;
+  for (const ui::Label* l : w->ResultLabels()) before.push_back(l->Caption);
   Click(*w->BitBtn50);
   EXPECT_EQ(Messages(), Texts{"'abc' is not a valid integer value"});
   EXPECT_EQ(Slots(), (Texts{"12", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(w->distanze[0]->Caption, app->Form33->best1->Caption);
-  EXPECT_EQ(w->rita[0]->Caption, "119");
+  // The sources that answered before the failing one show nothing of theirs here: the results stay whole.
+  std::vector<std::string> after;
+  for (const ui::Label* l : w->ResultLabels()) after.push_back(l->Caption);
+  EXPECT_EQ(after, before);
+
+  // A source whose range holds no draw says so, and the run ends the same way.
+  app->Form20->ComboBox7->SetText("Ultima Estrazione");
+  app->Form27->ComboBox2->SetText("150");
+  services.dialogs.messages.clear();
+  Click(*w->BitBtn50);
+  EXPECT_EQ(Messages(), Texts{EmptyRangeMessage(app->state.DrawCount())});
+  after.clear();
+  for (const ui::Label* l : w->ResultLabels()) after.push_back(l->Caption);
+  EXPECT_EQ(after, before);
   EXPECT_FALSE(app->state.main.SilentCompute);
 }
 

@@ -10,6 +10,7 @@
 #include "methods/method_window_backtest.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -175,10 +176,13 @@ class BacktestTest : public FixedMethodsTest, public ::testing::WithParamInterfa
   FixedMethodsWindow& Window() { return GetParam() ? static_cast<FixedMethodsWindow&>(*app->Form41) : Cab(); }
 };
 
-TEST_P(BacktestTest, RowsAgreeWithADirectComputationAndTheWindowEndsOnTheLastDraw) {
+TEST_P(BacktestTest, RowsAgreeWithADirectComputationAndThePlayersForecastStays) {
   FixedMethodsWindow& w = Window();
-  User([&] { (GetParam() ? app->Form1->BitBtn19 : app->Form1->BitBtn22)->Click(); });
-  User([&] { app->Form1->Edit7->UserType("1"); });  // the main window's search already holds the first draw
+  OpenAt(20, GetParam() ? *app->Form1->BitBtn19 : *app->Form1->BitBtn22);
+  User([&] { w.BitBtn5->UserClick(); });  // the player's forecast for draw 21
+  const std::vector<std::string> forecast = Captions(w.best);
+  const auto colours = FontColours(w.best);
+  const std::vector<std::string> counts = Totals(w);
   User([&] { w.BitBtn12->UserClick(); });
 
   const auto expected = RunBacktest(app->state.table, {1, 40},
@@ -192,6 +196,7 @@ TEST_P(BacktestTest, RowsAgreeWithADirectComputationAndTheWindowEndsOnTheLastDra
     EXPECT_EQ(w.amb[k]->Caption, std::to_string(t.totals.sei)) << k;
   }
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_TRUE(services.dialogs.questions.empty());
   EXPECT_EQ(w.ComboBox2->Text(), "1");
   EXPECT_EQ(w.ComboBox3->Text(), "40");
   EXPECT_EQ(w.Label14->Caption, "Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. 40");
@@ -199,18 +204,29 @@ TEST_P(BacktestTest, RowsAgreeWithADirectComputationAndTheWindowEndsOnTheLastDra
   EXPECT_FALSE(w.Animate1->Visible);
   EXPECT_EQ(w.NumbersComputed, 1);
 
-  EXPECT_EQ(app->Form1->tot->Caption, "40");
-  EXPECT_EQ(w.tot->Caption, "40");
-  EXPECT_EQ(app->Form1->Edit7->Text(), "1");
-  EXPECT_EQ(w.Edit3->Text(), "1");
-  EXPECT_EQ(w.ComputedAtDraw, 39);
-  EXPECT_EQ(w.Label3->Caption, GetParam() ? "Metodo del Rettangolo" : "Metodo Zeta");
-  EXPECT_EQ(w.Label11->Caption, "Calcolato alla estrazione numero 39");
-  std::vector<std::string> last;
-  for (int n : expected.lastProposal) last.push_back(std::to_string(n));
-  EXPECT_EQ(Captions(w.best), last);
-  const HitClasses& c = expected.lastCheck.classes;
-  EXPECT_EQ(Totals(w), Texts({c.terni, c.quaterne, c.cinquine, c.sei}));
+  // The panel still shows the forecast for the draw its header names, and where the player left it.
+  EXPECT_EQ(w.tot->Caption, "20");
+  EXPECT_EQ(app->Form1->tot->Caption, "20");
+  EXPECT_EQ(w.Label2->Caption, "21");
+  EXPECT_EQ(w.Label3->Caption, GetParam() ? "Metodo dell' Aquilone" : "Metodo della Piccola Croce");
+  EXPECT_EQ(w.Label11->Caption, "Calcolato alla estrazione numero 20");
+  EXPECT_EQ(w.ComputedAtDraw, 20);
+  EXPECT_EQ(Captions(w.best), forecast);
+  EXPECT_EQ(FontColours(w.best), colours);
+  EXPECT_EQ(Totals(w), counts);
+}
+
+// A back-test computes no numbers on the panel: with none computed by a method, the numbers' print still
+// asks for them.
+TEST_F(FixedMethodsTest, ABacktestAloneLeavesNoNumbersToPrint) {
+  OpenCab();
+  User([&] { Cab().BitBtn12->UserClick(); });
+  User([&] { Cab().SpeedButton2->UserClick(); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Attenzione: Per stampare devi prima calcolare dei numeri tramite "
+                                                 "uno dei metodi a disposizione."});
+  EXPECT_TRUE(services.printer.jobs.empty());
+  User([&] { Cab().SpeedButton3->UserClick(); });
+  EXPECT_EQ(services.printer.jobs.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, BacktestTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
@@ -222,7 +238,7 @@ TEST_F(FixedMethodsTest, ARangeWithNothingToPlayIsRefusedAndARangeBeyondTheArchi
   User([&] { Cab().ComboBox2->UserType("10"); });
   User([&] { Cab().ComboBox3->UserType("10"); });
   User([&] { Cab().BitBtn12->UserClick(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{kNoDrawToTest});
+  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(40)});
   EXPECT_FALSE(Cab().SpeedButton3->Visible);
   EXPECT_FALSE(Cab().Animate1->Visible);
   EXPECT_EQ(Cab().Label14->Caption, "Andamento dei Metodi");
@@ -233,27 +249,15 @@ TEST_F(FixedMethodsTest, ARangeWithNothingToPlayIsRefusedAndARangeBeyondTheArchi
   EXPECT_EQ(Cab().ComboBox2->Text(), "1");
   EXPECT_EQ(Cab().ComboBox3->Text(), "40");
   EXPECT_EQ(Cab().Label14->Caption, "Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. 40");
-  EXPECT_EQ(app->Form1->tot->Caption, "40");
 }
 
-TEST_F(FixedMethodsTest, ALongRunAsksFirstAndNoLeavesTheRowsAsTheyWere) {
+// The run over a long archive takes a fraction of a second here: nothing to ask.
+TEST_F(FixedMethodsTest, ALongArchiveRunsWithoutAQuestionWhenTheRunIsQuick) {
   Load(Archive(1600));
   OpenCab();
-  services.dialogs.answers = {ui::Answer::No};
   User([&] { Cab().BitBtn12->UserClick(); });
-  ASSERT_EQ(services.dialogs.questions.size(), 1u);
-  EXPECT_EQ(services.dialogs.questions[0],
-            "Il calcolo verrà eseguito su 1600 estrazioni e richiederà circa 32 secondi (circa 0 minuti). Vuoi "
-            "Continuare?");
-  EXPECT_EQ(Cab().ComboBox2->Text(), "1");
-  EXPECT_EQ(Cab().ComboBox3->Text(), "1600");
-  EXPECT_EQ(Cab().rit[0]->Caption, "0");
-  EXPECT_FALSE(Cab().Animate1->Visible);
-
-  services.dialogs.answers = {ui::Answer::Yes};
-  User([&] { Cab().BitBtn12->UserClick(); });
+  EXPECT_TRUE(services.dialogs.questions.empty());
   EXPECT_EQ(Cab().Label14->Caption, "Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. 1600");
-  EXPECT_EQ(app->Form1->tot->Caption, "1600");
 }
 
 TEST_F(FixedMethodsTest, ThePrintsRefuseBeforeAnyComputationAndThenPrintWhatTheWindowShows) {
@@ -306,6 +310,7 @@ TEST_F(FixedMethodsTest, TheFortuneReportsUseTheirOwnTexts) {
   EXPECT_EQ(lines[4].rfind("Il Quadrato:" + std::string(15, ' ') + "Ritardo Tre: ", 0), 0u);
   EXPECT_NE(lines[4].find("    Tot.Tre: "), std::string::npos);
   EXPECT_EQ(lines[20], "I 7 Metodi della Fortuna di Zandoria - https://www.zandoria.example");
+  User([&] { w.button1->UserClick(); });
   User([&] { w.SpeedButton2->UserClick(); });
   EXPECT_EQ(PrintedLines()[9], "I Numeri dei 7 Metodi della Fortuna di Zandoria - https://www.zandoria.example");
 }

@@ -7,6 +7,7 @@
 #include "methods/genie_method.h"
 #include "statistics/delays_window.h"
 #include "statistics/number_stats.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -150,6 +151,46 @@ TEST_F(GenieWindowTest, SimulationShowsTheTotalsAndTheBestPositionAtTheRangeEnd)
   EXPECT_TRUE(Messages().empty());
   User([&] { w->Image2->UserClick(); });
   EXPECT_TRUE(w->Panel7->Visible);
+}
+
+// The designed start, 4000, fits only a long archive: on a shorter one the simulation starts at the
+// latest of its box's starts that the archive reaches, so the first run simulates something.
+struct StartCase {
+  int count;
+  const char* start;
+  int from;
+};
+
+class GenieStartTest : public GenieWindowTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(GenieStartTest, TheSimulationsDefaultStartFitsTheArchive) {
+  const StartCase& c = GetParam();
+  LoadMoving(c.count);
+  EXPECT_EQ(w->ComboBox6->Text(), c.start);
+  User([&] { w->BitBtn5->UserClick(); });
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(w->uscit[0]->Caption, std::to_string(SimulateGenie(app->state.table, c.from, c.count, 1).totals[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, GenieStartTest,
+                         ::testing::Values(StartCase{300, "Prima Estrazione", 1}, StartCase{1200, "1000", 1000},
+                                           StartCase{4500, "4000", 4000}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) {
+                           return std::to_string(info.param.count) + "Draws";
+                         });
+
+TEST_F(GenieWindowTest, AStartTheUserChoseIsKeptAndAnEmptyRangeIsTold) {
+  LoadMoving(30);
+  User([&] { w->ComboBox6->UserType("40"); });
+  User([&] { w->Close(); });
+  Open();
+  EXPECT_EQ(w->ComboBox6->Text(), "40");
+  User([&] { w->BitBtn5->UserClick(); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(30)});
+  EXPECT_EQ(w->uscit[0]->Caption, "xx");
+  EXPECT_FALSE(w->migliore->Visible);
+  EXPECT_EQ(w->ComboBox6->Text(), "40");
+  EXPECT_EQ(w->ComboBox7->Text(), "Ultima Estrazione");
 }
 
 TEST_F(GenieWindowTest, SimulationWithBadColpiStopsAndHidesTheAnimation) {

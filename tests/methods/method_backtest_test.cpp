@@ -36,19 +36,6 @@ TEST(BacktestRange, CutToTheArchiveAndRefusedWhenNothingFollows) {
   }
 }
 
-TEST(BacktestEstimate, FiftyDrawsASecondAskedAbove30Seconds) {
-  const auto all = EstimateBacktest(1, 3000);
-  EXPECT_EQ(all.draws, 3000);
-  EXPECT_EQ(all.seconds, 60);
-  EXPECT_EQ(all.minutes, 1);
-  EXPECT_TRUE(all.ask);
-  EXPECT_FALSE(EstimateBacktest(1, 1549).ask);
-  const auto edge = EstimateBacktest(451, 2000);
-  EXPECT_EQ(edge.seconds, 31);
-  EXPECT_EQ(edge.minutes, 0);
-  EXPECT_TRUE(edge.ask);
-}
-
 // Draws made so that draw d + 1 holds exactly hits[d - 1] of the Quadrato's numbers computed at draw d.
 DrawTable PlantedArchive(const std::vector<int>& hits) {
   DrawTable table;

@@ -79,10 +79,9 @@ TEST_F(GroupsQtTest, GroupsSearchRankFindTheBestAndExport) {
   EXPECT_EQ(services.printer.jobs.size(), 2u);
   Press(ranking.BitBtn1);
   EXPECT_FALSE(ranking.Visible);
-  // The bundled archive is long enough for the question.
-  services.dialogs.answers.push_back(ui::Answer::Yes);
+  // The best intervals of the whole bundled archive take no noticeable time: nothing is asked.
   Press(w.BitBtn8);
-  EXPECT_EQ(services.dialogs.questions.size(), 1u);
+  EXPECT_TRUE(services.dialogs.questions.empty());
   TForm47& best = *app->Form47;
   ASSERT_TRUE(best.Visible);
   EXPECT_EQ(best.Memo1->Lines.Count(), 6 + 11);

@@ -2,12 +2,15 @@
 // hand-over from the sestine window and the marks of the shown draw.
 #include <gtest/gtest.h>
 
+#include "windowkit/draw_range.h"
+
 #include "mainwindow/main_window.h"
 #include "statistics/analysis_fixture.h"
 #include "systems/track_record.h"
 #include "systems/track_record_hand_over.h"
 #include "systems/track_record_window.h"
 #include "ui/convert.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -213,7 +216,7 @@ TEST_F(TrackRecordWindowTest, CalcolaFollowsTheColumnsOverTheRange) {
   User([&] { w->ComboBox6->UserType("8"); });
   User([&] { w->ComboBox7->UserType("5"); });
   Click(*w->BitBtn1);
-  EXPECT_EQ(Messages().back(), "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
+  EXPECT_EQ(Messages().back(), EmptyRangeMessage(app->state.DrawCount()));
   EXPECT_EQ(w->Label33->Caption, "5");
 
   // A line that is not a column stops the run before anything is written.

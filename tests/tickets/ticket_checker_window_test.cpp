@@ -4,6 +4,7 @@
 
 #include "mainwindow/main_window.h"
 #include "ticket_window_fixture.h"
+#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -261,8 +262,7 @@ TEST_F(TicketWindowTest, VaiStaysWithinTheArchiveAndRefusesAnEndBeforeTheStart) 
 
   User([&] { w->Edit3->UserType("27"); });
   Click(*w->BitBtn11);
-  EXPECT_EQ(Messages(),
-            std::vector<std::string>{"Attenzione: l'estrazione di arrivo non può precedere quella di partenza."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(app->state.DrawCount())});
   EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"30"});  // nothing changed
 
   // A start below 1 reads as draw 1.

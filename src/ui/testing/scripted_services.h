@@ -107,11 +107,17 @@ class ScriptedHttp : public Http {
 
 class ScriptedClock : public Clock {
  public:
-  std::chrono::system_clock::time_point Now() override { return now; }
+  // Every reading moves the time on by `tick`, so a test can make a timed job look slow.
+  std::chrono::system_clock::time_point Now() override {
+    const auto t = now;
+    now += tick;
+    return t;
+  }
   void Randomize() override { ++randomizeCalls; }
   int Random(int range) override;
 
   std::chrono::system_clock::time_point now{};
+  std::chrono::system_clock::duration tick{};
   std::deque<int> randoms;  // values answered in order (taken modulo the range); empty: 0
   int randomizeCalls = 0;
 };
