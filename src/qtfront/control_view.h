@@ -80,6 +80,10 @@ class ControlView {
   ui::Color EffectiveColor() const;
   // The colour given to the background role; by default the effective colour.
   virtual ui::Color BackgroundColor() const { return EffectiveColor(); }
+  // What lies behind the control's text: its own fill, else what shows through it.
+  virtual ui::Color BehindText() const;
+  // What shows through a transparent control: a shape beneath that covers it, else its parent.
+  ui::Color ColourBeneath() const;
 
   FrontEnd& front_;
   ui::Control& control_;

@@ -345,4 +345,35 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
   return problems;
 }
 
+std::vector<std::string> ClientAreaProblems(QWidget* content) {
+  std::vector<std::string> problems;
+  QRect used;
+  const QRect area = content->rect();
+  for (QObject* child : content->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow() || !IsControl(widget) || !widget->isVisibleTo(content)) continue;
+    const QRect rect = widget->geometry();
+    if (rect.isEmpty()) continue;
+    used |= rect;
+    if (!area.adjusted(-2, -2, 2, 2).contains(rect)) {
+      problems.push_back((Name(widget) + QStringLiteral(" cut by the window's edge: it reaches %1, %2 in %3 x %4")
+                                             .arg(rect.right() + 1)
+                                             .arg(rect.bottom() + 1)
+                                             .arg(area.width())
+                                             .arg(area.height()))
+                             .toStdString());
+    }
+  }
+  if (used.isEmpty()) return problems;
+  const int below = area.bottom() - used.bottom();
+  const int beside = area.right() - used.right();
+  if (below > kLargestEmptyStrip) {
+    problems.push_back(QStringLiteral("an empty strip of %1 px below the last control").arg(below).toStdString());
+  }
+  if (beside > kLargestEmptyStrip) {
+    problems.push_back(QStringLiteral("an empty strip of %1 px right of the last control").arg(beside).toStdString());
+  }
+  return problems;
+}
+
 }  // namespace qttest

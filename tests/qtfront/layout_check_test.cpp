@@ -1,5 +1,6 @@
 // Every window of the program, with typical content on the bundled archive, reads at a glance: no
-// text cut or covered, every text readable on its background. A window without a row below is
+// text cut or covered, every text readable on its background, and a client area that fits its
+// controls. A window without a row below is
 // checked as it opens; a new window adds one row that gives it its typical content.
 #include "layout_check.h"
 
@@ -407,6 +408,7 @@ TEST_P(LayoutCheck, EveryTextReadsWithTypicalContent) {
   qttest::Snapshot(front->WindowOf(*form), QString::fromStdString("layout-" + GetParam()));
   std::ostringstream out;
   for (const std::string& problem : qttest::LayoutProblems(front->ContentOf(*form))) out << "\n  " << problem;
+  for (const std::string& problem : qttest::ClientAreaProblems(front->ContentOf(*form))) out << "\n  " << problem;
   EXPECT_TRUE(out.str().empty()) << GetParam() << ":" << out.str();
 }
 
