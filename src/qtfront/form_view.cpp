@@ -13,6 +13,7 @@
 #include "qtfront/front_end.h"
 #include "qtfront/menu_mirror.h"
 #include "qtfront/qt_style.h"
+#include "ui/displays.h"
 
 namespace qtfront {
 
@@ -114,6 +115,11 @@ QSize ClientSizeOf(const ui::Form& form) {
   QRect used;
   for (const ui::Control* control : form.Children()) {
     if (!control->Visible || control->Align != ui::Align::None || control->Width <= 0 || control->Height <= 0) continue;
+    // Backgrounds may reach to the outer edge, and captions size themselves: neither needs the room.
+    if (dynamic_cast<const ui::Shape*>(control) != nullptr || dynamic_cast<const ui::Image*>(control) != nullptr ||
+        dynamic_cast<const ui::Label*>(control) != nullptr) {
+      continue;
+    }
     used |= QRect(control->Left, control->Top, control->Width, control->Height);
   }
   if (!used.isEmpty()) {

@@ -354,8 +354,14 @@ std::vector<std::string> ClientAreaProblems(QWidget* content) {
     if (widget == nullptr || widget->isWindow() || !IsControl(widget) || !widget->isVisibleTo(content)) continue;
     const QRect rect = widget->geometry();
     if (rect.isEmpty()) continue;
+    // A background shape or picture may reach the window's edge, and so fills no room of its own; a
+    // caption that is cut is found with the texts.
+    if (dynamic_cast<const qtfront::ShapeWidget*>(widget) != nullptr ||
+        dynamic_cast<const qtfront::PictureWidget*>(widget) != nullptr) {
+      continue;
+    }
     used |= rect;
-    if (!area.adjusted(-2, -2, 2, 2).contains(rect)) {
+    if (qobject_cast<const QLabel*>(widget) == nullptr && !area.adjusted(-2, -2, 2, 2).contains(rect)) {
       problems.push_back((Name(widget) + QStringLiteral(" cut by the window's edge: it reaches %1, %2 in %3 x %4")
                                              .arg(rect.right() + 1)
                                              .arg(rect.bottom() + 1)
