@@ -337,6 +337,12 @@ void ControlView::FitFont() {
     const int available = widget_->width() - FitOverhead();
     const int needed = QFontMetrics(font).horizontalAdvance(text);
     if (available > 0 && needed > available) font.setStretch(std::max(60, font.stretch() * available / needed));
+    const QString must = MustShowText();
+    constexpr int kSmallestPointSize = 6;
+    while (available > 0 && !must.isEmpty() && font.pointSize() > kSmallestPointSize &&
+           QFontMetrics(font).horizontalAdvance(must) > available) {
+      font.setPointSize(font.pointSize() - 1);
+    }
   }
   if (widget_->font() != font) widget_->setFont(font);
 }

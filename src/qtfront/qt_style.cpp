@@ -196,6 +196,19 @@ QColor DisabledTextColor(const QColor& text, const QColor& behind) {
 
 QColor DisabledMarkColor(const QColor& face, const QColor& behind) { return Mix(face, behind, 0.5); }
 
+QString LeastShownPart(const QString& text) {
+  constexpr qsizetype kShownCharacters = 7;
+  constexpr qsizetype kShownDecimals = 4;
+  qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  const qsizetype digits = i;
+  while (i < text.size() && text[i].isDigit()) ++i;
+  if (i > digits && i + 1 < text.size() && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.')) &&
+      text[i + 1].isDigit()) {
+    return text.left(std::max(kShownCharacters, i + 1 + kShownDecimals));
+  }
+  return text.left(kShownCharacters);
+}
+
 QString WithoutMnemonics(const QString& caption) {
   if (!caption.contains(QLatin1Char('&'))) return caption;
   QString out;

@@ -45,8 +45,6 @@ struct Piece {
   QColor color;
 };
 
-constexpr int kEditShows = 7;
-
 bool IsControl(const QWidget* widget) {
   const QString name = widget->objectName();
   return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
@@ -142,8 +140,8 @@ std::vector<Piece> PiecesOf(QWidget* widget) {
     const int frame = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     const QRect room = edit->rect().adjusted(frame + 2, frame, -frame - 2, -frame);
     // An edit shows the start of a long text and the user scrolls through the rest; its first
-    // characters, a number with four decimals, must show.
-    single(edit->echoMode() == QLineEdit::Normal ? edit->displayText().left(kEditShows) : QString(), room,
+    // characters must show, of a number its whole part and four decimals.
+    single(edit->echoMode() == QLineEdit::Normal ? qtfront::LeastShownPart(edit->displayText()) : QString(), room,
            edit->alignment() | Qt::AlignVCenter, QPalette::Text);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     QStyleOptionComboBox option;

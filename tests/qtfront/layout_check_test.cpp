@@ -81,7 +81,13 @@ void FillFixedMethods(App& app, FixedMethodsWindow& w, ui::BitBtn& opener) {
 const std::map<std::string, std::function<void(App&)>>& Contents() {
   static const std::map<std::string, std::function<void(App&)>> contents = {
       {"TForm2", [](App& app) { User(app, [&] { app.Form1->BitBtn5->Click(); }); }},
-      {"TForm3", [](App& app) { User(app, [&] { app.Form1->BitBtn8->Click(); }); }},
+      {"TForm3",
+       [](App& app) {
+         // The frequencies of the whole archive, and the widest a range of a 10,000-draw archive gives:
+         // seven hits in a thousand draws.
+         User(app, [&] { app.Form1->BitBtn8->Click(); });
+         User(app, [&] { app.Form3->FrequencyEdit(90)->SetText("142,857142857143"); });
+       }},
       {"TForm30", [](App& app) { User(app, [&] { app.Form1->BitBtn14->Click(); }); }},
       {"TForm4",
        [](App& app) {
@@ -441,7 +447,7 @@ TEST_F(LayoutCheckFinds, AWellLaidOutWindowHasNoProblem) {
 }
 
 TEST_F(LayoutCheckFinds, ATextCutByItsControl) {
-  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 80, 30, 21);
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 80, 18, 21);
   edit->SetText("12,4646");
   auto* combo = form.Make<ui::ComboBox>(&form, "ComboBox1", 10, 120, 70, 21);
   combo->SetText("Prima Estrazione");
