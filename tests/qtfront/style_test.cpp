@@ -75,6 +75,21 @@ TEST(Style, LabelCaptionsDropTheirMnemonicMarks) {
   EXPECT_EQ(qtfront::WithoutMnemonics(QStringLiteral("niente")), QStringLiteral("niente"));
 }
 
+TEST(Style, ALongTextShowsAtLeastItsStartAndANumberItsWholePartAndFourDecimals) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"142,857142857143", "142,8571"},
+      {"12,8026915636210", "12,8026"},
+      {"10000", "10000"},
+      {"-3,25", "-3,25"},
+      {"Prima Estrazione", "Prima E"},
+      {"12,", "12,"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qtfront::LeastShownPart(Q(c.text)), Q(c.shown)) << c.text;
+}
+
 TEST(Style, EditMasksBecomeQtInputMasks) {
   EXPECT_EQ(qtfront::QtInputMask("!99/99/0000;1;_"), QStringLiteral("00/00/9999;_"));
   EXPECT_EQ(qtfront::QtInputMask("00:00;0"), QStringLiteral("99:99;_"));
