@@ -159,6 +159,13 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form10->BitBtn1->Click(); });
          User(app, [&] { app.Form10->BitBtn2->Click(); });
        }},
+      {"TForm11",
+       [](App& app) {
+         // The three blocks over the whole archive: ratios with every decimal the archive gives.
+         User(app, [&] { app.Form1->BitBtn15->Click(); });
+         User(app, [&] { app.Form10->BitBtn1->Click(); });
+         User(app, [&] { app.Form10->BitBtn3->Click(); });
+       }},
       {"TForm15", [](App& app) { User(app, [&] { app.Form1->BitBtn16->Click(); }); }},
       {"TForm20",
        [](App& app) {
