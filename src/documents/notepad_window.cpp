@@ -93,6 +93,8 @@ TMainForm::TMainForm(App& app) : ui::Form(app.ctx, "TMainForm", "MainForm"), app
   Apri1->OnClick = [this] { Apri1Click(); };
   Salva1->OnClick = [this] { Salva1Click(); };
   Salvaconnome1->OnClick = [this] { Salvaconnome1Click(); };
+  // Shown by an owner's save, the notepad shows its banner until it stays on as the editor.
+  OnShow = [this] { Memo2->Visible = true; };
   Esci1->OnClick = [this] { Esci1Click(); };
   BtnUscita->OnClick = [this] { BtnUscitaClick(); };
   BtnSalva->OnClick = [this] { BtnSalvaClick(); };
@@ -251,9 +253,14 @@ void TMainForm::Apri1Click() { OpenDocument(); }
 void TMainForm::Salva1Click() { SaveDocument(false); }
 
 void TMainForm::Salvaconnome1Click() {
-  SaveDocument(true);
+  const bool saved = SaveDocument(true);
   const DocumentKindInfo* info = FindDocumentKind(app_.state.documents.kind);
-  if (info != nullptr && info->hideAfterSaveAs) Hide();
+  if (info != nullptr && info->hideAfterSaveAs) {
+    Hide();
+  } else if (saved) {
+    // It stays on the screen as the editor of the saved text: the banner no longer covers it.
+    Memo2->Visible = false;
+  }
 }
 
 void TMainForm::BtnSalvaClick() {

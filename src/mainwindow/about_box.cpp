@@ -18,7 +18,7 @@ ui::Label* AddText(ui::Form& form, ui::Control* parent, const std::string& name,
 
 TForm25::TForm25(App& app) : ui::Form(app.ctx, "TForm25", "Form25"), app_(app) {
   Caption = "Informazioni su Zandoria";
-  SetBounds(0, 0, 420, 400);
+  SetBounds(0, 0, 420, 368);
   Position = ui::Position::ScreenCenter;
   BorderStyle = ui::BorderStyle::Dialog;
   Color = ui::clNavy;

@@ -11,7 +11,7 @@
 
 TForm16::TForm16(App& app) : ui::Form(app.ctx, "TForm16", "Form16"), app_(app) {
   Caption = "Zandoria - Modifica Estrazione";
-  SetBounds(0, 0, 440, 400);
+  SetBounds(0, 0, 440, 350);
   Position = ui::Position::ScreenCenter;
   FormStyle = ui::FormStyle::StayOnTop;
   BorderStyle = ui::BorderStyle::Single;

@@ -66,6 +66,7 @@ TForm52::TForm52(App& app) : ui::Form(app.ctx, "TForm52", "Form52"), app_(app) {
     *boxFields[g] = box;
     boxes_[static_cast<std::size_t>(g)] = box;
     labels_[static_cast<std::size_t>(g)] = labelTop;
+    shades_[static_cast<std::size_t>(g)] = labelShade;
   }
   BitBtn1 = kit::MakeBitBtn(*this, Panel8, "BitBtn1", 104, 152, 100, 30, "OK");
   BitBtn1->Kind = ui::BitBtnKind::Ok;
@@ -81,6 +82,9 @@ void TForm52::OfferGuarantees(int count) {
     box.Enabled = offered;
     label.Font.Color = offered ? kOffered : kNotOffered;
     label.Cursor = offered ? ui::Cursor::HandPoint : ui::Cursor::Default;
+    // The caption and its shadow look as unavailable as the box.
+    label.Enabled = offered;
+    shades_[static_cast<std::size_t>(g)]->Enabled = offered;
     if (!offered) box.SetChecked(false);
   }
   for (int g = 0; g < 3; ++g) {

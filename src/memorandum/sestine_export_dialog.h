@@ -34,4 +34,5 @@ class TForm52 : public ui::Form {
   App& app_;
   std::array<ui::CheckBox*, 3> boxes_{};
   std::array<ui::Label*, 3> labels_{};
+  std::array<ui::Label*, 3> shades_{};
 };

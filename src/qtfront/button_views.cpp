@@ -137,12 +137,7 @@ SpeedButtonView::SpeedButtonView(FrontEnd& front, ui::SpeedButton& button)
   });
 }
 
-ui::Color SpeedButtonView::BackgroundColor() const {
-  if (!button_.Flat || button_.Parent == nullptr) return ui::clBtnFace;
-  const ui::Control* parent = button_.Parent;
-  while (parent->ParentColor && parent->Parent != nullptr) parent = parent->Parent;
-  return parent->Color;
-}
+ui::Color SpeedButtonView::BackgroundColor() const { return button_.Flat ? ColourBeneath() : ui::clBtnFace; }
 
 std::string SpeedButtonView::ToolTip() const {
   if (button_.Caption.empty() && !button_.Glyph.empty() && !button_.Hint.empty()) return button_.Hint;

@@ -23,6 +23,7 @@ class ButtonView : public ControlView {
   QString FitText() const override;
   int FitOverhead() const override;
   Fill Background() const override { return Fill::None; }
+  ui::Color BehindText() const override { return ui::clBtnFace; }
   std::string ToolTip() const override;
 
  private:
@@ -49,7 +50,7 @@ class SpeedButtonView : public ControlView {
   int FitOverhead() const override;
   Fill Background() const override { return Fill::Button; }
   std::string ToolTip() const override;
-  // A flat button shows its parent's colour, pressed or not; a raised one the button face.
+  // A flat button shows what lies beneath it, pressed or not; a raised one the button face.
   ui::Color BackgroundColor() const override;
 
  private:

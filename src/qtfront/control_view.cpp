@@ -15,6 +15,7 @@
 #include "qtfront/menu_mirror.h"
 #include "qtfront/qt_style.h"
 #include "qtfront/view_factory.h"
+#include "ui/displays.h"
 #include "ui/menu.h"
 
 namespace qtfront {
@@ -159,23 +160,47 @@ ui::Color ControlView::EffectiveColor() const {
   return control->Color;
 }
 
+ui::Color ControlView::ColourBeneath() const {
+  const ui::Control* parent = control_.Parent;
+  if (parent == nullptr) return ui::clBtnFace;
+  // A shape that covers the control is drawn beneath it (the sestine window's olive pages).
+  const QRect area = DesignedRect(control_);
+  for (const ui::Control* sibling : parent->Children()) {
+    const auto* shape = dynamic_cast<const ui::Shape*>(sibling);
+    if (shape == nullptr || !shape->Visible) continue;
+    if (shape->Align == ui::Align::Client || DesignedRect(*shape).contains(area)) return shape->BrushColor;
+  }
+  while (parent->ParentColor && parent->Parent != nullptr) parent = parent->Parent;
+  return parent->Color;
+}
+
+ui::Color ControlView::BehindText() const { return Background() != Fill::None ? BackgroundColor() : ColourBeneath(); }
+
 void ControlView::ApplyPalette(ui::Color background, ui::Color text) {
   const QPalette defaults = QApplication::palette();
   QPalette palette = defaults;
   const QColor back = ToQColor(background);
   const QColor fore = ToQColor(text);
+  const QColor behind = ToQColor(BehindText());
   const Fill fill = Background();
+  // A disabled control keeps its colours, faded: its text towards what lies behind it, and the face
+  // of a check mark into it, so that it looks unavailable on any colour the window gives it.
+  const QColor disabledText = DisabledTextColor(fore, behind);
   // Every role is set, so nothing leaks in from the parent's palette.
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     const bool disabled = group == QPalette::Disabled;
     palette.setColor(group, QPalette::Window, fill == Fill::Window ? back : defaults.color(group, QPalette::Window));
-    palette.setColor(group, QPalette::Base, fill == Fill::Base ? back : defaults.color(group, QPalette::Base));
+    QColor base = fill == Fill::Base ? back : defaults.color(QPalette::Active, QPalette::Base);
+    if (disabled && fill != Fill::Base) base = DisabledMarkColor(base, behind);
+    palette.setColor(group, QPalette::Base, base);
     palette.setColor(group, QPalette::Button, fill == Fill::Button ? back : defaults.color(group, QPalette::Button));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-      palette.setColor(group, role, disabled ? defaults.color(group, role) : fore);
+      palette.setColor(group, role, disabled ? disabledText : fore);
     }
   }
   widget_->setPalette(palette);
+  // Buttons fill with their button role; a check box or radio button of its own colour fills with it.
+  if (fill == Fill::Window) widget_->setBackgroundRole(QPalette::Window);
   widget_->setAutoFillBackground(fill == Fill::Window);
 }
 
@@ -312,6 +337,12 @@ void ControlView::FitFont() {
     const int available = widget_->width() - FitOverhead();
     const int needed = QFontMetrics(font).horizontalAdvance(text);
     if (available > 0 && needed > available) font.setStretch(std::max(60, font.stretch() * available / needed));
+    const QString must = MustShowText();
+    constexpr int kSmallestPointSize = 6;
+    while (available > 0 && !must.isEmpty() && font.pointSize() > kSmallestPointSize &&
+           QFontMetrics(font).horizontalAdvance(must) > available) {
+      font.setPointSize(font.pointSize() - 1);
+    }
   }
   if (widget_->font() != font) widget_->setFont(font);
 }

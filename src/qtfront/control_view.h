@@ -74,12 +74,19 @@ class ControlView {
   // wider than the substitute font allows is set condensed rather than cut. Empty: nothing to fit.
   virtual QString FitText() const { return {}; }
   virtual int FitOverhead() const { return 0; }
+  // The part of that text that must show even when the whole can't: the font is made smaller (down
+  // to a size that still reads) until it does. Empty: only condensing.
+  virtual QString MustShowText() const { return {}; }
   // The tooltip: the program's hint while it shows hints.
   virtual std::string ToolTip() const { return control_.ShowHint ? control_.Hint : std::string(); }
   // The colour the control shows: its own, or its parent's while it takes its parent's colour.
   ui::Color EffectiveColor() const;
   // The colour given to the background role; by default the effective colour.
   virtual ui::Color BackgroundColor() const { return EffectiveColor(); }
+  // What lies behind the control's text: its own fill, else what shows through it.
+  virtual ui::Color BehindText() const;
+  // What shows through a transparent control: a shape beneath that covers it, else its parent.
+  ui::Color ColourBeneath() const;
 
   FrontEnd& front_;
   ui::Control& control_;

@@ -150,6 +150,9 @@ EditView::EditView(FrontEnd& front, ui::Edit& edit)
 // A text wider than the edit is set condensed, as far as captions are, so that more of it shows.
 QString EditView::FitText() const { return edit_.PasswordChar != 0 ? QString() : Q(edit_.Text()); }
 
+// A long number shows at least its whole part and four decimals, as its first characters.
+QString EditView::MustShowText() const { return LeastShownPart(FitText()); }
+
 int EditView::FitOverhead() const {
   const int frame = lineEdit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
   return 2 * (frame + 2) + 1;

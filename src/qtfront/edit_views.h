@@ -35,6 +35,7 @@ class EditView : public ControlView {
   Fill Background() const override { return Fill::Base; }
   QString FitText() const override;
   int FitOverhead() const override;
+  QString MustShowText() const override;
 
  private:
   std::string ShownText() const;

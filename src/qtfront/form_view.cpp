@@ -2,6 +2,7 @@
 #include "qtfront/form_view.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include "qtfront/front_end.h"
 #include "qtfront/menu_mirror.h"
 #include "qtfront/qt_style.h"
+#include "ui/displays.h"
 
 namespace qtfront {
 
@@ -36,6 +38,10 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override {
     QWidget::moveEvent(event);
     view_.WindowGeometryChanged();
+  }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) view_.WindowActivated();
   }
 
  private:
@@ -63,6 +69,34 @@ Qt::WindowFlags FlagsOf(const ui::Form& form, bool modal) {
   return flags;
 }
 
+// The program's windows give their outer size: the frame and title bar that its platform drew, and
+// the menu bar below them. The client area is the designed size less that allowance, so the controls
+// keep the room they were laid out in, without an empty strip below or beside them.
+QSize FrameAllowance(const ui::Form& form) {
+  constexpr int kCaption = 19;      // a title bar
+  constexpr int kToolCaption = 15;  // the small title bar of a tool window
+  constexpr int kSizingFrame = 4;   // each side of a window that can be resized
+  constexpr int kFixedFrame = 3;    // each side of one that can't
+  constexpr int kMenuBar = 19;
+  QSize allowance;
+  switch (form.BorderStyle) {
+    case ui::BorderStyle::Sizeable:
+      allowance = QSize(2 * kSizingFrame, kCaption + 2 * kSizingFrame);
+      break;
+    case ui::BorderStyle::Single:
+    case ui::BorderStyle::Dialog:
+      allowance = QSize(2 * kFixedFrame, kCaption + 2 * kFixedFrame);
+      break;
+    case ui::BorderStyle::ToolWindow:
+      allowance = QSize(2 * kFixedFrame, kToolCaption + 2 * kFixedFrame);
+      break;
+    case ui::BorderStyle::None:
+      break;
+  }
+  if (form.Menu != nullptr) allowance.rheight() += kMenuBar;
+  return allowance;
+}
+
 bool ShownOnScreen(const ui::Control& control) {
   for (const ui::Control* c = &control; c != nullptr; c = c->Parent) {
     if (!c->Visible) return false;
@@ -71,6 +105,31 @@ bool ShownOnScreen(const ui::Control& control) {
 }
 
 }  // namespace
+
+QSize ClientSizeOf(const ui::Form& form) {
+  const QSize allowance = FrameAllowance(form);
+  QSize client(form.Width - allowance.width(), form.Height - allowance.height());
+  // Some windows give the size of their client area instead: their controls would not fit in the
+  // room left by the frame. They get the room their controls need, with the margin they keep at the
+  // left and top (a few pixels at most), up to the size they give.
+  QRect used;
+  for (const ui::Control* control : form.Children()) {
+    if (!control->Visible || control->Align != ui::Align::None || control->Width <= 0 || control->Height <= 0) continue;
+    // Backgrounds may reach to the outer edge, and captions size themselves: neither needs the room.
+    if (dynamic_cast<const ui::Shape*>(control) != nullptr || dynamic_cast<const ui::Image*>(control) != nullptr ||
+        dynamic_cast<const ui::Label*>(control) != nullptr) {
+      continue;
+    }
+    used |= QRect(control->Left, control->Top, control->Width, control->Height);
+  }
+  if (!used.isEmpty()) {
+    constexpr int kLargestMargin = 8;
+    const int right = used.right() + 1 + std::clamp(used.left(), 0, kLargestMargin);
+    const int bottom = used.bottom() + 1 + std::clamp(used.top(), 0, kLargestMargin);
+    client = client.expandedTo(QSize(std::min(right, form.Width), std::min(bottom, form.Height)));
+  }
+  return client.expandedTo(QSize(1, 1));
+}
 
 FormView::FormView(FrontEnd& front, ui::Form& form) : ControlView(front, form), form_(form) {}
 
@@ -125,7 +184,7 @@ void FormView::SyncContent() {
   EnsureBuilt();
   SyncTree();
   SyncMenu();
-  if (!windowShown_) Widget()->resize(std::max(1, form_.Width), std::max(1, form_.Height));
+  if (!windowShown_) Widget()->resize(ClientSizeOf(form_));
 }
 
 void FormView::Sync() {
@@ -133,6 +192,7 @@ void FormView::Sync() {
     if (windowShown_) {
       windowShown_ = false;
       window_->hide();
+      front_.WindowHidden(window_);
       if (!modal_) window_->setWindowModality(Qt::NonModal);
     }
     return;
@@ -162,7 +222,8 @@ void FormView::SyncWindow() {
     size_ = QSize();
   }
   const QRect model(form_.Left, form_.Top, std::max(1, form_.Width), std::max(1, form_.Height));
-  const QSize size(model.width(), model.height() + MenuHeight());
+  const QSize client = ClientSizeOf(form_);
+  const QSize size(client.width(), client.height() + MenuHeight());
   if (size != size_) {
     size_ = size;
     if (Fixed(form_)) {
@@ -202,8 +263,11 @@ void FormView::SyncWindow() {
     serial_ = form_.ShowSerial();
     window_->raise();
     window_->activateWindow();
+    front_.WindowFronted(window_);
   }
 }
+
+void FormView::WindowActivated() { front_.WindowFronted(window_); }
 
 void FormView::SetModal(bool modal) {
   modal_ = modal;
@@ -250,8 +314,9 @@ void FormView::WindowGeometryChanged() {
   const QRect frame = window_->frameGeometry();
   form_.Left = frame.x();
   form_.Top = frame.y();
-  form_.Width = Widget()->width();
-  form_.Height = Widget()->height();
+  const QSize allowance = FrameAllowance(form_);
+  form_.Width = Widget()->width() + allowance.width();
+  form_.Height = Widget()->height() + allowance.height();
   geometry_ = QRect(form_.Left, form_.Top, std::max(1, form_.Width), std::max(1, form_.Height));
   size_ = window_->size();
 }

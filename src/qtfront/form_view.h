@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@ namespace qtfront {
 
 class FormWindow;
 class MenuMirror;
+
+// The area that holds a form's controls: its outer size without the frame, title bar and menu bar
+// that the program's platform drew around it (the window manager draws its own frame here).
+QSize ClientSizeOf(const ui::Form& form);
 
 class FormView : public ControlView {
  public:
@@ -36,6 +41,7 @@ class FormView : public ControlView {
   void UserClose();
   bool UserKey(int key);
   void WindowGeometryChanged();
+  void WindowActivated();
   void LayoutWindow();
 
  protected:

@@ -224,6 +224,10 @@ QWidget* FrontEnd::DialogOwner() {
     QWidget* window = WindowOf(*modal_.back().form);
     if (window != nullptr && window->isVisible()) return window;
   }
+  // The window the user works in, also when none is active at this moment (the focus has not come
+  // back yet from a box that just closed, or goes to a window the program has just shown): window
+  // managers raise a dialog's owner with it, and give the focus back to the owner when it closes.
+  if (QWidget* front = FrontWindow()) return front;
   // A box belongs to a window that stays on top when one is shown: window managers keep a box above
   // the window it belongs to, and a window that stays on top would hide a box of another.
   QWidget* active = QApplication::activeWindow();
@@ -237,6 +241,38 @@ QWidget* FrontEnd::DialogOwner() {
   if (active != nullptr) return active;
   FormView* main = MainFormView();
   return main != nullptr && main->Window() != nullptr && main->Window()->isVisible() ? main->Window() : nullptr;
+}
+
+QWidget* FrontEnd::FrontWindow() const {
+  for (auto it = fronts_.rbegin(); it != fronts_.rend(); ++it) {
+    if (*it != nullptr && (*it)->isVisible()) return *it;
+  }
+  return nullptr;
+}
+
+void FrontEnd::WindowFronted(QWidget* window) {
+  if (tearingDown_ || window == nullptr) return;
+  fronts_.erase(std::remove(fronts_.begin(), fronts_.end(), window), fronts_.end());
+  fronts_.erase(std::remove(fronts_.begin(), fronts_.end(), nullptr), fronts_.end());
+  fronts_.emplace_back(window);
+}
+
+void FrontEnd::WindowHidden(QWidget* window) {
+  if (tearingDown_ || window == nullptr) return;
+  if (!fronts_.empty() && fronts_.back() == window) frontHidden_ = true;
+  fronts_.erase(std::remove(fronts_.begin(), fronts_.end(), window), fronts_.end());
+}
+
+void FrontEnd::BringToFront(QWidget* window) {
+  if (window == nullptr || !window->isVisible()) return;
+  window->raise();
+  window->activateWindow();
+  WindowFronted(window);
+}
+
+void FrontEnd::DialogClosed(QWidget* owner) {
+  if (tearingDown_) return;
+  BringToFront(owner != nullptr && owner->isVisible() ? owner : FrontWindow());
 }
 
 FormView* FrontEnd::MainFormView() { return ctx.mainForm != nullptr ? &ViewOf(*ctx.mainForm) : nullptr; }
@@ -264,8 +300,15 @@ void FrontEnd::Sync() {
   const PushScope pushing(*this);
   ++syncCount_;
   AdoptNewForms();
+  frontHidden_ = false;
   for (auto& form : forms_) form->Sync();
   for (auto& [timer, view] : timers_) view->Sync();
+  // The program hid the window in front (a dialog ended, the notepad saved): the window that was in
+  // front before it, the one that asked, comes back rather than whatever the window manager picks.
+  if (frontHidden_) {
+    frontHidden_ = false;
+    BringToFront(FrontWindow());
+  }
 }
 
 void FrontEnd::SyncForPrint(ui::Form& form) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -11,7 +13,6 @@
 class QEvent;
 class QEventLoop;
 class QObject;
-class QWidget;
 
 namespace ui {
 class Context;
@@ -75,8 +76,17 @@ class FrontEnd {
   void RegisterWidget(const QWidget* widget, ControlView* view) { widgetViews_[widget] = view; }
   void EnsureTimer(ui::Timer& timer);
   FormView* MainFormView();
-  // The window a message box or file dialog belongs to: the running modal form's, else the active one.
+  // The window a message box or file dialog belongs to: the running modal form's, else the window the
+  // user works in (the one last activated or brought to the front by the program).
   QWidget* DialogOwner();
+  // A box or dialog has closed: the window it belonged to comes back in front, as the window manager
+  // may have given the focus to another (the main window) meanwhile.
+  void DialogClosed(QWidget* owner);
+  // A form's window came to the front: activated by the user or raised by the program.
+  void WindowFronted(QWidget* window);
+  // A form's window was hidden by the program; when it was the one in front, the window in front
+  // before it comes back at the end of the sync.
+  void WindowHidden(QWidget* window);
 
  private:
   struct ModalRun {
@@ -98,6 +108,9 @@ class FrontEnd {
   // The control a widget belongs to (the widget may be a part of the control's widget).
   ui::Control* OwnerControl(const QWidget* widget) const;
   void EndModalRunsThatAreDone();
+  // The visible form window most recently in front; null when none.
+  QWidget* FrontWindow() const;
+  void BringToFront(QWidget* window);
 
   std::unique_ptr<PictureSet> pictures_;
   std::vector<std::unique_ptr<FormView>> forms_;
@@ -113,6 +126,8 @@ class FrontEnd {
   QMetaObject::Connection focusWatch_;
   std::unique_ptr<QObject> inputWatch_;
   std::unordered_map<const ui::Form*, ui::Control*> entered_;  // where each form's focus last entered
+  std::vector<QPointer<QWidget>> fronts_;  // form windows by the time they came to the front, the latest last
+  bool frontHidden_ = false;               // the window in front was hidden during this sync
 };
 
 }  // namespace qtfront

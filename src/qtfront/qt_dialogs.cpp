@@ -39,6 +39,10 @@ QString Caption(const std::string& caption) {
 
 QWidget* Owner(FrontEnd* front) { return front != nullptr ? front->DialogOwner() : QApplication::activeWindow(); }
 
+void Closed(FrontEnd* front, QWidget* owner) {
+  if (front != nullptr) front->DialogClosed(owner);
+}
+
 }  // namespace
 
 void KeepInFront(QWidget& dialog) {
@@ -47,19 +51,20 @@ void KeepInFront(QWidget& dialog) {
   dialog.setWindowModality(Qt::ApplicationModal);
 }
 
-namespace {}  // namespace
-
 void QtDialogs::Message(const std::string& text, const std::string& caption, ui::MsgIcon icon) {
   if (front_ != nullptr) front_->Sync();
-  QMessageBox box(ToQtIcon(icon), Caption(caption), Q(text), QMessageBox::NoButton, Owner(front_));
+  QWidget* owner = Owner(front_);
+  QMessageBox box(ToQtIcon(icon), Caption(caption), Q(text), QMessageBox::NoButton, owner);
   KeepInFront(box);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
+  Closed(front_, owner);
 }
 
 ui::Answer QtDialogs::Question(const std::string& text, const std::string& caption) {
   if (front_ != nullptr) front_->Sync();
-  QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton, Owner(front_));
+  QWidget* owner = Owner(front_);
+  QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton, owner);
   KeepInFront(box);
   QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
@@ -73,6 +78,7 @@ ui::Answer QtDialogs::Question(const std::string& text, const std::string& capti
     return true;
   });
   box.exec();
+  Closed(front_, owner);
   if (box.clickedButton() == yes) return ui::Answer::Yes;
   if (box.clickedButton() == no) return ui::Answer::No;
   return ui::Answer::Closed;

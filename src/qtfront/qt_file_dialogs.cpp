@@ -47,10 +47,13 @@ void ConfigureFileDialog(QFileDialog& dialog, const ui::FileDialogOptions& optio
 
 std::optional<std::string> QtFileDialogs::Run(const ui::FileDialogOptions& options, bool save) {
   if (front_ != nullptr) front_->Sync();
-  QFileDialog dialog(front_ != nullptr ? front_->DialogOwner() : QApplication::activeWindow());
+  QWidget* owner = front_ != nullptr ? front_->DialogOwner() : QApplication::activeWindow();
+  QFileDialog dialog(owner);
   ConfigureFileDialog(dialog, options, save);
   KeepInFront(dialog);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  if (front_ != nullptr) front_->DialogClosed(owner);
+  if (!accepted) return std::nullopt;
   return S(dialog.selectedFiles().constFirst());
 }
 
@@ -60,9 +63,12 @@ std::optional<std::string> QtFileDialogs::Save(const ui::FileDialogOptions& opti
 
 std::optional<ui::Font> QtFileDialogs::ChooseFont(const ui::Font& current) {
   if (front_ != nullptr) front_->Sync();
-  QFontDialog dialog(ToQFont(current), front_ != nullptr ? front_->DialogOwner() : QApplication::activeWindow());
+  QWidget* owner = front_ != nullptr ? front_->DialogOwner() : QApplication::activeWindow();
+  QFontDialog dialog(ToQFont(current), owner);
   KeepInFront(dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (front_ != nullptr) front_->DialogClosed(owner);
+  if (!accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
   ui::Font font = FromQFont(chosen, current.Color);
   // A family that merely stands in for the program's font keeps the program's name.

@@ -176,6 +176,39 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  const auto channel = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+}
+
+QColor DisabledTextColor(const QColor& text, const QColor& behind) {
+  // About as faded as grey text on the button face, and always a quarter fainter than the text of
+  // the enabled control, as long as it keeps a contrast that reads.
+  constexpr double kGreyTextContrast = 2.5;
+  const double floor =
+      std::max(kLeastReadableContrast, std::min(kGreyTextContrast, 0.75 * ContrastRatio(text, behind)));
+  for (double t = 0.8; t > 0.0; t -= 0.02) {
+    const QColor faded = Mix(text, behind, t);
+    if (ContrastRatio(faded, behind) >= floor) return faded;
+  }
+  return text;
+}
+
+QColor DisabledMarkColor(const QColor& face, const QColor& behind) { return Mix(face, behind, 0.5); }
+
+QString LeastShownPart(const QString& text) {
+  constexpr qsizetype kShownCharacters = 7;
+  constexpr qsizetype kShownDecimals = 4;
+  qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  const qsizetype digits = i;
+  while (i < text.size() && text[i].isDigit()) ++i;
+  if (i > digits && i + 1 < text.size() && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.')) &&
+      text[i + 1].isDigit()) {
+    return text.left(std::max(kShownCharacters, i + 1 + kShownDecimals));
+  }
+  return text.left(kShownCharacters);
+}
+
 QString WithoutMnemonics(const QString& caption) {
   if (!caption.contains(QLatin1Char('&'))) return caption;
   QString out;

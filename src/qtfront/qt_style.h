@@ -37,6 +37,18 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // Below this a text can't be read on its background.
 inline constexpr double kLeastReadableContrast = 2.0;
 
+// `a` moved the share `t` (0..1) of the way towards `b`.
+QColor Mix(const QColor& a, const QColor& b, double t);
+// The text of a disabled control: faded towards what lies behind it, so that it looks unavailable,
+// but never so far that it can't be read.
+QColor DisabledTextColor(const QColor& text, const QColor& behind);
+// The face of a disabled check box or radio button's mark: half way into what lies behind it.
+QColor DisabledMarkColor(const QColor& face, const QColor& behind);
+
+// What of a text wider than its edit must show at least: a decimal number's whole part and four
+// decimals ("142,857142857143" -> "142,8571"), else its first seven characters.
+QString LeastShownPart(const QString& text);
+
 // A caption as a label shows it: "&&" stands for "&", a single "&" marks a mnemonic and is not shown.
 QString WithoutMnemonics(const QString& caption);
 

@@ -16,6 +16,7 @@
 #include "qtfront/picture_set.h"
 #include "qtfront/qt_services.h"
 #include "qtfront/qt_style.h"
+#include "qtfront/readable_style.h"
 #ifdef ZANDORIA_HAVE_CURL_HTTP
 #include "net/curl_http.h"
 #else
@@ -40,7 +41,7 @@ void ConfigureApplication() {
   // Only the name: a display name would be appended to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zandoria"));
   // One look everywhere: the windows are laid out to the pixel, and Fusion keeps its controls compact.
-  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setStyle(new ReadableStyle);
   // Windows hide and show as the program says; only the end of the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
   ChooseIconTheme();

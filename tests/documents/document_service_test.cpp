@@ -293,6 +293,7 @@ TEST_F(DocumentServiceTest, SaveAsKeepsTheNotepadOnScreenOnlyForSestine) {
   services.files.saveAnswers.push_back(FilePath("s.sis"));
   Save(DocumentKind::SestineSystems, {"sistemi in sestine"}, /*saveAs=*/true);
   EXPECT_TRUE(pad().Visible);
+  EXPECT_FALSE(pad().Memo2->Visible) << "the banner covers the saved text";
   EXPECT_EQ(pad().Caption, "Blocco Notes - s.sis");
   EXPECT_EQ(window.Caption, "I Sistemi in Sestine di Zandoria: s.sis");
 
@@ -305,6 +306,9 @@ TEST_F(DocumentServiceTest, SaveAsKeepsTheNotepadOnScreenOnlyForSestine) {
   services.files.saveAnswers.push_back(FilePath("m.mem"));
   Save(DocumentKind::Memorandum, kMemo, /*saveAs=*/true);
   EXPECT_FALSE(pad().Visible);
+  // Shown again for the next save, it shows its banner again.
+  Save(DocumentKind::Memorandum, kMemo);
+  EXPECT_TRUE(pad().Memo2->Visible);
 }
 
 TEST_F(DocumentServiceTest, KindsWithoutSaveWriteNothing) {

@@ -51,6 +51,9 @@ TEST_F(GuaranteeDialogTest, OffersTheGuaranteesOfTheCountAndChecksTheFirst) {
     EXPECT_EQ(Checked(), c.checked) << c.count;
     EXPECT_EQ(D().t1->Font.Color, c.offered[0] ? ui::clWhite : ui::clSilver) << c.count;
     EXPECT_EQ(D().c1->Cursor, c.offered[2] ? ui::Cursor::HandPoint : ui::Cursor::Default) << c.count;
+    // A guarantee not offered looks unavailable, its caption and shadow with its box.
+    EXPECT_EQ(D().t1->Enabled && D().t2->Enabled, c.offered[0]) << c.count;
+    EXPECT_EQ(D().c1->Enabled || D().c2->Enabled, c.offered[2]) << c.count;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "qt_test_support.h"
+#include "qtfront/form_view.h"
 #include "qtfront/front_end.h"
 #include "support/app_fixture.h"
 #include "ui/ui.h"
@@ -26,7 +27,7 @@ TEST_F(AppWindowsTest, EveryWindowOpensAtItsSizeWithAWidgetForEachControl) {
     QWidget* window = front->WindowOf(*form);
     ASSERT_NE(window, nullptr) << form->ClassName;
     EXPECT_TRUE(window->isVisible()) << form->ClassName;
-    EXPECT_EQ(front->ContentOf(*form)->size(), QSize(form->Width, form->Height)) << form->ClassName;
+    EXPECT_EQ(front->ContentOf(*form)->size(), qtfront::ClientSizeOf(*form)) << form->ClassName;
     for (ui::Control* control : form->AllControls()) {
       if (dynamic_cast<ui::Timer*>(control) != nullptr) continue;
       EXPECT_NE(front->WidgetOf(*control), nullptr) << form->ClassName << "." << control->Name;

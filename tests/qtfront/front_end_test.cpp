@@ -27,6 +27,7 @@
 
 #include "qt_test_support.h"
 #include "qtfront/qt_dialogs.h"
+#include "qtfront/qt_file_dialogs.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST_F(FrontEndTest, ShowsTheFormAsAWindowAtItsPlaceAndSize) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Prova"));
-  EXPECT_EQ(front->ContentOf(form)->size(), QSize(420, 300));
+  // The form's 420 x 300 included the frame and title bar the program's platform drew.
+  EXPECT_EQ(front->ContentOf(form)->size(), QSize(412, 273));
   EXPECT_EQ(window->pos(), QPoint(100, 80));
 
   User([this] { form.Hide(); });
@@ -437,8 +439,8 @@ TEST_F(FrontEndTest, MenusShowTheItemsStateAndRunTheirActions) {
   EXPECT_TRUE(actions[1]->isSeparator());
   EXPECT_FALSE(actions[2]->isEnabled());
   EXPECT_FALSE(actions[3]->isVisible());
-  // The menu bar sits above the controls, which keep the form's whole size.
-  EXPECT_EQ(front->ContentOf(form)->size(), QSize(420, 300));
+  // The menu bar sits above the controls, which keep the room the form gave them below its own.
+  EXPECT_EQ(front->ContentOf(form)->size(), QSize(412, 254));
 
   actions[0]->trigger();
   EXPECT_EQ(opened, 1);
@@ -624,8 +626,8 @@ TEST_F(FrontEndTest, AlignedControlsFillTheirSides) {
   auto* memo = form.Make<ui::Memo>(&form, "Memo1", 0, 0, 10, 10);
   memo->Align = ui::Align::Client;
   ShowForm();
-  EXPECT_EQ(WidgetOf<QWidget>(*bar)->geometry(), QRect(0, 281, 420, 19));
-  EXPECT_EQ(WidgetOf<QWidget>(*memo)->geometry(), QRect(0, 0, 420, 281));
+  EXPECT_EQ(WidgetOf<QWidget>(*bar)->geometry(), QRect(0, 254, 412, 19));
+  EXPECT_EQ(WidgetOf<QWidget>(*memo)->geometry(), QRect(0, 0, 412, 254));
 }
 
 TEST_F(FrontEndTest, AModalFormRunsUntilItsModalResultIsSet) {
@@ -762,6 +764,82 @@ TEST_F(FrontEndTest, PictureButtonsShowTheIconOfTheirFunctionAndTheirHint) {
   for (ui::BitBtn* step : steps) EXPECT_FALSE(WidgetOf<QPushButton>(*step)->icon().isNull()) << step->Name;
   // Each function has an icon of its own.
   EXPECT_NE(WidgetOf<QPushButton>(*steps[0])->icon().cacheKey(), WidgetOf<QPushButton>(*steps[1])->icon().cacheKey());
+}
+
+// The main window, a window the user works in with a button that opens a file dialog, and a notepad
+// that the program may show for the dialog: the boxes and dialogs are Qt's own.
+class WindowInFront : public FormFixture {
+ protected:
+  WindowInFront() {
+    dialogs.Attach(front.get());
+    files.Attach(front.get());
+    ctx.mainForm = &form;
+    checker.SetBounds(200, 100, 300, 200);
+    notepad.SetBounds(260, 140, 300, 200);
+    button = checker.Make<ui::Button>(&checker, "BitBtn9", 10, 10, 150, 25);
+    button->Caption = "Apri Schede Salvate";
+    ShowForm();
+    User([this] { checker.Show(); });
+    qttest::Wait(20);
+  }
+  ~WindowInFront() override { ctx.mainForm = nullptr; }
+
+  // The box or dialog about to open is closed by the user; the window it belonged to is kept.
+  void CloseNextDialog() {
+    QTimer::singleShot(0, [this] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      dialogOwner = dialog->parentWidget();
+      dialog->close();
+    });
+  }
+  void ClickButton() {
+    qttest::Click(WidgetOf<QPushButton>(*button));
+    qttest::Wait(20);
+  }
+
+  qtfront::QtDialogs dialogs;
+  qtfront::QtFileDialogs files;
+  ui::Form checker{ctx, "TForm22", "Form22"};
+  ui::Form notepad{ctx, "TMainForm", "MainForm"};
+  ui::Button* button = nullptr;
+  QWidget* dialogOwner = nullptr;
+};
+
+TEST_F(WindowInFront, ADialogBelongsToTheWindowThatAskedWhichIsInFrontAfterIt) {
+  QWidget* boxOwner = nullptr;
+  button->OnClick = [&] {
+    CloseNextDialog();
+    EXPECT_EQ(dialogs.Question("Vuoi Continuare?", "Conferma"), ui::Answer::Closed);
+    boxOwner = dialogOwner;
+    // The box has just closed: no window has the focus back yet.
+    QApplication::setActiveWindow(nullptr);
+    CloseNextDialog();
+    files.Open({});
+  };
+  ClickButton();
+  EXPECT_EQ(boxOwner, front->WindowOf(checker));
+  EXPECT_EQ(dialogOwner, front->WindowOf(checker));
+  EXPECT_EQ(QApplication::activeWindow(), front->WindowOf(checker));
+}
+
+TEST_F(WindowInFront, TheNotepadShownForASaveOwnsItsDialogAndStaysInFrontOrGivesTheFrontBack) {
+  bool hideAfter = false;
+  button->OnClick = [&] {
+    notepad.Show();
+    CloseNextDialog();
+    files.Save({});
+    if (hideAfter) notepad.Hide();
+  };
+  ClickButton();
+  EXPECT_EQ(dialogOwner, front->WindowOf(notepad));
+  EXPECT_EQ(QApplication::activeWindow(), front->WindowOf(notepad));
+  // Hidden again by the program, the notepad gives the front back to the window that asked.
+  User([this] { notepad.Hide(); });
+  hideAfter = true;
+  ClickButton();
+  EXPECT_FALSE(front->WindowOf(notepad)->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), front->WindowOf(checker));
 }
 
 }  // namespace

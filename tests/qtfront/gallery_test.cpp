@@ -24,7 +24,7 @@ class ControlGallery : public ui::Form {
  public:
   explicit ControlGallery(ui::Context& ctx) : ui::Form(ctx, "TControlGallery", "ControlGallery") {
     Caption = "Zandoria - Prova dei controlli";
-    SetBounds(40, 30, 900, 640);
+    SetBounds(40, 30, 908, 686);  // a client area of 900 x 640 below the menu bar
     Position = ui::Position::ScreenCenter;
 
     auto* menu = MakeMenu<ui::MainMenu>("MainMenu1");

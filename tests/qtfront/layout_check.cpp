@@ -45,8 +45,6 @@ struct Piece {
   QColor color;
 };
 
-constexpr int kEditShows = 7;
-
 bool IsControl(const QWidget* widget) {
   const QString name = widget->objectName();
   return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
@@ -142,8 +140,8 @@ std::vector<Piece> PiecesOf(QWidget* widget) {
     const int frame = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     const QRect room = edit->rect().adjusted(frame + 2, frame, -frame - 2, -frame);
     // An edit shows the start of a long text and the user scrolls through the rest; its first
-    // characters, a number with four decimals, must show.
-    single(edit->echoMode() == QLineEdit::Normal ? edit->displayText().left(kEditShows) : QString(), room,
+    // characters must show, of a number its whole part and four decimals.
+    single(edit->echoMode() == QLineEdit::Normal ? qtfront::LeastShownPart(edit->displayText()) : QString(), room,
            edit->alignment() | Qt::AlignVCenter, QPalette::Text);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     QStyleOptionComboBox option;
@@ -371,6 +369,43 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
         break;
       }
     }
+  }
+  return problems;
+}
+
+std::vector<std::string> ClientAreaProblems(QWidget* content) {
+  std::vector<std::string> problems;
+  QRect used;
+  const QRect area = content->rect();
+  for (QObject* child : content->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow() || !IsControl(widget) || !widget->isVisibleTo(content)) continue;
+    const QRect rect = widget->geometry();
+    if (rect.isEmpty()) continue;
+    // A background shape or picture may reach the window's edge, and so fills no room of its own; a
+    // caption that is cut is found with the texts.
+    if (dynamic_cast<const qtfront::ShapeWidget*>(widget) != nullptr ||
+        dynamic_cast<const qtfront::PictureWidget*>(widget) != nullptr) {
+      continue;
+    }
+    used |= rect;
+    if (qobject_cast<const QLabel*>(widget) == nullptr && !area.adjusted(-2, -2, 2, 2).contains(rect)) {
+      problems.push_back((Name(widget) + QStringLiteral(" cut by the window's edge: it reaches %1, %2 in %3 x %4")
+                                             .arg(rect.right() + 1)
+                                             .arg(rect.bottom() + 1)
+                                             .arg(area.width())
+                                             .arg(area.height()))
+                             .toStdString());
+    }
+  }
+  if (used.isEmpty()) return problems;
+  const int below = area.bottom() - used.bottom();
+  const int beside = area.right() - used.right();
+  if (below > kLargestEmptyStrip) {
+    problems.push_back(QStringLiteral("an empty strip of %1 px below the last control").arg(below).toStdString());
+  }
+  if (beside > kLargestEmptyStrip) {
+    problems.push_back(QStringLiteral("an empty strip of %1 px right of the last control").arg(beside).toStdString());
   }
   return problems;
 }

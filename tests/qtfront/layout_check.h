@@ -16,4 +16,12 @@ inline constexpr double kLeastContrast = 2.0;
 // One line per problem, naming the control by its widget's object name; empty when all reads well.
 std::vector<std::string> LayoutProblems(QWidget* content);
 
+// A strip of the client area wider than this below or beside every control is room the window was
+// not laid out with (a title bar and frame are about 27 pixels, with a menu bar 46).
+inline constexpr int kLargestEmptyStrip = 40;
+
+// Whether the client area fits the controls: none of them cut by the window's edge, and no empty
+// strip wider than kLargestEmptyStrip below or to the right of the last of them.
+std::vector<std::string> ClientAreaProblems(QWidget* content);
+
 }  // namespace qttest

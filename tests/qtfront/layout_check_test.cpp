@@ -1,5 +1,6 @@
 // Every window of the program, with typical content on the bundled archive, reads at a glance: no
-// text cut or covered, every text readable on its background. A window without a row below is
+// text cut or covered, every text readable on its background, and a client area that fits its
+// controls. A window without a row below is
 // checked as it opens; a new window adds one row that gives it its typical content.
 #include "layout_check.h"
 
@@ -82,7 +83,13 @@ void FillFixedMethods(App& app, FixedMethodsWindow& w, ui::BitBtn& opener) {
 const std::map<std::string, std::function<void(App&)>>& Contents() {
   static const std::map<std::string, std::function<void(App&)>> contents = {
       {"TForm2", [](App& app) { User(app, [&] { app.Form1->BitBtn5->Click(); }); }},
-      {"TForm3", [](App& app) { User(app, [&] { app.Form1->BitBtn8->Click(); }); }},
+      {"TForm3",
+       [](App& app) {
+         // The frequencies of the whole archive, and the widest a range of a 10,000-draw archive gives:
+         // seven hits in a thousand draws.
+         User(app, [&] { app.Form1->BitBtn8->Click(); });
+         User(app, [&] { app.Form3->FrequencyEdit(90)->SetText("142,857142857143"); });
+       }},
       {"TForm30", [](App& app) { User(app, [&] { app.Form1->BitBtn14->Click(); }); }},
       {"TForm4",
        [](App& app) {
@@ -153,6 +160,13 @@ const std::map<std::string, std::function<void(App&)>>& Contents() {
          User(app, [&] { app.Form1->BitBtn15->Click(); });
          User(app, [&] { app.Form10->BitBtn1->Click(); });
          User(app, [&] { app.Form10->BitBtn2->Click(); });
+       }},
+      {"TForm11",
+       [](App& app) {
+         // The three blocks over the whole archive: ratios with every decimal the archive gives.
+         User(app, [&] { app.Form1->BitBtn15->Click(); });
+         User(app, [&] { app.Form10->BitBtn1->Click(); });
+         User(app, [&] { app.Form10->BitBtn3->Click(); });
        }},
       {"TForm15", [](App& app) { User(app, [&] { app.Form1->BitBtn16->Click(); }); }},
       {"TForm20",
@@ -409,6 +423,7 @@ TEST_P(LayoutCheck, EveryTextReadsWithTypicalContent) {
   qttest::Snapshot(front->WindowOf(*form), QString::fromStdString("layout-" + GetParam()));
   std::ostringstream out;
   for (const std::string& problem : qttest::LayoutProblems(front->ContentOf(*form))) out << "\n  " << problem;
+  for (const std::string& problem : qttest::ClientAreaProblems(front->ContentOf(*form))) out << "\n  " << problem;
   EXPECT_TRUE(out.str().empty()) << GetParam() << ":" << out.str();
 }
 
@@ -441,7 +456,7 @@ TEST_F(LayoutCheckFinds, AWellLaidOutWindowHasNoProblem) {
 }
 
 TEST_F(LayoutCheckFinds, ATextCutByItsControl) {
-  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 80, 30, 21);
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 80, 18, 21);
   edit->SetText("12,4646");
   auto* combo = form.Make<ui::ComboBox>(&form, "ComboBox1", 10, 120, 70, 21);
   combo->SetText("Prima Estrazione");

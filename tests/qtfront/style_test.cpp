@@ -3,10 +3,19 @@
 #include "qtfront/qt_style.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
+#include "qt_test_support.h"
 #include "qtfront/edit_views.h"
 #include "qtfront/painted_widgets.h"
 
@@ -66,6 +75,21 @@ TEST(Style, LabelCaptionsDropTheirMnemonicMarks) {
   EXPECT_EQ(qtfront::WithoutMnemonics(QStringLiteral("niente")), QStringLiteral("niente"));
 }
 
+TEST(Style, ALongTextShowsAtLeastItsStartAndANumberItsWholePartAndFourDecimals) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"142,857142857143", "142,8571"},
+      {"12,8026915636210", "12,8026"},
+      {"10000", "10000"},
+      {"-3,25", "-3,25"},
+      {"Prima Estrazione", "Prima E"},
+      {"12,", "12,"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qtfront::LeastShownPart(Q(c.text)), Q(c.shown)) << c.text;
+}
+
 TEST(Style, EditMasksBecomeQtInputMasks) {
   EXPECT_EQ(qtfront::QtInputMask("!99/99/0000;1;_"), QStringLiteral("00/00/9999;_"));
   EXPECT_EQ(qtfront::QtInputMask("00:00;0"), QStringLiteral("99:99;_"));
@@ -115,6 +139,172 @@ TEST(Style, ABarChartOfNinetyNumbersDrawsNinetySeparateBars) {
   int most = 0;
   for (int y = 0; y < image.height(); ++y) most = std::max(most, ColouredRuns(image, y));
   EXPECT_EQ(most, 90);
+}
+
+// What a control shows of itself, with what shines through it, in the window's coordinates.
+QImage Shown(QWidget* content, QWidget* widget) {
+  return content->grab(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size())).toImage();
+}
+
+QColor MostCommon(const QImage& image, const std::function<bool(int, int)>& where) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (where(x, y)) ++counts[image.pixel(x, y) & 0xFFFFFF];
+    }
+  }
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > most) {
+      best = it.key();
+      most = it.value();
+    }
+  }
+  return QColor::fromRgb(best);
+}
+
+// How well a button's caption reads as drawn: the pixels the caption changes, against the colour
+// that shows around them where the button is drawn without it. 0 when no caption shows.
+double CaptionContrast(QWidget* content, QAbstractButton* button) {
+  const QImage with = Shown(content, button);
+  const QString text = button->text();
+  button->setText(QString());
+  const QImage without = Shown(content, button);
+  button->setText(text);
+  QRect changed;
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) != without.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+    }
+  }
+  if (changed.isEmpty()) return 0;
+  const QColor behind = MostCommon(without, [&](int x, int y) { return changed.contains(x, y); });
+  double best = 0;
+  for (int y = changed.top(); y <= changed.bottom(); ++y) {
+    for (int x = changed.left(); x <= changed.right(); ++x) {
+      if (with.pixel(x, y) != without.pixel(x, y))
+        best = std::max(best, qtfront::ContrastRatio(with.pixelColor(x, y), behind));
+    }
+  }
+  return best;
+}
+
+enum class Look { Rest, UnderMouse, Pressed, Focused, HeldDown, Disabled };
+
+std::string Name(Look look) {
+  switch (look) {
+    case Look::Rest:
+      return "at rest";
+    case Look::UnderMouse:
+      return "under the mouse";
+    case Look::Pressed:
+      return "pressed";
+    case Look::Focused:
+      return "focused";
+    case Look::HeldDown:
+      return "held down";
+    case Look::Disabled:
+      return "disabled";
+  }
+  return {};
+}
+
+// Every kind of button, on the colours the windows give them: a flat system button with white
+// lettering on an olive shape (the sestine window), a flat arrow with yellow lettering on navy, a
+// raised speed button, a bit button with coloured lettering, check boxes and radio buttons with a
+// colour of their own or their panel's.
+class ButtonLooks : public qttest::FormFixture {
+ protected:
+  ButtonLooks() {
+    auto* olive = form.Make<ui::Panel>(&form, "PanelOlive", 0, 0, 420, 150);
+    olive->Color = ui::clOlive;
+    olive->BevelOuter = ui::Bevel::None;
+    auto* navy = form.Make<ui::Panel>(&form, "PanelNavy", 0, 150, 420, 150);
+    navy->Color = ui::clNavy;
+    navy->BevelOuter = ui::Bevel::None;
+    // The sestine window's system buttons lie on a page of the button-face colour, on an olive shape.
+    auto* page = form.Make<ui::Panel>(olive, "TabSheet1", 0, 0, 125, 40);
+    page->BevelOuter = ui::Bevel::None;
+    auto* shape = form.Make<ui::Shape>(page, "Shape1", 0, 0, 125, 40);
+    shape->Align = ui::Align::Client;
+    shape->BrushColor = ui::clOlive;
+    shape->PenColor = ui::clOlive;
+    Add(form.Make<ui::SpeedButton>(page, "b44", 10, 10, 110, 22), "32 numeri in 40 sestine", ui::clWhite, true);
+    Add(form.Make<ui::SpeedButton>(navy, "SpeedButton1", 10, 10, 110, 22), "Successiva", ui::clYellow, true);
+    Add(form.Make<ui::SpeedButton>(olive, "SpeedButton49", 130, 10, 110, 26), "Elabora", ui::clBlack, false);
+    Add(form.Make<ui::BitBtn>(olive, "BitBtn1", 250, 10, 150, 26), "Esporta i Numeri", ui::clNavy);
+    Add(form.Make<ui::Button>(navy, "Button1", 250, 10, 150, 26), "Vai", ui::clBlack);
+    auto* check = Add(form.Make<ui::CheckBox>(olive, "CheckBox1", 10, 60, 180, 20), "Garanzia Terno", ui::clWhite);
+    check->ParentColor = true;
+    Add(form.Make<ui::CheckBox>(navy, "CheckBox2", 10, 60, 180, 20), "AutoElabora", ui::clWhite)->Color = ui::clTeal;
+    Add(form.Make<ui::RadioButton>(olive, "RadioButton1", 200, 60, 180, 20), "Ordina per Ritardo", ui::clYellow);
+    Add(form.Make<ui::RadioButton>(navy, "RadioButton2", 200, 60, 180, 20), "Ordina per Numero", ui::clBlack)->Color =
+        ui::clSilver;
+    ShowForm();
+  }
+
+  template <class T>
+  T* Add(T* control, const std::string& caption, ui::Color color, bool flat = false) {
+    control->Caption = caption;
+    control->Font.Color = color;
+    control->Font.Style = ui::fsBold;
+    if constexpr (std::is_same_v<T, ui::SpeedButton>) control->Flat = flat;
+    controls.push_back(control);
+    return control;
+  }
+
+  // The button shown as it looks in `look`.
+  QAbstractButton* Put(ui::Control& control, Look look) {
+    User([&] { control.Enabled = look != Look::Disabled; });
+    auto* button = WidgetOf<QAbstractButton>(control);
+    button->setAttribute(Qt::WA_UnderMouse, look == Look::UnderMouse);
+    button->setDown(look == Look::Pressed);
+    if (button->isCheckable() && dynamic_cast<ui::SpeedButton*>(&control) != nullptr) {
+      button->setChecked(look == Look::HeldDown);
+    }
+    if (look == Look::Focused) {
+      QApplication::setActiveWindow(front->WindowOf(form));
+      button->setFocus(Qt::OtherFocusReason);
+    } else {
+      button->clearFocus();
+    }
+    return button;
+  }
+
+  std::vector<ui::Control*> controls;
+};
+
+TEST_F(ButtonLooks, EveryLookOfEveryButtonKindKeepsItsCaptionReadable) {
+  QWidget* content = front->ContentOf(form);
+  for (ui::Control* control : controls) {
+    for (Look look : {Look::Rest, Look::UnderMouse, Look::Pressed, Look::Focused, Look::HeldDown, Look::Disabled}) {
+      QAbstractButton* button = Put(*control, look);
+      EXPECT_GE(CaptionContrast(content, button), qtfront::kLeastReadableContrast)
+          << control->Name << " " << Name(look);
+    }
+  }
+}
+
+TEST_F(ButtonLooks, ADisabledControlLooksFadedYetReadsAndItsMarkSinksIntoItsBackground) {
+  QWidget* content = front->ContentOf(form);
+  for (ui::Control* control : controls) {
+    const double enabled = CaptionContrast(content, Put(*control, Look::Rest));
+    const double disabled = CaptionContrast(content, Put(*control, Look::Disabled));
+    EXPECT_LT(disabled, enabled * 0.8) << control->Name << " looks enabled";
+    EXPECT_GE(disabled, qtfront::kLeastReadableContrast) << control->Name;
+  }
+  // The guarantee dialog's boxes have no caption of their own: the mark's face shows the state.
+  auto* check = static_cast<ui::CheckBox*>(form.FindControl("CheckBox1"));
+  const auto markContrast = [&](Look look) {
+    QAbstractButton* button = Put(*check, look);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect mark = button->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, button);
+    const QImage image = Shown(content, button);
+    return qtfront::ContrastRatio(image.pixelColor(mark.center()), qtfront::ToQColor(ui::clOlive));
+  };
+  EXPECT_LT(markContrast(Look::Disabled), markContrast(Look::Rest) * 0.6);
 }
 
 }  // namespace
