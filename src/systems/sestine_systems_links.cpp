@@ -53,7 +53,11 @@ void TForm60::RegisterDocumentOwner() {
     Memo1->Lines.Assign(document.rows);
     if (systems::FindSestineSystem(document.system)) {
       SystemButton(document.system)->Click();
-      ShowTabOf(document.system);
+      // With "AutoElabora" ticked and the numbers complete the choice stands for a development
+      // (the saved rows are those the numbers develop into), which makes the file savable again.
+      if (CheckBox1->Checked() && SpeedButton49->Enabled && systems::SestineSystemPresent(document.system)) {
+        Salva1->Enabled = true;
+      }
     }
     SestineDeveloped() = false;
   };

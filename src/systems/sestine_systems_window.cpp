@@ -16,10 +16,14 @@ bool& TForm60::SestineDeveloped() { return app_.state.documents.Developed(Docume
 void TForm60::SystemClick(int k) {
   const auto info = systems::FindSestineSystem(k);
   if (!info) return;
+  // The rows developed for another system never stay under this one's title and cost; an opened
+  // file has set its own system before its choice.
+  if (k != SelectedSystem && SestineLoading == 0) Memo1->Lines.Clear();
   ResetSystemChoice();
   SelectedSystem = k;
   ShowSystemCost();
-  ShowGuaranteeImage();
+  // A choice made from another window brings the system's own tab and guarantee into view.
+  ShowTabOf(k);
   for (int i = 1; i <= info->v; ++i) {
     NumberEdit(i)->Enabled = true;
     NumberEdit(i)->Color = ui::clWindow;

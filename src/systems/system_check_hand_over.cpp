@@ -17,6 +17,7 @@ int ExportToSystemChecker(App& app, const SystemCheckExport& what) {
   w.SetTicketSource(what.source, what.sourceLines);
   w.CurrentSystemTicket = 0;
   w.AllSystemTicketsRunning = false;
+  w.ClearSystemTotals();
   w.WriteTicketList(what.columns, 0);
   w.richedit1->SelStart = 0;
   w.richedit1->SelLength = 0;

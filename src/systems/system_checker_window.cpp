@@ -264,6 +264,15 @@ void TForm46::WriteTicket(const std::string& line, int width) {
   }
 }
 
+void TForm46::ClearSystemTotals() {
+  SystemClassTotals = {};
+  for (int c = 0; c < tickets::kWinClassCount; ++c) {
+    classTotals_[c]->Caption = "0";
+    classLists_[c]->Items.Clear();
+    classLists_[c]->SetText("");
+  }
+}
+
 void TForm46::ReloadSystemTickets() {
   const int count = TicketCount();
   if (!AllSystemTicketsRunning) {

@@ -83,6 +83,8 @@ class TForm46 : public ui::Form, public DrawBrowserPanel {
   void WriteTicketList(const std::vector<std::string>& lines, int current);
   // Splits a list line into n1..n6 (as many positions as `width`, the others "0").
   void WriteTicket(const std::string& line, int width);
+  // The totals back to "0" and the five lists emptied: they belong to the system checked before.
+  void ClearSystemTotals();
 
  private:
   void BuildLayout();

@@ -47,10 +47,8 @@ void TForm22::SetUpRange() {
 
 void TForm22::SearchChange() {
   const std::string text = Edit7->Text();
+  // A text that is no number ends here, and ends whoever wrote it: nothing moves, nothing is checked.
   app_.Form1->Edit7->SetText(text);
-  // The main window has reported a text that is no number; nothing moved, nothing is checked.
-  int number = 0;
-  if (!text.empty() && !ui::TryStrToInt(text, number)) return;
   MirrorMainViewer();
   SpeedButton1->Visible = !text.empty();
 }
@@ -83,11 +81,7 @@ void TForm22::BitBtn11Click() {
 
   GaugeReset gaugeReset(*Gauge2);
   Gauge2->Progress = 0;
-  for (const tickets::WinClass c :
-       {tickets::kSei, tickets::kTre, tickets::kQuattro, tickets::kCinque, tickets::kCinquePiu1}) {
-    classLists_[c]->Items.Clear();
-    classLists_[c]->SetText("");
-  }
+  ClearRangeLists();
   RangeClassTotals = {};
 
   // The window and the main window show the start draw, checked.

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kCaption = "Zandoria - Controllo Vincite Schede";
 constexpr const char* kHelp =
     "Compila da 1 a 20 schede con 6 numeri ognuna e clicca il pulsante 'Calcola'.  Ti verranno segnalati quanti tre, "
     "quattro, cinque o sei hai realizzato nell'estrazione visualizzata a sinistra.  I numeri sortiti verranno "
@@ -92,6 +91,14 @@ void TForm22::ResetTicketColours() {
   for (ui::Edit* e : ViewerNumbers()) e->Color = ui::clWindow;
 }
 
+void TForm22::ClearRangeLists() {
+  for (const tickets::WinClass c :
+       {tickets::kSei, tickets::kTre, tickets::kQuattro, tickets::kCinque, tickets::kCinquePiu1}) {
+    classLists_[c]->Items.Clear();
+    classLists_[c]->SetText("");
+  }
+}
+
 void TForm22::ShowWinPictures(bool win) {
   Image1->Visible = win;
   Image2->Visible = !win;
@@ -103,11 +110,7 @@ void TForm22::BitBtn8Click() {
   ClearAllTickets();
   ShowWinPictures(false);
   memo1->Lines.Clear();
-  for (const tickets::WinClass c :
-       {tickets::kSei, tickets::kTre, tickets::kQuattro, tickets::kCinque, tickets::kCinquePiu1}) {
-    classLists_[c]->Items.Clear();
-    classLists_[c]->SetText("");
-  }
+  ClearRangeLists();
   ResetTicketColours();
   ResetTicketList();
   NumberTickets(0);

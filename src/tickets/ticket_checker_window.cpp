@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kCaption = "Zandoria - Controllo Vincite Schede";
 constexpr int kTicketTop = 66;
 constexpr int kTicketRow = 32;
 constexpr int kTicketLeft = 223;
@@ -79,6 +78,8 @@ void TForm22::BuildLayout() {
       this, 8, 8, [this] { BitBtn5->Click(); }, names);
   SpeedButton1 = SpeedButton3;
   Edit7->OnChange = [this] { SearchChange(); };
+  // A search text that is no number ends the list choice, "Aggiorna" or hand-over that wrote it.
+  Edit7->ChangeErrorEndsWriter = true;
   SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
   for (ui::Edit* e : ViewerNumbers()) {
     e->SetText("22");

@@ -17,6 +17,9 @@ class TForm22 : public ui::Form, public DrawBrowserPanel {
  public:
   explicit TForm22(App& app);
 
+  // The window's own caption, which an opened ticket file replaces.
+  static constexpr const char* kCaption = "Zandoria - Controllo Vincite Schede";
+
   // Ticket k (1..20) is TicketEdit(k, 1..5) = n(5k-4)..n(5k) and TicketEdit(k, 6) = n(5k)a.
   ui::Edit* TicketEdit(int k, int position) const { return tickets_[k - 1][position - 1]; }
   // The ticket labels s1a..s20a: "Scheda " and the list position of the ticket shown.
@@ -104,6 +107,8 @@ class TForm22 : public ui::Form, public DrawBrowserPanel {
   void ResetTicketColours();
   // The ticket list's empty state: the banner, no count, no page.
   void ResetTicketList();
+  // Empties the five lists of draws of the last range check, text and items.
+  void ClearRangeLists();
   // Shows `lines` as the ticket list, the lines of the page from `firstRed` on in red.
   void ShowTicketList(const std::vector<std::string>& lines, int firstRed);
   // Writes a list line into ticket k, `numbers` of its numbers (see SplitTicketLine).

@@ -10,12 +10,30 @@
 #include "ui/convert.h"
 #include "windowkit/draw_hand_over.h"
 
-void ExportToTicketChecker(App& app, const std::vector<std::string>& lines, int computedAtDraw, int numbersPerTicket) {
-  TForm22& w = *app.Form22;
+namespace {
+
+// The list on the right, its count and its first page show the tickets just handed over; nothing
+// of an opened file or of an earlier range check stays beside them.
+void ShowHandedOverList(TForm22& w, const std::vector<std::string>& lines) {
   const int count = static_cast<int>(lines.size());
   w.ShowTicketList(lines, 0);
   w.richedit1->SelStart = 0;
   w.Edit14->SetText(std::to_string(count));
+  const tickets::Page page = tickets::FirstPage(count);
+  w.BitBtn13->Enabled = page.forwardEnabled;
+  w.BitBtn12->Enabled = page.backEnabled;
+  w.NumberTickets(0);
+  w.ShowPageRange(0);
+  w.ClearRangeLists();
+  w.Caption = TForm22::kCaption;
+}
+
+}  // namespace
+
+void ExportToTicketChecker(App& app, const std::vector<std::string>& lines, int computedAtDraw, int numbersPerTicket) {
+  TForm22& w = *app.Form22;
+  const int count = static_cast<int>(lines.size());
+  ShowHandedOverList(w, lines);
   w.ClearAllTickets();
   for (int k = 1; k <= std::min(count, tickets::kPageSize); ++k) {
     const std::string& line = lines[static_cast<std::size_t>(k - 1)];
@@ -23,11 +41,6 @@ void ExportToTicketChecker(App& app, const std::vector<std::string>& lines, int 
   }
   CopyViewerFields(*app.Form1, w, ViewerFieldSet::WithoutContest);
   w.BitBtn5->Click();
-  const tickets::Page page = tickets::FirstPage(count);
-  w.BitBtn13->Enabled = page.forwardEnabled;
-  w.BitBtn12->Enabled = page.backEnabled;
-  w.NumberTickets(0);
-  w.ShowPageRange(0);
 
   const int last = app.state.DrawCount();
   const long long next = static_cast<long long>(computedAtDraw) + 1;
@@ -43,12 +56,15 @@ void CheckWeeklyTickets(App& app, const std::vector<std::vector<std::string>>& t
   CopyViewerFields(main, w, ViewerFieldSet::WithoutContest);
   w.ClearAllTickets();
   w.memo1->Lines.Clear();
+  std::vector<std::string> lines;
   for (int k = 1; k <= std::min<int>(static_cast<int>(tickets.size()), tickets::kTicketCount); ++k) {
     const std::vector<std::string>& numbers = tickets[static_cast<std::size_t>(k - 1)];
     for (int p = 1; p <= std::min<int>(static_cast<int>(numbers.size()), tickets::kTicketPositions); ++p) {
       w.TicketEdit(k, p)->SetText(numbers[static_cast<std::size_t>(p - 1)]);
     }
+    lines.push_back(tickets::TicketLineOf(numbers));
   }
+  ShowHandedOverList(w, lines);
   w.Show();
   w.ResetTicketColours();
   if (ui::StrToIntDef(w.tot->Caption, 0) < app.state.DrawCount()) w.BitBtn2->Click();

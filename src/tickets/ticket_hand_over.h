@@ -8,7 +8,8 @@
 class App;
 
 // ExportToTicketChecker: the columns of a system window become the ticket checker's ticket list
-// (one TicketLine each, "05 12 33 47 61 90"), its first twenty lines the twenty tickets (an empty
+// (one TicketLine each, "05 12 33 47 61 90"; the window's own caption again and no lists of draws
+// of an earlier range check), its first twenty lines the twenty tickets (an empty
 // line leaves its ticket empty; a leading zero is dropped), checked against the draw the main
 // window shows; then the checker shows and checks the draw after `computedAtDraw` (the draw the
 // columns were computed at; never beyond the last draw) and comes to the front. A ticket takes
@@ -20,7 +21,8 @@ void ExportToTicketChecker(App& app, const std::vector<std::string>& lines, int 
 
 // The weekly best's check: the ticket checker takes the draw the main window shows, its tickets
 // are emptied and `tickets` written into the first ones (ticket k gets the texts of tickets[k - 1]
-// in its first positions), its results emptied; it comes to the front and, unless that draw is
+// in its first positions) and into its ticket list as its page one, its results emptied as after
+// a list hand-over; it comes to the front and, unless that draw is
 // the archive's last, steps to the next draw and checks the tickets there. The caller has moved
 // the main window to the end of its range first.
 void CheckWeeklyTickets(App& app, const std::vector<std::vector<std::string>>& tickets);

@@ -10,6 +10,10 @@ Edit::Edit(Control* parent, std::string name) : Control(parent, std::move(name))
 void Edit::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
+  if (ChangeErrorEndsWriter) {
+    if (OnChange) OnChange();
+    return;
+  }
   NotifyChange(OnChange);
 }
 

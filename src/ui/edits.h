@@ -26,6 +26,9 @@ class Edit : public Control {
   char PasswordChar = 0;
   ui::Alignment Alignment = ui::Alignment::LeftJustify;
   std::function<void()> OnChange;
+  // An error in the change action also ends whoever wrote the text, for the fields whose window
+  // says so; otherwise a write from code reports the error there and the writer goes on.
+  bool ChangeErrorEndsWriter = false;
 
  private:
   std::string text_;

@@ -17,6 +17,7 @@
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "memorandum/sestine_export_dialog.h"
+#include "systems/reduced_system_window.h"
 #include "systems/sestine_catalogue.h"
 #include "systems/sestine_systems_window.h"
 #include "systems/system_checker_window.h"
@@ -190,6 +191,31 @@ TEST_F(SestineWindowQtTest, TheGuaranteeDialogDevelopsTheMemorandumsSelection) {
   EXPECT_EQ(S().NumberEdit(1)->Text(), "09");
   EXPECT_TRUE(S().Visible);
   EXPECT_FALSE(memo.Visible);
+}
+
+// The builder's numbers imported while the "Garanzia Cinque" tab is on view land in system 1: its
+// tab and guarantee come into view; another choice then takes its rows away.
+TEST_F(SestineWindowQtTest, ImportedNumbersShowTheirSystemsGuarantee) {
+  Tsistem& builder = *app->sistem;
+  for (int n : {5, 12, 23, 34, 45, 56, 67, 78, 89, 90}) User([&] { builder.GridButton(n)->Click(); });
+  User([this] { S().Show(); });
+  SelectTab(2);
+  Press(S().SystemButton(67));
+  ASSERT_TRUE(S().garcinquina->Visible);
+  TriggerMenu(S(), QStringLiteral("Importa Numeri da \"Crea il Tuo Sistema Ridotto\""));
+  front->Sync();
+  EXPECT_EQ(S().SelectedSystem, 1);
+  EXPECT_EQ(W<QTabWidget>(S().PageControl1)->currentIndex(), 0);
+  EXPECT_TRUE(W(S().garterno)->isVisible());
+  EXPECT_FALSE(W(S().garcinquina)->isVisible());
+  EXPECT_EQ(S().Memo1->Lines.Count(), 10);
+  EXPECT_TRUE(W(S().BitBtn4)->isEnabled());
+
+  SelectTab(1);
+  Press(S().SystemButton(48));  // twelve numbers wanted, ten there
+  EXPECT_EQ(S().Memo1->Lines.Count(), 0);
+  EXPECT_FALSE(W(S().BitBtn4)->isEnabled());
+  EXPECT_FALSE(W(S().BitBtn3)->isEnabled());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "statistics/analysis_fixture.h"
 #include "systems/reduced_system_window.h"
+#include "systems/sestine_systems_window.h"
 #include "systems/system_checker_window.h"
 #include "systems/track_record_hand_over.h"
 #include "systems/track_record_window.h"
@@ -62,6 +63,36 @@ TEST_F(SystemWindowsQtTest, BuilderSystemIsSteppedThroughAndCheckedWhole) {
   Press(*w.BitBtn2);  // the next draw
   EXPECT_EQ(w.tot->Caption, "6");
   EXPECT_EQ(app->Form1->tot->Caption, "6");
+}
+
+// A second system handed over after the first shows none of the first one's wins.
+TEST_F(SystemWindowsQtTest, ASecondSystemShowsNoWinsOfTheFirst) {
+  Tsistem& b = *app->sistem;
+  User([&] { b.Show(); });
+  for (int n : {5, 15, 25, 35, 45, 55, 1}) User([&] { b.GridButton(n)->Click(); });
+  Press(*b.BitBtn1);  // "Calcola"
+  Press(*b.BitBtn3);  // "Conferma"
+  b.Label50->Caption = "4";
+  Press(*b.BitBtn9);
+  TForm46& w = *app->Form46;
+  Press(*w.BitBtn9);  // "Controlla Tutte le Schede"
+  ASSERT_EQ(Shown(w.totambi), "1");
+  ASSERT_GT(W<QComboBox>(*w.ComboBox3)->count(), 0);
+
+  TForm60& s = *app->Form60;
+  User([&] { s.Show(); });
+  Press(s.SystemButton(1));
+  for (int i = 1; i <= 10; ++i) TypeInto(s.NumberEdit(i), QString::number(i + 60));
+  Press(s.SpeedButton49);  // "Elabora"
+  Press(s.BitBtn9);
+  EXPECT_EQ(w.Caption, "Controllo Vincite Sistema Selezionato: 10 numeri in 10 sestine");
+  for (ui::Label* total : {w.totterni, w.totquaterne, w.totcinquine, w.totcinquinepiu, w.totambi}) {
+    EXPECT_EQ(Shown(total), "0") << total->Name;
+  }
+  for (ui::ComboBox* list : {w.ComboBox1, w.ComboBox2, w.ComboBox3, w.ComboBox4, w.ComboBox5}) {
+    EXPECT_EQ(W<QComboBox>(*list)->count(), 0) << list->Name;
+    EXPECT_EQ(W<QComboBox>(*list)->currentText(), QString()) << list->Name;
+  }
 }
 
 TEST_F(SystemWindowsQtTest, TrackRecordRunsOverTheRangeTypedAndMovesTheDraw) {

@@ -6,6 +6,7 @@
 
 #include "app_front_fixture.h"
 #include "mainwindow/main_window.h"
+#include "systems/reduced_system_window.h"
 #include "tickets/ticket_hand_over.h"
 #include "tickets/ticket_window_fixture.h"
 
@@ -54,6 +55,37 @@ TEST_F(TicketCheckerQtTest, AListReceivedFromTheBuilderPages) {
   EXPECT_FALSE(W<QAbstractButton>(*w->BitBtn13)->isEnabled());
   Press(*w->BitBtn12);
   EXPECT_EQ(W<QLineEdit>(*w->TicketEdit(1, 1))->text(), QStringLiteral("1"));
+}
+
+// After an opened file and a range check, the builder's columns arrive alone: the caption names
+// no file, the list and count are the builder's, the range lists are empty.
+TEST_F(TicketCheckerQtTest, ABuildersListReplacesAnOpenedFileAndItsResults) {
+  TypeInto(*w->TicketEdit(1, 1), QStringLiteral("1"));
+  TypeInto(*w->TicketEdit(1, 2), QStringLiteral("2"));
+  TypeInto(*w->TicketEdit(1, 3), QStringLiteral("3"));
+  TypeInto(*w->Edit2, QStringLiteral("prova"));
+  Press(*w->BitBtn10);
+  services.dialogs.answers = {ui::Answer::Yes};
+  services.files.openAnswers = {(dir.path() / "files" / "prova.sch").string()};
+  Press(*w->BitBtn9);
+  front->Sync();
+  ASSERT_EQ(front->WindowOf(*w)->windowTitle(), QStringLiteral("Controlla se hai vinto - File Aperto: prova.sch"));
+  TypeInto(*w->Edit1, QStringLiteral("1"));
+  TypeInto(*w->Edit3, QStringLiteral("5"));
+  Press(*w->BitBtn11);  // "Vai!"
+  ASSERT_EQ(W<QComboBox>(*w->ComboBox3)->count(), 1);
+
+  Tsistem& b = *app->sistem;
+  User([&] { b.Show(); });
+  for (int n : {40, 41, 42, 43, 44, 45, 46}) User([&] { b.GridButton(n)->Click(); });
+  Press(*b.BitBtn1);  // "Calcola"
+  Press(*b.BitBtn3);  // "Conferma"
+  Press(*b.BitBtn11);
+  front->Sync();
+  EXPECT_EQ(front->WindowOf(*w)->windowTitle(), QStringLiteral("Zandoria - Controllo Vincite Schede"));
+  EXPECT_EQ(W<QLineEdit>(*w->Edit14)->text(), QStringLiteral("7"));
+  EXPECT_EQ(w->richedit1->Lines.Count(), 7);
+  EXPECT_EQ(W<QComboBox>(*w->ComboBox3)->count(), 0);
 }
 
 }  // namespace

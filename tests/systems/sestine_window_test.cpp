@@ -82,8 +82,10 @@ TEST_F(SestineTest, EveryButtonNamesItsSystemAndChoosesIt) {
   int yellow = 0;
   for (int k = 1; k <= systems::kSestineSystemCount; ++k) yellow += S().SystemButton(k)->Font.Color == ui::clYellow;
   EXPECT_EQ(yellow, 1);
-  EXPECT_TRUE(S().garterno->Visible);  // the tab on view stays the first
-  EXPECT_FALSE(S().garcinquina->Visible);
+  // The last choice's tab and guarantee are on view.
+  EXPECT_EQ(S().PageControl1->ActivePageIndex(), 2);
+  EXPECT_TRUE(S().garcinquina->Visible);
+  EXPECT_FALSE(S().garterno->Visible);
 }
 
 TEST_F(SestineTest, ChoosingAfterTypingDevelopsSystemOneAsTheExample) {
@@ -220,6 +222,91 @@ TEST_F(SestineTest, ClearingEmptiesTheWindowButKeepsTheSystemNumber) {
   EXPECT_FALSE(app->Form49->Visible);
 }
 
+// The rows shown always belong to the system named above them: another choice takes them away,
+// and with them everything that would send them on, until the new system is developed.
+TEST_F(SestineTest, AnotherSystemTakesAwayTheRowsOfTheOneBefore) {
+  Choose(1);
+  TypeAll(kExample);
+  Tick();
+  ASSERT_EQ(Rows().size(), 10u);
+  const auto senders = [this] {
+    return std::vector<bool>{S().BitBtn9->Enabled, S().BitBtn4->Enabled, S().BitBtn3->Enabled,
+                             S().EsportaSchedeinControlloVincite1->Enabled,
+                             S().EsportaSchedeinControlloVinciteSchede1->Enabled};
+  };
+  ASSERT_EQ(senders(), std::vector<bool>(5, true));
+
+  // Twelve numbers wanted, ten typed: nothing to develop, nothing to send.
+  Choose(3);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(senders(), std::vector<bool>(5, false));
+  Click(S().BitBtn9);
+  EXPECT_FALSE(app->Form46->Visible);
+
+  // With "AutoElabora" off the choice of an eight-number system develops nothing either.
+  User([&] { S().CheckBox1->SetChecked(false); });
+  Choose(67);
+  EXPECT_TRUE(Rows().empty());
+  Click(S().SpeedButton49);
+  EXPECT_EQ(Rows().size(), 12u);
+  EXPECT_EQ(senders(), std::vector<bool>(5, true));
+  // The same system again keeps its rows.
+  Choose(67);
+  EXPECT_EQ(Rows().size(), 12u);
+}
+
+// Numbers that arrive from another window land in system 1: its tab and guarantee come into view,
+// whatever tab the user was looking at.
+TEST_F(SestineTest, NumbersFromAnotherWindowShowTheirSystemsGuarantee) {
+  const struct {
+    const char* sender;
+    std::function<void()> send;
+  } senders[] = {
+      {"builder",
+       [&] {
+         Tsistem& builder = *app->sistem;
+         Menu(builder.Pulisci1);
+         for (int n : {5, 12, 23, 34, 45, 56, 67, 78, 89, 90}) Click(builder.GridButton(n));
+         Menu(S().ImportaNumeridaCreailTuoSistemaRidotto1);
+       }},
+      {"memorandum",
+       [&] {
+         for (int k = 1; k <= 5; ++k) app->Form49->Slot(k)->SetText(std::to_string(k + 10));
+         Menu(S().ImportaNumeridaMemoranduM1);
+       }},
+      {"relay",
+       [&] {
+         Menu(app->sistem->Pulisci1);
+         ExportToSestine(
+             *app,
+             [this] {
+               return ExportToReducedSystem(*app,
+                                            {{"3", "14", "15"}, "I Ritardi dei 90 Numeri", "Numeri Importati", {}});
+             },
+             "I Ritardi dei 90 Numeri", [] { return std::string("17"); });
+       }},
+      {"straight",
+       [&] {
+         ExportNumbersToSestine(*app, {"3", "33", "45", "67", "89"}, "Ritardi e Frequenze su Cinquine e Sestine",
+                                "2000");
+       }},
+  };
+  for (const auto& s : senders) {
+    SCOPED_TRACE(s.sender);
+    Menu(S().Pulisci1);
+    User([&] { S().PageControl1->UserSelectPage(2); });
+    Choose(67);
+    ASSERT_TRUE(S().garcinquina->Visible);
+    services.dialogs.answers = {ui::Answer::Yes, ui::Answer::Yes};
+    s.send();
+    EXPECT_EQ(S().SelectedSystem, 1);
+    EXPECT_EQ(S().PageControl1->ActivePageIndex(), 0);
+    EXPECT_TRUE(S().garterno->Visible);
+    EXPECT_FALSE(S().garcinquina->Visible);
+    EXPECT_FALSE(S().garquaterna->Visible);
+  }
+}
+
 class SestineDocumentTest : public SestineTest {
  protected:
   std::string Path(const std::string& name) { return (dir.path() / "files" / name).string(); }
@@ -273,6 +360,30 @@ TEST_F(SestineDocumentTest, SaveAndOpenRoundTripShowsTheRowsAsSaved) {
   EXPECT_EQ(S().Caption, "I Sistemi in Sestine di Zandoria: dieci.sis");
   EXPECT_TRUE(S().SpeedButton49->Enabled);
   EXPECT_FALSE(S().Timer1->Enabled && S().AutoElaboraPending == 1);
+}
+
+// An open that develops the numbers again ("AutoElabora" ticked) can be saved again; without the
+// development "Salva" keeps its state.
+TEST_F(SestineDocumentTest, AnOpenThatDevelopsMakesTheFileSavable) {
+  Develop();
+  services.files.saveAnswers = {Path("dieci.sis")};
+  Menu(S().Salva1);
+  ASSERT_FALSE(S().Salva1->Enabled);
+  services.dialogs.answers = {ui::Answer::Yes};
+  services.files.openAnswers = {Path("dieci.sis")};
+  Menu(S().Apri1);
+  EXPECT_TRUE(S().Salva1->Enabled);
+  EXPECT_FALSE(Developed());
+  Menu(S().Salva1);  // into the opened file, without asking
+  EXPECT_FALSE(S().Salva1->Enabled);
+  EXPECT_TRUE(services.files.saveAnswers.empty());
+
+  User([&] { S().CheckBox1->SetChecked(false); });
+  services.dialogs.answers = {ui::Answer::Yes};
+  services.files.openAnswers = {Path("dieci.sis")};
+  Menu(S().Apri1);
+  EXPECT_FALSE(S().Salva1->Enabled);
+  EXPECT_EQ(Rows().size(), 10u);
 }
 
 TEST_F(SestineDocumentTest, BrokenFilesLeaveTheWindowAsItWas) {

@@ -4,6 +4,7 @@
 
 #include "mainwindow/main_window.h"
 #include "statistics/analysis_fixture.h"
+#include "systems/crossword_window.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_hand_overs.h"
 #include "systems/system_check.h"
@@ -361,6 +362,64 @@ TEST_F(SestineHandOverTest, TenRowsFillTenTicketsAndADrawThatIsNoNumberChangesNo
   EXPECT_EQ(Messages().back(), "'x' is not a valid integer value");
   EXPECT_FALSE(w->Visible);
   EXPECT_EQ(w->Edit14->Text(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Whichever window hands the next system over, the wins of the system checked before go with it.
+TEST_F(SystemCheckerTest, ANewSystemFromAnySenderClearsTheTotalsAndListsOfTheOneBefore) {
+  const struct {
+    const char* sender;
+    std::function<void()> handOver;
+  } senders[] = {
+      {"builder",
+       [&] {
+         Tsistem& b = *app->sistem;
+         for (int n : {70, 71, 72, 73, 74, 75, 76}) Click(*b.GridButton(n));
+         Click(*b.BitBtn1);  // "Calcola"
+         Click(*b.BitBtn3);  // "Conferma"
+         Click(*b.BitBtn9);
+       }},
+      {"sestine",
+       [&] {
+         SestineRows rows;
+         rows.rows = std::vector<std::string>(175, "70 71 72 73 74 75");
+         rows.computedAt = "4";
+         rows.systemLabel = "Sistema Selezionato: 32 numeri in 50 sestine";
+         rows.currentRows = [rows] { return rows.rows; };
+         User([&] { SestineToSystemChecker(*app, rows); });
+       }},
+      {"crossword",
+       [&] {
+         TForm55& c = *app->Form55;
+         User([&] { c.ComboBox2->UserSelect(c.ComboBox2->Items.IndexOf("6")); });
+         for (int r = 1; r <= 6; ++r) {
+           Click(*c.RowBox(r));
+           for (int k = 1; k <= 6; ++k) Click(*c.PadButton(10 * (r - 1) + k));
+         }
+         Click(*c.BitBtn2);
+         Click(*c.BitBtn9);
+       }},
+  };
+  for (const auto& s : senders) {
+    SCOPED_TRACE(s.sender);
+    HandOver(kColumns);
+    Click(*w->BitBtn9);
+    ASSERT_EQ(w->totterni->Caption, "31");
+    const std::string before = w->Caption;
+    s.handOver();
+    ASSERT_NE(w->Caption, before);
+    for (int c = 0; c < tickets::kWinClassCount; ++c) {
+      const auto wc = static_cast<tickets::WinClass>(c);
+      EXPECT_EQ(w->ClassTotal(wc)->Caption, "0") << c;
+      EXPECT_TRUE(w->ClassList(wc)->Items.Lines().empty()) << c;
+      EXPECT_EQ(w->ClassList(wc)->Text(), "") << c;
+    }
+    EXPECT_EQ(w->SystemClassTotals, (ClassCounts{0, 0, 0, 0, 0}));
+  }
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

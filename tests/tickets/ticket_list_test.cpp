@@ -153,8 +153,11 @@ TEST_F(TicketListTest, TheWeeklyBestsTicketsAreCheckedAtTheNextDraw) {
   EXPECT_EQ(w->TicketEdit(1, 4)->Text(), "");
   EXPECT_EQ(w->TicketEdit(3, 1)->Text(), "");
   EXPECT_EQ(w->DrawClassCounts[tickets::kTre], 1);
-  EXPECT_EQ(w->Edit14->Text(), "25");  // the list stays
+  // The list on the right shows these tickets, not the list handed over before.
+  EXPECT_EQ(w->Edit14->Text(), "2");
+  EXPECT_EQ(w->richedit1->Lines.Lines(), (std::vector<std::string>{"19 20 21", "22 23 60"}));
   EXPECT_EQ(Page(), "1 - 20");
+  EXPECT_FALSE(w->BitBtn13->Enabled);
 
   User([&] { app->Form1->Edit7->UserType("30"); });
   CheckWeeklyTickets(*app, {{"85", "86", "87"}});

@@ -195,6 +195,21 @@ TEST_F(EventRules, ErrorsLandWhereTheProgramExpects) {
   EXPECT_EQ(services.dialogs.Texts(), (Log{"'y' is not a valid integer value"}));
 }
 
+// A field whose window says so ends its writer too: the writer stops at the write and the
+// dispatcher shows the error once.
+TEST_F(EventRules, AFieldWhoseErrorEndsTheWriterStopsIt) {
+  form.other->ChangeErrorEndsWriter = true;
+  form.other->OnChange = [this] { ui::StrToInt(form.other->Text()); };
+  form.button->OnClick = [this] {
+    form.other->SetText("x1");
+    form.log.push_back("after write");
+  };
+  ctx.Dispatch([this] { form.button->UserClick(); });
+  EXPECT_TRUE(form.log.empty());
+  EXPECT_EQ(form.other->Text(), "x1");
+  EXPECT_EQ(services.dialogs.Texts(), (Log{"'x1' is not a valid integer value"}));
+}
+
 TEST_F(EventRules, PlainCallsPropagateTheError) {
   form.button->OnClick = [] { ui::StrToInt("zz"); };
   EXPECT_THROW(form.button->Click(), ui::ConvertError);
