@@ -189,7 +189,7 @@ TEST_F(CooccurrenceWindowTest, TheBuilderTakesEveryCellOrRefusesMoreThanTen) {
   EXPECT_EQ(b.numeri->Caption, "10");
   EXPECT_EQ(app->state.reduced.ReducedNumberCount, 10);
   User([&] { w->BitBtn8->UserClick(); });
-  EXPECT_EQ(app->Form60->NumberEdit(1)->Text(), "5");
+  EXPECT_EQ(app->Form60->NumberEdit(1)->Text(), "05");
 }
 
 TEST_F(CooccurrenceWindowTest, TheReportNamesTheNumberShownAndTheNumbersComputedFor) {
