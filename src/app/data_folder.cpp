@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -36,9 +37,24 @@ std::string PrepareDataFolder(const std::filesystem::path& dataDir) {
 }
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& dataDir) {
-  fd_ = ::open((dataDir / "zandoria.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd_ < 0) return;
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) taken_ = errno == EWOULDBLOCK;
+  // The folder, not a file in it: a file can be made unopenable (another user's, a link), a folder
+  // the program works in can always be opened for reading.
+  fd_ = ::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    error_ = errno;
+    taken_ = error_ == EWOULDBLOCK;
+  }
+}
+
+std::string DataFolderLock::RefusalMessage(const std::filesystem::path& dataDir) const {
+  if (Held()) return {};
+  if (taken_) return AnotherCopyRunningMessage(dataDir);
+  return "Impossibile riservare la cartella dati \"" + dataDir.string() + "\" a questa copia di Zandoria (" +
+         std::strerror(error_) + "): il programma non può essere avviato su questa cartella.";
 }
 
 DataFolderLock::~DataFolderLock() {
@@ -48,4 +64,17 @@ DataFolderLock::~DataFolderLock() {
 std::string AnotherCopyRunningMessage(const std::filesystem::path& dataDir) {
   return "Zandoria è già aperto sulla cartella dati \"" + dataDir.string() +
          "\". Chiudi l'altra copia del programma prima di avviarne una nuova.";
+}
+
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& dataDir) {
+  namespace fs = std::filesystem;
+  for (const fs::path& folder : {dataDir, dataDir / "files"}) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      if (!ui::IsTemporaryFileName(it->path().filename().string())) continue;
+      std::error_code entryError;
+      if (it->symlink_status(entryError).type() != fs::file_type::regular) continue;
+      fs::remove(it->path(), entryError);
+    }
+  }
 }

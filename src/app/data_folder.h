@@ -12,10 +12,10 @@ std::filesystem::path DefaultDataFolder();
 // there is left alone. Answers an empty text or the error.
 std::string PrepareDataFolder(const std::filesystem::path& dataDir);
 
-// The data folder held by this copy of the program for as long as the object lives: a lock on
-// "zandoria.lock" in the folder, which the system releases when the process ends, however it ends.
-// A second copy started on the same folder finds it taken and must not run beside the first, or
-// the two would race each other's saves.
+// The data folder held by this copy of the program for as long as the object lives: a lock on the
+// folder itself, which no file left in it can refuse and which the system releases when the
+// process ends, however it ends. A second copy started on the same folder finds it taken and must
+// not run beside the first, or the two would race each other's saves.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& dataDir);
@@ -23,14 +23,23 @@ class DataFolderLock {
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-  // True when another copy holds the folder. A folder where no lock file can be made counts as
-  // free: nothing can be saved there either.
+  // True while this copy holds the folder; the program must not start on it otherwise.
+  bool Held() const { return fd_ >= 0 && error_ == 0; }
+  // True when another copy holds the folder.
   bool TakenByAnother() const { return taken_; }
+  // Why the folder is not held, for the user; empty when it is.
+  std::string RefusalMessage(const std::filesystem::path& dataDir) const;
 
  private:
   int fd_ = -1;
+  int error_ = 0;  // the system's error when the folder could not be locked
   bool taken_ = false;
 };
 
 // What the user is told when another copy of the program holds `dataDir`.
 std::string AnotherCopyRunningMessage(const std::filesystem::path& dataDir);
+
+// Removes the temporary files a save interrupted by a crash left in the data folder and in its
+// "files" folder: only regular files named as the file writer names them (ui::IsTemporaryFileName).
+// Call it only while the folder is held, so that no other copy is saving.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& dataDir);

@@ -258,12 +258,9 @@ std::string TForm8::RangeEnd() {
   return ComboBox4->Text();
 }
 
-// Cells 1 to 10 go to the builder's slots of the same position; cells 11 to 16 are never sent.
+// The whole selection goes to the builder, which refuses more than ten numbers.
 bool TForm8::ExportToBuilder() {
-  std::vector<std::string> numbers;
-  for (std::size_t k = 0; k < 10; ++k) {
-    numbers.push_back(MultiFreqSelection[k] == 0 ? std::string() : std::to_string(MultiFreqSelection[k]));
-  }
+  const std::vector<std::string> numbers = SelectionToBuilderSlots(MultiFreqSelection);
   return ExportToReducedSystem(
       app_, {numbers, kTitle, "Numeri Importati da \"" + std::string(kTitle) + "\"", [this] { return RangeEnd(); }});
 }

@@ -8,12 +8,31 @@
 #include "memorandum/memorandum_window.h"
 #include "systems/crossword_window.h"
 #include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 #include "windowkit/window_parts.h"
 
 namespace {
 
 // At most this many selected numbers reach the grid.
 constexpr int kGridNumbers = 21;
+
+// The selected numbers the grid of `columns` columns takes: the non-empty cells among the first
+// kGridNumbers of the selection, as many as the block has cells.
+int NumbersThatFit(const MemoSelectionList& selection, int columns) {
+  int fit = 0;
+  for (int k = 1; k <= kGridNumbers; ++k) fit += selection.Cell(k) == 0 ? 0 : 1;
+  return std::min(fit, columns * columns);
+}
+
+// The warning shown before the grid is filled when only `fit` of the `selected` numbers find a
+// cell; empty when all of them do.
+std::string LeftOutMessage(int selected, int fit) {
+  const int left = selected - fit;
+  if (left <= 0) return {};
+  return "Attenzione: solo " + std::to_string(fit) + " dei " + std::to_string(selected) +
+         " numeri selezionati entrano nella griglia scelta; " + std::to_string(left) +
+         (left == 1 ? " numero non verrà esportato." : " numeri non verranno esportati.");
+}
 
 }  // namespace
 
@@ -54,9 +73,14 @@ void TForm56::ComboBox2Change() { ComboBox1->SetText(ComboBox2->Text()); }
 
 void TForm56::BitBtn1Click() {
   TForm55& crossword = *app_.Form55;
-  crossword.BitBtn4->Click();
   const std::string text = ComboBox2->Text();
   const int columns = text == "6" ? 6 : text == "5" ? 5 : text == "4" ? 4 : 0;
+  if (columns > 0) {
+    const MemoSelectionList& selection = app_.state.memo.MemoSelection;
+    const std::string leftOut = LeftOutMessage(selection.Count(), NumbersThatFit(selection, columns));
+    if (!leftOut.empty()) ShowMessage(app_, leftOut);
+  }
+  crossword.BitBtn4->Click();
   if (columns > 0) {
     // The grid takes a size of its own, so the block's rows and the pad's full-row hand-over match
     // the cells in use.

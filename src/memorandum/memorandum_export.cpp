@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "memorandum/memorandum_window.h"
+#include "statistics/number_set_analysis.h"
 #include "windowkit/message_box.h"
 
 MemoExportResult ExportToMemorandum(App& app, const std::vector<std::string>& numbers, const std::string& source,
@@ -47,5 +48,10 @@ std::vector<std::string> MemoNumberTexts(const std::vector<int>& numbers) {
 MemoExportResult ExportNumberSetToMemorandum(App& app, ui::Edit& scratch, const std::string& caption, int from,
                                              int length, MemoSetKind kind, const std::string& source) {
   scratch.SetText(CaptionPart(caption, from, length));
-  return ExportToMemorandum(app, MemoSetTexts(kind, scratch.Text()), source);
+  const std::vector<std::string> texts = MemoSetTexts(kind, scratch.Text());
+  if (texts.empty()) {
+    ShowMessage(app, NoSetToExportMessage(kind == MemoSetKind::Decade ? Decades() : FinalDigits()));
+    return {};
+  }
+  return ExportToMemorandum(app, texts, source);
 }

@@ -42,6 +42,7 @@ std::vector<std::string> MemoNumberTexts(const std::vector<int>& numbers);
 
 // The export of the decade and final-digit windows: the set's name stands at characters `from` ..
 // `from + length - 1` of their builder button's `caption`; it is copied into their hidden `scratch`
-// edit and looked up among the sets of `kind`. A name that is no such set sends nothing.
+// edit and looked up among the sets of `kind`. A name that is no such set is refused with a message
+// and sends nothing.
 MemoExportResult ExportNumberSetToMemorandum(App& app, ui::Edit& scratch, const std::string& caption, int from,
                                              int length, MemoSetKind kind, const std::string& source);

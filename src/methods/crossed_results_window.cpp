@@ -143,7 +143,7 @@ void TForm54::MarkCrossedHits() {
   }
 }
 
-void TForm54::SetTargetDraw() { Label2->Caption = std::to_string(ui::StrToInt(tot->Caption) + 1); }
+void TForm54::SetTargetDraw() { Label2->Caption = std::to_string(ui::StrToWideInt(tot->Caption) + 1); }
 
 void TForm54::FormShow() { SetTargetDraw(); }
 

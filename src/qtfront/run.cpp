@@ -76,10 +76,11 @@ int RunZandoria(int argc, char** argv) {
 
   // One copy of the program per data folder: two would race each other's saves.
   const DataFolderLock lock(dataDir);
-  if (lock.TakenByAnother()) {
-    QMessageBox::warning(nullptr, QStringLiteral("Zandoria"), Q(AnotherCopyRunningMessage(dataDir)));
+  if (!lock.Held()) {
+    QMessageBox::warning(nullptr, QStringLiteral("Zandoria"), Q(lock.RefusalMessage(dataDir)));
     return 1;
   }
+  RemoveLeftoverTemporaryFiles(dataDir);
 
   QtServices services(MakeHttp());
   App app(services.services, dataDir);

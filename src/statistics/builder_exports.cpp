@@ -2,6 +2,8 @@
 // routine of its target.
 #include "statistics/builder_exports.h"
 
+#include <optional>
+
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "statistics/all_decades_window.h"
@@ -15,6 +17,7 @@
 #include "statistics/twelve_number_search.h"
 #include "systems/reduced_system_export.h"
 #include "windowkit/draw_range.h"
+#include "windowkit/message_box.h"
 
 namespace {
 
@@ -27,16 +30,20 @@ std::string RangeEnd(App& app, ui::ComboBox& box) {
 std::string Imported(const std::string& title) { return "Numeri Importati da '" + title + "'"; }
 
 // The numbers of the set named by characters `from`..`from + length - 1` (from 1) of the export
-// button's caption, as the program copies them into the scratch edit; none when no set has that name.
-std::vector<std::string> SetFromCaption(ui::BitBtn& button, ui::Edit& scratch, int from, int length,
-                                        const std::vector<NumberSet>& sets) {
+// button's caption, as the program copies them into the scratch edit. A name that is no set is
+// refused with a message: nothing is sent.
+std::optional<std::vector<std::string>> SetFromCaption(App& app, ui::BitBtn& button, ui::Edit& scratch, int from,
+                                                       int length, const std::vector<NumberSet>& sets) {
   const std::string& caption = button.Caption;
   const auto at = static_cast<std::size_t>(from - 1);
   scratch.SetText(at < caption.size() ? caption.substr(at, static_cast<std::size_t>(length)) : std::string());
-  std::vector<std::string> numbers;
-  if (const NumberSet* set = FindNumberSet(sets, scratch.Text())) {
-    for (int n : set->numbers) numbers.push_back(ui::IntToStr(n));
+  const NumberSet* set = FindNumberSet(sets, scratch.Text());
+  if (set == nullptr) {
+    ShowMessage(app, NoSetToExportMessage(sets));
+    return std::nullopt;
   }
+  std::vector<std::string> numbers;
+  for (int n : set->numbers) numbers.push_back(ui::IntToStr(n));
   return numbers;
 }
 
@@ -70,23 +77,29 @@ bool TwelveToBuilder(App& app) {
 
 bool DecadeToBuilder(App& app) {
   TForm5& w = *app.Form5;
-  return ExportToReducedSystem(app, {SetFromCaption(*w.BitBtn13, *w.Edit1, 19, 5, Decades()), "Analisi Decine",
-                                     Imported("Analisi Decine") + " decina " + w.ComboBox2->Text(),
-                                     [&app, &w] { return RangeEnd(app, *w.ComboBox8); }});
+  const auto numbers = SetFromCaption(app, *w.BitBtn13, *w.Edit1, 19, 5, Decades());
+  if (!numbers) return false;
+  return ExportToReducedSystem(
+      app, {*numbers, "Analisi Decine", Imported("Analisi Decine") + " decina " + w.ComboBox2->Text(),
+            [&app, &w] { return RangeEnd(app, *w.ComboBox8); }});
 }
 
 bool FinalDigitToBuilder(App& app) {
   TForm6& w = *app.Form6;
-  return ExportToReducedSystem(app, {SetFromCaption(*w.BitBtn13, *w.Edit1, 20, 1, FinalDigits()), "Analisi Cadenze",
-                                     Imported("Analisi Cadenze") + " cadenza " + w.ComboBox2->Text(),
-                                     [&app, &w] { return RangeEnd(app, *w.ComboBox8); }});
+  const auto numbers = SetFromCaption(app, *w.BitBtn13, *w.Edit1, 20, 1, FinalDigits());
+  if (!numbers) return false;
+  return ExportToReducedSystem(
+      app, {*numbers, "Analisi Cadenze", Imported("Analisi Cadenze") + " cadenza " + w.ComboBox2->Text(),
+            [&app, &w] { return RangeEnd(app, *w.ComboBox8); }});
 }
 
 bool AllDecadesToBuilder(App& app) {
   TForm18& w = *app.Form18;
   TForm5& analysis = *app.Form5;
+  const auto numbers = SetFromCaption(app, *w.BitBtn13, *w.Edit1, 31, 5, Decades());
+  if (!numbers) return false;
   const bool sent = ExportToReducedSystem(
-      app, {SetFromCaption(*w.BitBtn13, *w.Edit1, 31, 5, Decades()), "Analisi Decine",
+      app, {*numbers, "Analisi Decine",
             Imported("Analisi Decine") + " maggiore " + w.ComboBox6->Text() + " di " + w.ComboBox4->Text(),
             [&app, &analysis] { return RangeEnd(app, *analysis.ComboBox8); }});
   if (sent) w.Close();
@@ -96,8 +109,10 @@ bool AllDecadesToBuilder(App& app) {
 bool AllFinalDigitsToBuilder(App& app) {
   TForm19& w = *app.Form19;
   TForm6& analysis = *app.Form6;
+  const auto numbers = SetFromCaption(app, *w.BitBtn13, *w.Edit1, 32, 1, FinalDigits());
+  if (!numbers) return false;
   const bool sent = ExportToReducedSystem(
-      app, {SetFromCaption(*w.BitBtn13, *w.Edit1, 32, 1, FinalDigits()), "Analisi Cadenze",
+      app, {*numbers, "Analisi Cadenze",
             Imported("Analisi Cadenze") + " maggiore " + w.ComboBox6->Text() + " di " + w.ComboBox4->Text(),
             [&app, &analysis] { return RangeEnd(app, *analysis.ComboBox8); }});
   if (sent) w.Close();
@@ -110,9 +125,10 @@ bool DecadeStatisticsToBuilder(App& app) {
   const std::string label = tagged ? Imported("Ritardi e Frequenze delle Decine")
                                    : Imported("Analisi Decine") + " maggior " + w.ComboBox10->Text() + " di " +
                                          w.ComboBox9->Text() + " fra tutte";
-  const bool sent = ExportToReducedSystem(
-      app, {SetFromCaption(*w.BitBtn13, *w.Edit1, 31, 5, Decades()),
-            tagged ? "Ritardi e Frequenze Decine" : "Analisi Decine", label, [&w] { return w.Label113->Caption; }});
+  const auto numbers = SetFromCaption(app, *w.BitBtn13, *w.Edit1, 31, 5, Decades());
+  if (!numbers) return false;
+  const bool sent = ExportToReducedSystem(app, {*numbers, tagged ? "Ritardi e Frequenze Decine" : "Analisi Decine",
+                                                label, [&w] { return w.Label113->Caption; }});
   if (sent) w.Close();
   return sent;
 }

@@ -58,6 +58,11 @@ const NumberSet* FindNumberSet(const std::vector<NumberSet>& sets, const std::st
   return nullptr;
 }
 
+std::string NoSetToExportMessage(const std::vector<NumberSet>& sets) {
+  const std::string kind = &sets == &Decades() ? "decina" : "cadenza";
+  return "Attenzione: nessuna " + kind + " da esportare: scegli una " + kind + " dall'elenco e ricalcola.";
+}
+
 std::optional<int> ThresholdOfText(const std::string& text) {
   if (text == "tre") return 3;
   if (text == "quattro") return 4;

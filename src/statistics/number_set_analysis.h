@@ -21,6 +21,9 @@ const std::vector<NumberSet>& Decades();
 const std::vector<NumberSet>& FinalDigits();
 // The set of `sets` named exactly `name`, if any.
 const NumberSet* FindNumberSet(const std::vector<NumberSet>& sets, const std::string& name);
+// What an export is refused with when its button names no set of `sets` (Decades() or
+// FinalDigits()): nothing is sent anywhere.
+std::string NoSetToExportMessage(const std::vector<NumberSet>& sets);
 
 // "tre" 3, "quattro" 4, "cinque" 5, "sei" 6 (exact); nothing for any other text.
 std::optional<int> ThresholdOfText(const std::string& text);

@@ -117,7 +117,7 @@ ThirdsOutcome ChangeThirds(const std::array<std::string, 3>& texts, std::array<b
   }
   if (y < 0) return outcome;
   const int z = 3 - changed - y;
-  const int rest = 6 - ui::StrToInt(texts[static_cast<std::size_t>(y)]) - ui::StrToInt(texts[x]);
+  const long long rest = 6 - ui::StrToWideInt(texts[static_cast<std::size_t>(y)]) - ui::StrToWideInt(texts[x]);
   if (rest < 0) {
     outcome.overSix = true;
     return outcome;
@@ -184,7 +184,8 @@ TsrDocument ReadTsr(const DocumentLines& lines) {
     if (number < 1 || number > 90) throw ui::Error(kInvalidFile);
     document.slotTexts[static_cast<std::size_t>(i)] = slot;
   }
-  if (n < 0 || q < 0 || lines.Count() < 17 + q + n) throw ui::Error(kInvalidFile);
+  // In 64 bits: the two counts come from the file and may be as large as any whole number.
+  if (n < 0 || q < 0 || lines.Count() < 17LL + q + n) throw ui::Error(kInvalidFile);
   for (int i = 0; i < q; ++i) document.log.push_back(lines[17 + i]);
   for (int i = 0; i < n; ++i) {
     const std::string& column = lines[17 + q + i];

@@ -384,10 +384,10 @@ void TForm46::SpeedButton2Click() {
 
 void TForm46::Edit1Change() {
   const int old = CurrentSystemTicket;
-  const int wanted = ui::StrToInt(Edit1->Text()) - 1;
+  const long long wanted = ui::StrToWideInt(Edit1->Text()) - 1;
   const int count = TicketCount();
   if (wanted >= 0 && wanted < count) {
-    CurrentSystemTicket = wanted;
+    CurrentSystemTicket = static_cast<int>(wanted);
     ShowCurrentTicket();
     return;
   }

@@ -27,6 +27,9 @@ class ConvertError : public Error {
 // Decimal text to int: leading blanks and a sign are accepted, nothing else;
 // throws ConvertError "'<text>' is not a valid integer value".
 int StrToInt(std::string_view text);
+// StrToInt's value (same texts, same error) widened to 64 bits: a typed number may reach the int
+// limits, so a sum or difference with it is computed in 64 bits, where it can't overflow.
+inline long long StrToWideInt(std::string_view text) { return StrToInt(text); }
 // Like StrToInt but answers `fallback` instead of throwing.
 int StrToIntDef(std::string_view text, int fallback);
 bool TryStrToInt(std::string_view text, int& value);

@@ -8,10 +8,15 @@ namespace ui {
 
 void UpDown::UserArrow(UpDownButton button) {
   if (!Enabled) return;
-  int next = Position + (button == UpDownButton::Up ? Increment : -Increment);
-  if (next > Max) next = Wrap ? Min : Max;
-  if (next < Min) next = Wrap ? Max : Min;
-  Position = next;
+  // In 64 bits: the position may have been typed at the ends of the whole numbers.
+  const long long next = static_cast<long long>(Position) + (button == UpDownButton::Up ? Increment : -Increment);
+  if (next > Max) {
+    Position = Wrap ? Min : Max;
+  } else if (next < Min) {
+    Position = Wrap ? Max : Min;
+  } else {
+    Position = static_cast<int>(next);
+  }
   if (Associate != nullptr) Associate->SetText(IntToStr(Position));
   if (OnArrow) OnArrow(button);
 }

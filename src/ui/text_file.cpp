@@ -115,7 +115,7 @@ std::string WriteError(const std::filesystem::path& path, int err) {
 }
 
 // The file a path names once every symbolic link on its last component is followed, so that a
-// save over a link updates the file it points to. A chain too long or a loop is left as it stands.
+// save over a link updates the file it points to. A chain too long or a loop ends on a link.
 std::filesystem::path FollowLinks(std::filesystem::path path) {
   for (int hops = 0; hops < 40; ++hops) {
     std::error_code ec;
@@ -127,12 +127,15 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
   return path;
 }
 
+constexpr std::string_view kTempDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kTempRandomLength = 12;
+constexpr std::string_view kTempEnd = ".tmp";
+
 // A name of its own in the folder, hidden and random, so that two writers never share one.
 std::string TempName(const std::string& base, std::random_device& random) {
-  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::string name = "." + base + ".";
-  for (int i = 0; i < 12; ++i) name += kDigits[random() % 36];
-  return name + ".tmp";
+  for (std::size_t i = 0; i < kTempRandomLength; ++i) name += kTempDigits[random() % kTempDigits.size()];
+  return name + std::string(kTempEnd);
 }
 
 class Fd {
@@ -159,6 +162,9 @@ class Fd {
 
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path target = FollowLinks(path);
+  // A link still at the end is a loop (or a chain too long): renaming over it would replace the link.
+  std::error_code linkError;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, linkError))) return WriteError(path, ELOOP);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
   const std::string name = target.filename().string();
   const Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -201,6 +207,14 @@ std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view 
   // that refuses the flush (some file systems can't) is no failure of the save.
   ::fsync(dir.get());
   return {};
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+  // "." base "." random ".tmp", with a base of at least one character.
+  const std::size_t tail = 1 + kTempRandomLength + kTempEnd.size();
+  if (name.size() < 2 + tail || name.front() != '.' || !name.ends_with(kTempEnd)) return false;
+  const std::string_view random = name.substr(name.size() - kTempEnd.size() - kTempRandomLength, kTempRandomLength);
+  return name[name.size() - tail] == '.' && random.find_first_not_of(kTempDigits) == std::string_view::npos;
 }
 
 std::string WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {

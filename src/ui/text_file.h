@@ -21,8 +21,11 @@ std::string WriteTextLines(const std::filesystem::path& path, const std::vector<
 // Writes raw bytes atomically: into a new file of a random name in the same folder, created
 // exclusively and never through a link, flushed to disk and renamed over `path`, then the folder
 // flushed. A save over a symbolic link updates the file it points to; the file keeps its
-// permissions. On failure the old file stays whole and no temporary file is left. Answers an empty
-// text or the error.
+// permissions. A link into a folder that doesn't exist, or a loop of links, is refused. On failure the old file stays
+// whole and no temporary file is left. Answers an empty text or the error.
 std::string WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// True for a name WriteFileAtomic gives its temporary files: "." + the saved file's name + "." +
+// twelve characters of 0-9 and a-z + ".tmp".
+bool IsTemporaryFileName(std::string_view name);
 
 }  // namespace ui

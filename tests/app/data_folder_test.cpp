@@ -53,4 +53,32 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsReported) {
   EXPECT_NE(error.find("Impossibile creare la cartella"), std::string::npos) << error;
 }
 
+// Only the writer's own temporary files go, in the folder and in "files"; nothing else is touched.
+TEST(DataFolder, LeftoverTemporaryFilesAreRemoved) {
+  testsupport::TempDir dir;
+  const std::vector<std::string> leftovers = {".estrazioni.dat.0a1b2c3d4e5f.tmp", "files/.mio.SIS.zzzzzzzzzzzz.tmp"};
+  const std::vector<std::string> kept = {
+      ".estrazioni.dat.0a1b2c3d4e5.tmp",   // eleven characters
+      ".estrazioni.dat.0A1B2C3D4E5F.tmp",  // capitals
+      "estrazioni.dat.0a1b2c3d4e5f.tmp",   // not hidden
+      "..0a1b2c3d4e5f.tmp",                // no name before
+      ".estrazioni.dat.0a1b2c3d4e5f.tmp~",
+      ".estrazioni.dat-0a1b2c3d4e5f.tmp",
+      "files/.mio.SIS.zzzzzzzzzzzz.tmp.bak",
+      "estrazioni.dat",
+  };
+  for (const std::string& name : leftovers) dir.Write(name, "contenuto");
+  for (const std::string& name : kept) dir.Write(name, "contenuto");
+  fs::create_directory(dir.path() / ".cartella.abcdefghijkl.tmp");
+  dir.Write("altro.txt", "da non toccare");
+  fs::create_symlink(dir.path() / "altro.txt", dir.path() / ".link.abcdefghijkl.tmp");
+
+  RemoveLeftoverTemporaryFiles(dir.path());
+  for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(dir.Read(name), "contenuto") << name;
+  EXPECT_TRUE(fs::is_directory(dir.path() / ".cartella.abcdefghijkl.tmp"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / ".link.abcdefghijkl.tmp"));
+  EXPECT_EQ(dir.Read("altro.txt"), "da non toccare");
+}
+
 }  // namespace

@@ -157,6 +157,41 @@ TEST_F(CooccurrenceWindowTest, ExportsSendTheCellsTheirTargetsTake) {
   EXPECT_TRUE(app->sistem->Slot(1)->Text().empty());
 }
 
+// Eleven selected numbers are refused whole; ten, one of them in cell 11, all reach the builder.
+TEST_F(CooccurrenceWindowTest, TheBuilderTakesEveryCellOrRefusesMoreThanTen) {
+  Type({"5"});
+  Calcola();
+  User([&] { w->BitBtn13->UserClick(); });
+  for (ui::Label* r : w->ris) User([&] { r->UserClick(); });
+  User([&] { w->Edit7->UserClick(); });  // 5, in cell 11
+  ASSERT_EQ(w->MultiFreqSelectedCount, 11);
+  ASSERT_EQ(w->MultiFreqSelection[10], 5);
+  const std::size_t before = Messages().size();
+  const std::string countBefore = app->sistem->numeri->Caption;
+  User([&] { w->BitBtn6->UserClick(); });
+  User([&] { w->BitBtn8->UserClick(); });
+  const std::string refusal =
+      "Attenzione: nel modulo \"Crea il Tuo Sistema Ridotto\" si possono esportare al massimo 10 numeri: "
+      "selezionane di meno.";
+  ASSERT_EQ(Messages().size(), before + 2);
+  EXPECT_EQ(Messages()[before], refusal);
+  EXPECT_EQ(Messages()[before + 1], refusal);
+  EXPECT_FALSE(app->sistem->Visible);
+  EXPECT_FALSE(app->Form60->Visible);
+  EXPECT_EQ(app->sistem->numeri->Caption, countBefore);
+  EXPECT_TRUE(app->sistem->Slot(1)->Text().empty());
+
+  User([&] { w->ris[0]->UserClick(); });  // cell 1 freed
+  User([&] { w->BitBtn6->UserClick(); });
+  Tsistem& b = *app->sistem;
+  EXPECT_EQ(b.Slot(1)->Text(), "5");
+  for (int k = 2; k <= 10; ++k) EXPECT_EQ(b.Slot(k)->Text(), w->ris[static_cast<std::size_t>(k - 1)]->Caption);
+  EXPECT_EQ(b.numeri->Caption, "10");
+  EXPECT_EQ(app->state.reduced.ReducedNumberCount, 10);
+  User([&] { w->BitBtn8->UserClick(); });
+  EXPECT_EQ(app->Form60->NumberEdit(1)->Text(), "05");
+}
+
 TEST_F(CooccurrenceWindowTest, TheReportNamesTheNumberShownAndTheNumbersComputedFor) {
   Type({"5", "10"});
   Calcola();

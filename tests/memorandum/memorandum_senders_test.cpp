@@ -188,13 +188,19 @@ TEST_F(SenderRefusalTest, ATopTenLabelThatIsNoNumberStopsBeforeAnythingIsSent) {
   EXPECT_EQ(app->state.memo.MemoImportSource, "");
 }
 
-TEST_F(SenderRefusalTest, ACaptionThatNamesNoDecadeSendsNothing) {
+TEST_F(SenderRefusalTest, ACaptionThatNamesNoSetSaysSoAndSendsNothing) {
   app->Form5->BitBtn13->Caption = "Esporta la Decina 91-99 a \"Crea il Tuo Sistema Ridotto\"";
   app->Form5->BitBtn10->Enabled = true;
   User([&] { app->Form5->BitBtn10->UserClick(); });
+  app->Form6->BitBtn13->Caption = "Esporta la Cadenza x a \"Crea il Tuo Sistema Ridotto\"";
+  app->Form6->BitBtn10->Enabled = true;
+  User([&] { app->Form6->BitBtn10->UserClick(); });
   EXPECT_EQ(app->Form5->Edit1->Text(), "91-99");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(),
+            (Texts{"Attenzione: nessuna decina da esportare: scegli una decina dall'elenco e ricalcola.",
+                   "Attenzione: nessuna cadenza da esportare: scegli una cadenza dall'elenco e ricalcola."}));
   EXPECT_EQ(app->Form49->Slot(1)->Text(), "");
+  EXPECT_EQ(app->state.memo.MemoImportSource, "");
   EXPECT_TRUE(app->Form5->BitBtn10->Enabled);
 }
 

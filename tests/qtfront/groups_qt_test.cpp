@@ -56,6 +56,32 @@ TEST_F(GroupsQtTest, CooccurrencesComputeSelectAndExport) {
   qttest::Snapshot(front->WindowOf(w), QStringLiteral("TForm8-exported"));
 }
 
+// Eleven numbers are refused with the builder's message; ten, the last in cell 11, all arrive.
+TEST_F(GroupsQtTest, CooccurrenceExportSendsEveryCellOrNone) {
+  Press(app->Form1->BitBtn17);
+  TForm8& w = *app->Form8;
+  front->Sync();
+  TypeInto(w.Edit7, QStringLiteral("7"));
+  Press(w.BitBtn5);
+  Press(w.BitBtn13);
+  for (ui::Label* r : w.ris) Press(r);
+  Press(w.Edit7);
+  EXPECT_EQ(w.Label46->Caption, "Esporta 11 Numeri");
+  Press(w.BitBtn6);
+  EXPECT_EQ(Messages().back(),
+            "Attenzione: nel modulo \"Crea il Tuo Sistema Ridotto\" si possono esportare al massimo 10 numeri: "
+            "selezionane di meno.");
+  EXPECT_FALSE(app->sistem->Visible);
+  Press(w.ris[0]);
+  Press(w.BitBtn6);
+  ASSERT_TRUE(app->sistem->Visible);
+  EXPECT_EQ(app->sistem->Slot(1)->Text(), "7");
+  EXPECT_EQ(app->sistem->Slot(10)->Text(), w.ris[9]->Caption);
+  EXPECT_EQ(app->sistem->numeri->Caption, "10");
+  front->Sync();
+  EXPECT_EQ(Shown(app->sistem->numeri), "10");
+}
+
 TEST_F(GroupsQtTest, GroupsSearchRankFindTheBestAndExport) {
   Press(app->Form1->BitBtn34);
   TForm42& w = *app->Form42;

@@ -94,6 +94,45 @@ TEST_F(BuilderExportsTest, FinalDigitZeroFillsNineSlots) {
   EXPECT_EQ(State().reduced.ReducedSourceModule, "\"Analisi Cadenze\"");
 }
 
+// A caption that names no decade or final digit (one typed into the window's box) is refused with a
+// message, to the builder and to the sestine window alike; the builder keeps what it held.
+TEST_F(BuilderExportsTest, ACaptionThatNamesNoSetSaysSoAndLeavesTheBuilder) {
+  TForm5& decades = *app->Form5;
+  TForm6& digits = *app->Form6;
+  decades.BitBtn13->Caption = "Esporta la Decina 10-19 a \"Crea il Tuo Sistema Ridotto\"";
+  Press(decades.BitBtn13);
+  const std::vector<std::string> held = Slots();
+  ASSERT_EQ(held[0], "10");
+  const std::string label = B().ris1->Caption;
+  const std::string decadeMessage =
+      "Attenzione: nessuna decina da esportare: scegli una decina dall'elenco e ricalcola.";
+  const std::string digitMessage =
+      "Attenzione: nessuna cadenza da esportare: scegli una cadenza dall'elenco e ricalcola.";
+  const struct {
+    ui::BitBtn* caption;
+    const char* text;
+    ui::Button* button;
+    std::string message;
+  } cases[] = {
+      {decades.BitBtn13, "Esporta la Decina 91-99 a \"Crea il Tuo Sistema Ridotto\"", decades.BitBtn13, decadeMessage},
+      {decades.BitBtn13, "Esporta la Decina 91-99 a \"Crea il Tuo Sistema Ridotto\"", decades.BitBtn9, decadeMessage},
+      {digits.BitBtn13, "Esporta la Cadenza x a \"Crea il Tuo Sistema Ridotto\"", digits.BitBtn13, digitMessage},
+      {digits.BitBtn13, "Esporta la Cadenza x a \"Crea il Tuo Sistema Ridotto\"", digits.BitBtn8, digitMessage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button->Name);
+    c.caption->Caption = c.text;
+    const std::size_t before = Messages().size();
+    Press(c.button);
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_EQ(Messages().back(), c.message);
+    EXPECT_EQ(Slots(), held);
+    EXPECT_EQ(B().ris1->Caption, label);
+    EXPECT_EQ(B().numeri->Caption, "10");
+    EXPECT_FALSE(app->Form60->Visible);
+  }
+}
+
 TEST_F(BuilderExportsTest, AllDecadesResultsCloseThemselvesAndLinkToTheAnalysis) {
   TForm5& analysis = *app->Form5;
   TForm18& results = *app->Form18;

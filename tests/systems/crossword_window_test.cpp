@@ -589,4 +589,45 @@ TEST_F(CrosswordTest, GridDialogFillsTheTopLeftBlock) {
   for (int r = 1; r <= 8; ++r) EXPECT_FALSE(w->RowBox(r)->Checked());
 }
 
+// Numbers the grid can't take are counted to the user before the grid is filled; the numbers that
+// fit are written all the same.
+TEST_F(CrosswordTest, GridDialogTellsHowManyNumbersDoNotFit) {
+  struct Case {
+    int columns;
+    int freeCells;        // free cells at the head of the selection
+    int count;            // then this many numbers: 11, 12, ...
+    int fit;              // how many of them the grid takes
+    std::string message;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {5, 0, 27, 21,
+       "Attenzione: solo 21 dei 27 numeri selezionati entrano nella griglia scelta; 6 numeri non verranno "
+       "esportati."},
+      {4, 0, 17, 16,
+       "Attenzione: solo 16 dei 17 numeri selezionati entrano nella griglia scelta; 1 numero non verrà esportato."},
+      {6, 14, 15, 7,
+       "Attenzione: solo 7 dei 15 numeri selezionati entrano nella griglia scelta; 8 numeri non verranno "
+       "esportati."},
+      {6, 0, 21, 21, ""},
+  };
+  TForm56& dialog = *app->Form56;
+  MemoSelectionList& selection = app->state.memo.MemoSelection;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " columns, " + std::to_string(c.count) + " numbers");
+    selection.Clear();
+    for (int k = 0; k < c.freeCells; ++k) selection.Add(90 - k);
+    for (int k = 0; k < c.count; ++k) selection.Add(11 + k);
+    for (int k = 0; k < c.freeCells; ++k) selection.Remove(90 - k);
+    const std::size_t before = Messages().size();
+    User([&] { dialog.ComboBox2->UserSelect(dialog.ComboBox2->Items.IndexOf(std::to_string(c.columns))); });
+    Click(dialog.BitBtn1);
+    const std::vector<std::string> all = Messages();
+    const std::vector<std::string> shown(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(shown, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    const int last = c.fit - 1;
+    EXPECT_EQ(CellText(last / c.columns + 1, last % c.columns + 1), std::to_string(11 + last));
+    EXPECT_EQ(CellText((last + 1) / c.columns + 1, (last + 1) % c.columns + 1), "");
+  }
+}
+
 }  // namespace

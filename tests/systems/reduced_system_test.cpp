@@ -133,6 +133,17 @@ TEST(ReducedThirds, OverSixIsRefusedAndMarksStay) {
   EXPECT_EQ(marks, (std::array<bool, 3>{true, true, false}));
 }
 
+TEST(ReducedThirds, TheWholeNumbersEndsComputeWithoutOverflow) {
+  std::array<bool, 3> marks{};
+  reduced::ChangeThirds({"-2147483648", "2", "2"}, marks, 0);
+  const auto out = reduced::ChangeThirds({"-2147483648", "-2147483648", "2"}, marks, 1);
+  ASSERT_EQ(out.writes.size(), 1u);
+  EXPECT_EQ(out.writes[0], std::make_pair(2, std::string("4294967302")));
+  marks = {};
+  reduced::ChangeThirds({"2147483647", "2", "2"}, marks, 0);
+  EXPECT_TRUE(reduced::ChangeThirds({"2147483647", "2147483647", "2"}, marks, 1).overSix);
+}
+
 TEST(ReducedLog, LinesAndMoney) {
   EXPECT_EQ(reduced::LogLine({"Non piu' di ", "3", "Pari"}), "*** Non piu' di  3 Pari ***");
   EXPECT_EQ(reduced::LogLine({"2", "1-30", "2", "31-60", "2", "61-90"}), "*** 2 1-30 2 31-60 2 61-90 ***");
@@ -212,6 +223,7 @@ TEST(ReducedTsr, RefusesFilesThatDoNotHoldTogether) {
       {"slot not a number", [](auto& l) { l[3] = "x"; }, true},
       {"slot out of range", [](auto& l) { l[3] = "91"; }, false},
       {"negative count", [](auto& l) { l[1] = "-1"; }, false},
+      {"counts beyond any file", [](auto& l) { l[1] = l[15] = "2147483647"; }, false},
       {"fewer columns than announced", [](auto& l) { l.pop_back(); }, false},
       {"log announced but missing", [](auto& l) { l[15] = "2"; }, false},
       {"column not numbers", [](auto& l) { l[20] = "01 02 zz 04 05 06"; }, false},

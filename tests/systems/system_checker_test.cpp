@@ -177,6 +177,12 @@ TEST_F(SystemCheckerTest, TicketByNumberRefusesOneOutsideTheList) {
   EXPECT_EQ(w->Edit1->Text(), "3");
   EXPECT_EQ(w->CurrentSystemTicket, 2);
   EXPECT_EQ(w->Label43->Caption, "Scheda 3");
+  // The ends of the whole numbers are tickets that don't exist either.
+  for (const char* typed : {"-2147483648", "2147483647", "0"}) {
+    TypeTicketNumber(typed);
+    EXPECT_EQ(Messages().back(), "Questa Scheda Non Esiste") << typed;
+    EXPECT_EQ(w->CurrentSystemTicket, 2) << typed;
+  }
 }
 
 TEST_F(SystemCheckerTest, AZeroCutsLaterTicketsToFewerNumbers) {

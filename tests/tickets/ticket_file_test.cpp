@@ -6,8 +6,9 @@
 namespace tickets {
 namespace {
 
+// Every text starts empty: strings need no value-initialisation (which crashes clang 14 here).
 TicketTexts Sample() {
-  TicketTexts t{};
+  TicketTexts t;
   t[0] = {"05", "12", "33", "47", "61", "90"};
   t[1] = {"5", "", "7", "", "", "88"};
   t[19] = {"1", "2", "3", "4", "5", "6"};
@@ -38,7 +39,8 @@ TEST(TicketFile, RoundTripKeepsEveryTextAsItStands) {
 TEST(TicketFile, ReadsShortFilesAndIgnoresExtraLines) {
   auto onlyHeader = ReadTicketFile({"schedine"});
   ASSERT_TRUE(onlyHeader.has_value());
-  EXPECT_EQ(*onlyHeader, TicketTexts{});
+  TicketTexts empty;
+  EXPECT_EQ(*onlyHeader, empty);
 
   std::vector<std::string> lines = TicketFileLines(Sample());
   lines.push_back("99");

@@ -1,4 +1,5 @@
 // The program's event rules: when change, click, show and close actions run, and where errors land.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,23 @@ TEST_F(EventRules, AFieldWhoseErrorEndsTheWriterStopsIt) {
   EXPECT_TRUE(form.log.empty());
   EXPECT_EQ(form.other->Text(), "x1");
   EXPECT_EQ(services.dialogs.Texts(), (Log{"'x1' is not a valid integer value"}));
+}
+
+// A position typed at the ends of the whole numbers steps to the bound, never past it.
+TEST_F(EventRules, UpDownArrowsStopAtTheWholeNumbersEnds) {
+  auto* upDown = form.Make<ui::UpDown>(&form, "UpDown1", 0, 0, 17, 21);
+  upDown->Associate = form.other;
+  upDown->Min = std::numeric_limits<int>::min();
+  upDown->Max = std::numeric_limits<int>::max();
+  upDown->Position = upDown->Max;
+  upDown->UserArrow(ui::UpDownButton::Up);
+  EXPECT_EQ(upDown->Position, upDown->Max);
+  upDown->Position = upDown->Min;
+  upDown->UserArrow(ui::UpDownButton::Down);
+  EXPECT_EQ(form.other->Text(), "-2147483648");
+  upDown->Wrap = true;
+  upDown->UserArrow(ui::UpDownButton::Down);
+  EXPECT_EQ(upDown->Position, upDown->Max);
 }
 
 TEST_F(EventRules, PlainCallsPropagateTheError) {

@@ -51,6 +51,26 @@ TEST(AtomicWrite, SaveOverALinkUpdatesTheFileItPointsTo) {
   EXPECT_EQ(elsewhere.Names(), (std::vector<std::string>{"files", "real.txt"}));
 }
 
+// A link that leads nowhere is refused and left as it is: into a missing folder, or round a loop.
+TEST(AtomicWrite, ALinkThatLeadsNowhereIsRefused) {
+  testsupport::TempDir dir;
+  fs::create_symlink(dir.path() / "b.txt", dir.path() / "a.txt");
+  fs::create_symlink(dir.path() / "a.txt", dir.path() / "b.txt");
+  fs::create_symlink(dir.path() / "c.txt", dir.path() / "c.txt");
+  fs::create_symlink(dir.path() / "manca" / "d.txt", dir.path() / "d.txt");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"a.txt", "Too many levels of symbolic links"},
+      {"c.txt", "Too many levels of symbolic links"},
+      {"d.txt", "No such file or directory"},
+  };
+  for (const auto& [name, reason] : cases) {
+    EXPECT_EQ(ui::WriteFileAtomic(dir.path() / name, "nuovo"),
+              "Impossibile scrivere il file " + (dir.path() / name).string() + ": " + reason);
+  }
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) EXPECT_TRUE(fs::is_symlink(dir.path() / name)) << name;
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "d.txt", "files"}));
+}
+
 TEST(AtomicWrite, PlantedTemporaryLinkIsNeverFollowed) {
   testsupport::TempDir dir;
   dir.Write("victim.txt", "da non toccare");
