@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ void TypedDocument(WindowFuzzApp& f, DocumentKind kind, std::string_view content
   if (!f.SaveDocument(kind, saved)) return;
   // The same window, and a fresh program, open what was saved.
   if (!f.OpenDocument(kind, saved)) Fail("The window does not reopen the document it saved");
+  // A new start, only now and then: building the windows costs more than the rest of a run.
+  if (std::hash<std::string_view>{}(content) % 16 != 0) return;
   const std::string text = f.dir.Read("files/" + saved.filename().string());
   f.Fresh();
   WriteRaw(saved, text);
@@ -65,8 +68,7 @@ void BirthDates(WindowFuzzApp& f, std::string_view content) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static WindowFuzzApp f;
   const fuzzing::FuzzInput input = fuzzing::SplitInput(data, size);
-  f.UsualSettings();
-  f.Fresh();
+  f.Reset();
   const DocumentKind kind = fuzzing::KindOf(input.file);
   if (kind != DocumentKind::None) {
     TypedDocument(f, kind, input.content);

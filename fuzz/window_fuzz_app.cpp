@@ -60,8 +60,7 @@ void WindowFuzzApp::UsualSettings() {
   services.settings.strings.clear();
 }
 
-void WindowFuzzApp::Fresh() {
-  app.reset();
+void WindowFuzzApp::EmptyFolderAndServices() {
   std::error_code ec;
   std::filesystem::remove_all(dir.path() / "files", ec);
   std::filesystem::create_directory(dir.path() / "files", ec);
@@ -70,6 +69,18 @@ void WindowFuzzApp::Fresh() {
   services.printer.jobs.clear();
   services.browser.opened.clear();
   services.http.replies.clear();
+}
+
+void WindowFuzzApp::Reset() {
+  EmptyFolderAndServices();
+  for (ui::Form* form : app->ctx.forms) {
+    if (form != app->ctx.mainForm && form->Visible) User([form] { form->Close(); });
+  }
+}
+
+void WindowFuzzApp::Fresh() {
+  app.reset();
+  EmptyFolderAndServices();
   app = std::make_unique<App>(services.services, dir.path());
   received_ = 0;
   Watch();
@@ -105,38 +116,41 @@ bool WindowFuzzApp::OpenDocument(DocumentKind kind, const std::filesystem::path&
   services.files.openAnswers = {path.string()};
   services.dialogs.answers = {ui::Answer::Yes};
   const int before = received_;
-  const std::size_t messages = services.dialogs.messages.size();
   App& a = *app;
-  User([&] {
-    switch (kind) {
-      case DocumentKind::ReducedSystem:
-        a.sistem->Show();
-        a.sistem->BitBtn8->UserClick();
-        break;
-      case DocumentKind::Method:
-        a.Form45->Show();
-        a.Form45->BitBtn8->UserClick();
-        break;
-      case DocumentKind::Tickets:
-        a.Form22->Show();
-        a.Form22->BitBtn9->UserClick();
-        break;
-      case DocumentKind::Crossword:
-        a.Form55->Show();
-        a.Form55->BitBtn8->UserClick();
-        break;
-      case DocumentKind::Memorandum:
-        a.Form49->Show();
-        a.Form49->BitBtn8->UserClick();
-        break;
-      case DocumentKind::SestineSystems:
-        a.Form60->Show();
-        a.Form60->Apri1->UserClick();
-        break;
-      case DocumentKind::None:
-        break;
-    }
-  });
+  // The owner window is shown first, then its open command clicked: two events of the user.
+  ui::Form* window = nullptr;
+  std::function<void()> open;
+  switch (kind) {
+    case DocumentKind::ReducedSystem:
+      window = a.sistem.get();
+      open = [&] { a.sistem->BitBtn8->UserClick(); };
+      break;
+    case DocumentKind::Method:
+      window = a.Form45.get();
+      open = [&] { a.Form45->BitBtn8->UserClick(); };
+      break;
+    case DocumentKind::Tickets:
+      window = a.Form22.get();
+      open = [&] { a.Form22->BitBtn9->UserClick(); };
+      break;
+    case DocumentKind::Crossword:
+      window = a.Form55.get();
+      open = [&] { a.Form55->BitBtn8->UserClick(); };
+      break;
+    case DocumentKind::Memorandum:
+      window = a.Form49.get();
+      open = [&] { a.Form49->BitBtn8->UserClick(); };
+      break;
+    case DocumentKind::SestineSystems:
+      window = a.Form60.get();
+      open = [&] { a.Form60->Apri1->UserClick(); };
+      break;
+    case DocumentKind::None:
+      return false;
+  }
+  User([&] { window->Show(); });
+  const std::size_t messages = services.dialogs.messages.size();
+  User(open);
   return received_ > before && !Refused(messages);
 }
 

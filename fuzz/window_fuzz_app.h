@@ -48,8 +48,12 @@ class WindowFuzzApp {
   // The settings of a user who dismissed the terms of use and the hints, nothing else set.
   void UsualSettings();
   // A new App on the same data folder, started; the settings are kept, the documents folder, the
-  // dialogs' records and every queue emptied.
+  // dialogs' records and every queue emptied. Building the windows costs more than most runs, so
+  // the fuzzers start one only where the run needs it and else call Reset().
   void Fresh();
+  // The same App with every window but the main one closed, and the folder and services emptied as
+  // by Fresh(); what the windows show stays.
+  void Reset();
   // Runs `action` as the user's event; an error that is not one of the program's messages aborts.
   void User(const std::function<void()>& action);
   // Opens the typed document of `kind` at `path` as the user does: the owner window's open command,
@@ -66,6 +70,7 @@ class WindowFuzzApp {
   std::unique_ptr<App> app;
 
  private:
+  void EmptyFolderAndServices();
   void Watch();
   int received_ = 0;  // the owners' write-backs since the App was made
 };

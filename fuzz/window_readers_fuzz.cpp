@@ -15,6 +15,7 @@
 #include "mainwindow/about_box.h"
 #include "mainwindow/download_window.h"
 #include "mainwindow/hint_window.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/startup_settings.h"
 #include "mainwindow/terms_window.h"
 #include "personal/biorhythm_window.h"
@@ -81,7 +82,8 @@ void DreamBook(WindowFuzzApp& f, std::string_view content) {
 }
 
 // The settings: each line of the content is the value of one setting, in a fixed order; the integer
-// settings take a line that reads as a number, else stay missing.
+// settings take a line that reads as a number, else stay missing. (The notepad's banner, which reads
+// the site's address when the windows are built, is left out: a new App at every run costs too much.)
 void Settings(WindowFuzzApp& f, std::string_view content) {
   auto& settings = f.services.settings;
   settings.ints.clear();
@@ -97,8 +99,12 @@ void Settings(WindowFuzzApp& f, std::string_view content) {
        {"MakerSiteUrl", "MakerSoftwarePage", "MakerDownloadPage", "ArchiveHost", "ArchiveUrlPath", "MakerEmail"}) {
     if (const std::string* text = line(i++)) settings.strings[name] = *text;
   }
-  f.Fresh();
   App& a = *f.app;
+  // The main window reads its settings whenever it is shown; the others read theirs at every use.
+  f.User([&] {
+    a.Form1->Hide();
+    a.Form1->Show();
+  });
   ClickEveryControl(f, *a.Form36);
   f.User([&] { a.Form25->Show(); });
   ClickEveryControl(f, *a.Form25);
@@ -121,8 +127,7 @@ void Settings(WindowFuzzApp& f, std::string_view content) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static WindowFuzzApp f;
   const fuzzing::FuzzInput input = fuzzing::SplitInput(data, size);
-  f.UsualSettings();
-  if (input.file != FuzzedFile::Settings) f.Fresh();
+  f.Reset();
   switch (input.file) {
     case FuzzedFile::BirthDates:
       BirthDates(f, input.content);
@@ -132,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     case FuzzedFile::Settings:
       Settings(f, input.content);
+      f.UsualSettings();
       break;
     default: {
       const auto path = f.dir.path() / "files" / "fuzz.doc";
