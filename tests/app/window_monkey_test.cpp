@@ -2,11 +2,13 @@
 // them: clicks, typed texts, choices, keys and menu items on the controls the user can reach, with
 // questions, file dialogs and modal windows answered at random. The program's own messages are fine;
 // an error of any other kind, a sanitizer report or an event slower than a second fails.
-// ZANDORIA_MONKEY_SEQUENCES and ZANDORIA_MONKEY_SEED set a longer run (scripts/monkey.sh).
+// ZANDORIA_MONKEY_SEQUENCES and ZANDORIA_MONKEY_SEED set a longer run (scripts/monkey.sh);
+// ZANDORIA_MONKEY_VERBOSE prints what each sequence did.
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -68,6 +70,17 @@ bool Reachable(ui::Control& control) {
   return true;
 }
 
+// True when the user's events on the control may run something: an action of its own, or a kind of
+// control that takes input.
+bool Actionable(ui::Control& c) {
+  return c.OnClick || c.OnDblClick || c.OnKeyDown || c.OnEnter || c.OnExit || c.PopupMenu != nullptr ||
+         dynamic_cast<ui::Edit*>(&c) != nullptr || dynamic_cast<ui::Memo*>(&c) != nullptr ||
+         dynamic_cast<ui::ComboBox*>(&c) != nullptr || dynamic_cast<ui::ListBox*>(&c) != nullptr ||
+         dynamic_cast<ui::PageControl*>(&c) != nullptr || dynamic_cast<ui::UpDown*>(&c) != nullptr ||
+         dynamic_cast<ui::Calendar*>(&c) != nullptr || dynamic_cast<ui::Timer*>(&c) != nullptr ||
+         dynamic_cast<ui::CheckBox*>(&c) != nullptr || dynamic_cast<ui::RadioButton*>(&c) != nullptr;
+}
+
 // The first `count` characters of a UTF-8 text.
 std::string FirstCharacters(const std::string& text, int count) {
   std::size_t i = 0;
@@ -97,23 +110,26 @@ class Monkey {
     EXPECT_EQ(ui::WriteTextLines(dir_.path() / "estrazioni.dat", DemoArchiveLines(draws)), "");
     services_.settings.ints[kTermsSetting] = Pick(2) == 0 ? kSettingShow : kSettingDismissed;
     services_.settings.ints[kHintSetting] = Pick(2) == 0 ? kSettingShow : kSettingDismissed;
-    app_ = std::make_unique<App>(services_.services, dir_.path());
-    app_->ctx.onForeignError = [this](const std::exception& e) {
-      ADD_FAILURE() << "Not one of the program's messages: " << e.what() << "\n" << Trail();
-    };
-    app_->Start();
-    order_ = app_->ctx.forms;
+    StartProgram();
+    for (std::size_t k = 0; k < app_->ctx.forms.size(); ++k) order_.push_back(k);
     std::shuffle(order_.begin(), order_.end(), rng_);
   }
 
-  // Runs `count` events, or fewer when the program ends.
-  void Run(int count) {
-    for (int i = 0; i < count && !app_->ctx.Terminated() && !::testing::Test::HasFailure(); ++i) {
+  // Runs `count` events; a program that ends is started again on the same data folder. Answers how
+  // many times it ended.
+  int Run(int count) {
+    int ends = 0;
+    for (int i = 0; i < count && !::testing::Test::HasFailure(); ++i) {
+      if (app_->ctx.Terminated()) {
+        ++ends;
+        Note("-- the program ended and starts again");
+        StartProgram();
+      }
       Refill();
       const auto start = Clock::now();
       // Every window is opened in turn between the random events.
       if (i % 6 == 0 && static_cast<std::size_t>(i / 6) < order_.size()) {
-        ui::Form* form = order_[static_cast<std::size_t>(i / 6)];
+        ui::Form* form = app_->ctx.forms[order_[static_cast<std::size_t>(i / 6)]];
         app_->ctx.Dispatch([&] {
           Note("show " + form->Name);
           form->Show();
@@ -126,9 +142,22 @@ class Monkey {
                                   << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms)\n"
                                   << Trail();
     }
+    return ends;
   }
+  std::string LastEvent() const { return trail_.empty() ? std::string() : trail_.back(); }
+  std::size_t Messages() const { return services_.dialogs.messages.size(); }
+  std::size_t Questions() const { return services_.dialogs.questions.size(); }
 
  private:
+  void StartProgram() {
+    app_.reset();
+    app_ = std::make_unique<App>(services_.services, dir_.path());
+    app_->ctx.onForeignError = [this](const std::exception& e) {
+      ADD_FAILURE() << "Not one of the program's messages: " << e.what() << "\n" << Trail();
+    };
+    app_->Start();
+  }
+
   int Pick(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   bool Chance(int percent) { return Pick(100) < percent; }
   const std::string& Text() { return texts_[static_cast<std::size_t>(Pick(static_cast<int>(texts_.size())))]; }
@@ -229,7 +258,7 @@ class Monkey {
     }
     std::vector<ui::Control*> controls;
     for (ui::Control* control : form.AllControls()) {
-      if (Reachable(*control)) controls.push_back(control);
+      if (Reachable(*control) && Actionable(*control)) controls.push_back(control);
     }
     if (controls.empty()) return;
     EventOn(*controls[static_cast<std::size_t>(Pick(static_cast<int>(controls.size())))]);
@@ -327,17 +356,21 @@ class Monkey {
   std::mt19937 rng_;
   std::vector<std::string> texts_;
   std::deque<std::string> trail_;
-  std::vector<ui::Form*> order_;
+  std::vector<std::size_t> order_;  // the windows opened in turn, as indices of the App's forms
 };
 
 TEST(WindowMonkey, RandomEventsOnEveryWindowShowOnlyTheProgramsOwnMessages) {
-  const int sequences = EnvInt("ZANDORIA_MONKEY_SEQUENCES", 3);
+  const int sequences = EnvInt("ZANDORIA_MONKEY_SEQUENCES", 25);
   const int seed = EnvInt("ZANDORIA_MONKEY_SEED", 20261217);
   for (int s = 0; s < sequences && !::testing::Test::HasFailure(); ++s) {
     SCOPED_TRACE("seed " + std::to_string(seed + s) + " (ZANDORIA_MONKEY_SEED=" + std::to_string(seed + s) +
                  " ZANDORIA_MONKEY_SEQUENCES=1 replays it)");
     Monkey monkey(static_cast<std::uint32_t>(seed + s));
-    monkey.Run(kEventsPerSequence);
+    const int ends = monkey.Run(kEventsPerSequence);
+    if (std::getenv("ZANDORIA_MONKEY_VERBOSE") != nullptr) {
+      std::printf("seed %d: ended %d times, %zu messages, %zu questions\n", seed + s, ends, monkey.Messages(),
+                  monkey.Questions());
+    }
   }
 }
 
