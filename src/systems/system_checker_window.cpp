@@ -375,10 +375,11 @@ void TForm46::SpeedButton2Click() {
 
 void TForm46::Edit1Change() {
   const int old = CurrentSystemTicket;
-  const int wanted = ui::StrToInt(Edit1->Text()) - 1;
+  // The typed number may be the least int: one less is taken in a wider type.
+  const long long wanted = static_cast<long long>(ui::StrToInt(Edit1->Text())) - 1;
   const int count = TicketCount();
   if (wanted >= 0 && wanted < count) {
-    CurrentSystemTicket = wanted;
+    CurrentSystemTicket = static_cast<int>(wanted);
     ShowCurrentTicket();
     return;
   }
