@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20000}
 build_dir=${2:-build-fuzz}
-targets=(fuzz_archive_parser fuzz_document_readers fuzz_text_conversion fuzz_integer_conversion)
+targets=(fuzz_archive_parser fuzz_document_readers fuzz_text_conversion fuzz_integer_conversion fuzz_window_readers
+  fuzz_saved_documents)
 
 if [ ! -f "$build_dir/build.ninja" ]; then
   CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DZANDORIA_FUZZ=ON -DZANDORIA_QT=OFF -DZANDORIA_BENCH=OFF >/dev/null

@@ -17,6 +17,11 @@ std::string ErrorText(const std::exception& e) {
 
 }  // namespace
 
+void Context::Report(const std::exception& e) {
+  if (onForeignError && dynamic_cast<const Error*>(&e) == nullptr) onForeignError(e);
+  ShowError(ErrorText(e));
+}
+
 void Context::ShowError(const std::string& message) { services.dialogs.Message(message, title, MsgIcon::Error); }
 
 void Context::Dispatch(const std::function<void()>& event) {
@@ -24,7 +29,7 @@ void Context::Dispatch(const std::function<void()>& event) {
   try {
     event();
   } catch (const std::exception& e) {
-    ShowError(ErrorText(e));
+    Report(e);
   }
   --depth_;
   if (afterEvent) afterEvent();
@@ -34,7 +39,7 @@ void Context::Notify(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowError(ErrorText(e));
+    Report(e);
   }
 }
 

@@ -2,6 +2,7 @@
 // the list of forms and the application's own state (title, termination).
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,8 +51,13 @@ class Context {
   std::function<void()> onRepaint;    // set by the front end
   std::function<void()> onPollInput;  // set by the front end
   std::function<void()> afterEvent;   // set by the front end: runs after every dispatched event
+  // Set by tests and fuzzers: runs when Dispatch or Notify catches an error that is none of the
+  // program's own messages (ui::Error), that is a fault of the program, just before it is shown.
+  std::function<void(const std::exception&)> onForeignError;
 
  private:
+  // Shows a caught error (and tells onForeignError of a fault).
+  void Report(const std::exception& e);
   bool terminated_ = false;
   int depth_ = 0;
 };

@@ -175,6 +175,10 @@ TEST_F(SystemCheckerTest, TicketByNumberRefusesOneOutsideTheList) {
   TypeTicketNumber("9");
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Questa Scheda Non Esiste"}));
   EXPECT_EQ(w->Edit1->Text(), "3");
+  // The least int, one less of which overflowed (the sanitizer build catches it).
+  TypeTicketNumber("-2147483648");
+  EXPECT_EQ(Messages().back(), "Questa Scheda Non Esiste");
+  EXPECT_EQ(w->Edit1->Text(), "3");
   EXPECT_EQ(w->CurrentSystemTicket, 2);
   EXPECT_EQ(w->Label43->Caption, "Scheda 3");
   // The ends of the whole numbers are tickets that don't exist either.

@@ -1,5 +1,6 @@
 // The program's event rules: when change, click, show and close actions run, and where errors land.
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,22 @@ TEST_F(EventRules, UpDownArrowsStopAtTheWholeNumbersEnds) {
   upDown->Wrap = true;
   upDown->UserArrow(ui::UpDownButton::Down);
   EXPECT_EQ(upDown->Position, upDown->Max);
+}
+
+// Tests and fuzzers learn of an error that is no message of the program (a fault), in the dispatcher
+// and in a change action alike; the program's own messages pass, and every error is still shown.
+TEST_F(EventRules, FaultsAreToldApartFromTheProgramsMessages) {
+  Log faults;
+  ctx.onForeignError = [&](const std::exception& e) { faults.push_back(e.what()); };
+  form.other->OnChange = [] { throw std::out_of_range("in a change"); };
+  form.button->OnClick = [this] {
+    form.other->SetText("z");
+    ui::StrToInt("abc");
+  };
+  ctx.Dispatch([this] { form.button->UserClick(); });
+  ctx.Dispatch([] { throw std::logic_error("in a click"); });
+  EXPECT_EQ(faults, (Log{"in a change", "in a click"}));
+  EXPECT_EQ(services.dialogs.Texts(), (Log{"in a change", "'abc' is not a valid integer value", "in a click"}));
 }
 
 TEST_F(EventRules, PlainCallsPropagateTheError) {
