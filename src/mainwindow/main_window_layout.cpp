@@ -260,8 +260,6 @@ void TForm1::WireHandlers() {
   BitBtn3->OnClick = [this] { BitBtn3Click(); };
   BitBtn4->OnClick = [this] { BitBtn4Click(); };
   Edit7->OnChange = [this] { Edit7Change(); };
-  // A search text that is no number ends the action of whoever wrote it, not only the search.
-  Edit7->ChangeErrorEndsWriter = true;
   SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
   BitBtn6->OnClick = [this] { BitBtn6Click(); };
   BitBtn7->OnClick = [this] { BitBtn7Click(); };

@@ -41,6 +41,7 @@ TForm33::TForm33(App& app) : ui::Form(app.ctx, "TForm33", "Form33"), DrawBrowser
 
   DrawBrowserPanel::Names names;
   names.searchField = "Edit1";
+  names.searchErrorEnds = true;
   BuildDrawBrowser(this, 8, 8, nullptr, names);
   Edit1 = Edit7;
   BitBtn1->OnClick = [this] { BitBtn1Click(); };

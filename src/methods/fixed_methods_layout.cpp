@@ -33,6 +33,7 @@ void FixedMethodsWindow::BuildLayout() {
   names.searchField = "Edit3";
   names.refreshButton = "SpeedButton1";
   names.refreshClears = true;
+  names.searchErrorEnds = true;
   names.slash = "Label96";  // Label38 is a caption of the back-test's first row
   BuildDrawBrowser(
       this, 8, 8, [this] { AfterStep(); }, names);

@@ -74,6 +74,7 @@ TForm46::TForm46(App& app) : ui::Form(app.ctx, "TForm46", "Form46"), DrawBrowser
 void TForm46::BuildLayout() {
   DrawBrowserPanel::Names names;
   names.contestFields = false;
+  names.searchErrorEnds = true;
   BuildDrawBrowser(
       this, 8, 8, [this] { BitBtn5->Click(); }, names);
   for (ui::Edit* e : ViewerNumbers()) e->SetText("22");

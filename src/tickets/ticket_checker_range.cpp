@@ -48,7 +48,7 @@ void TForm22::SetUpRange() {
 void TForm22::SearchChange() {
   const std::string text = Edit7->Text();
   // A text that is no number ends here, and ends whoever wrote it: nothing moves, nothing is checked.
-  app_.Form1->Edit7->SetText(text);
+  app_.Form1->Edit7->SetTextEndingOnError(text);
   MirrorMainViewer();
   SpeedButton1->Visible = !text.empty();
 }

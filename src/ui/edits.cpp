@@ -17,6 +17,12 @@ void Edit::SetText(const std::string& text) {
   NotifyChange(OnChange);
 }
 
+void Edit::SetTextEndingOnError(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  if (OnChange) OnChange();
+}
+
 Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
   Lines.onChange = [this](Strings::Change) {

@@ -18,6 +18,9 @@ class Edit : public Control {
 
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
+  // A write whose change-action error also ends the writer: for the writers whose action stops
+  // when the field rejects their text.
+  void SetTextEndingOnError(const std::string& text);
   // The user's typing (one keystroke or a paste): same rule, the error goes to the dispatcher.
   void UserType(const std::string& text) { SetText(text); }
 
@@ -26,7 +29,7 @@ class Edit : public Control {
   char PasswordChar = 0;
   ui::Alignment Alignment = ui::Alignment::LeftJustify;
   std::function<void()> OnChange;
-  // An error in the change action also ends whoever wrote the text, for the fields whose window
+  // An error in the change action also ends whoever wrote the text, for the fields whose own window
   // says so; otherwise a write from code reports the error there and the writer goes on.
   bool ChangeErrorEndsWriter = false;
 

@@ -18,6 +18,7 @@ void DrawBrowserPanel::BuildDrawBrowser(ui::Control* parent, int left, int top, 
   ui::Form& f = browserForm_;
   hitRoutine_ = std::move(hitRoutine);
   refreshClears_ = names.refreshClears;
+  searchErrorEnds_ = names.searchErrorEnds;
 
   Panel12 = f.Make<ui::Panel>(parent, names.panel, left, top, kWidth, kHeight);
   Panel12->BevelOuter = ui::Bevel::Lowered;
@@ -133,7 +134,12 @@ void DrawBrowserPanel::MirrorFirstLast() {
 }
 
 void DrawBrowserPanel::Edit7Change() {
-  browserApp_.Form1->Edit7->SetText(Edit7->Text());
+  ui::Edit& search = *browserApp_.Form1->Edit7;
+  if (searchErrorEnds_) {
+    search.SetTextEndingOnError(Edit7->Text());
+  } else {
+    search.SetText(Edit7->Text());
+  }
   MirrorMainViewer();
   SpeedButton3->Visible = !Edit7->Text().empty();
 }

@@ -46,6 +46,8 @@ class DrawBrowserPanel {
     std::string lastButton = "BitBtn4";          // "Ultima Estraz."
     // "Aggiorna" empties the search field before writing its text back, instead of writing "1".
     bool refreshClears = false;
+    // A search text the main window rejects also ends the search here: nothing is mirrored.
+    bool searchErrorEnds = false;
     bool contestFields = true;  // the checkers show no concorso and annoconcorso
   };
 
@@ -122,4 +124,5 @@ class DrawBrowserPanel {
   std::function<void()> hitRoutine_;
   std::function<void()> firstLastRoutine_;
   bool refreshClears_ = false;
+  bool searchErrorEnds_ = false;
 };

@@ -1,5 +1,6 @@
-// A search text that is no number, where the window says the error ends whoever wrote the text:
-// the message is shown once, nothing moves and the writer does nothing more.
+// A search text that is no number: the message is shown once and the main window does not move.
+// Where the window says so the error ends whoever wrote the text and the writer does nothing more;
+// elsewhere the writer goes on and mirrors the draw the main window shows.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "methods/distance_method_window.h"
 #include "statistics/analysis_fixture.h"
+#include "statistics/twelve_number_search.h"
 #include "tickets/ticket_checker_window.h"
 
 namespace {
@@ -28,9 +30,11 @@ struct SearchErrorCase {
   std::function<void(App&, const std::string&)> write;  // the user's action that writes the letters
   // What the writer would change after the search had it gone on; it must stay as it was.
   std::function<std::string(App&)> probe;
+  // For a writer that goes on: what the probe reads afterwards, given the draw the main window shows.
+  std::function<std::string(const std::string&)> goesOn = nullptr;
 };
 
-TEST_F(SearchErrorTest, LettersEndTheActionThatWroteThem) {
+TEST_F(SearchErrorTest, LettersStopTheSearchAndEndOnlyTheWritersThatSaySo) {
   const SearchErrorCase cases[] = {
       {"TicketCheckerListTyped", [](App& a) { a.Form1->BitBtn24->Click(); },
        [](App& a, const std::string& t) { a.Form22->ComboBox3->UserType(t); },
@@ -41,6 +45,10 @@ TEST_F(SearchErrorTest, LettersEndTheActionThatWroteThem) {
       {"DistanceSearchTyped", [](App& a) { a.Form1->BitBtn30->Click(); },
        [](App& a, const std::string& t) { a.Form33->Edit1->UserType(t); },
        [](App& a) { return a.Form33->tot->Caption + "|" + a.Form33->ComboBox3->Text(); }},
+      {"DrawPanelSearchTyped", [](App& a) { a.Form1->BitBtn9->Click(); },
+       [](App& a, const std::string& t) { a.Form4->Edit7->UserType(t); },
+       [](App& a) { return a.Form4->tot->Caption + "|" + (a.Form4->SpeedButton3->Visible ? "shown" : "hidden"); },
+       [](const std::string& shown) { return shown + "|shown"; }},
   };
   for (const SearchErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,7 +61,7 @@ TEST_F(SearchErrorTest, LettersEndTheActionThatWroteThem) {
     User([&] { c.write(*app, letters); });
     EXPECT_EQ(Messages(), std::vector<std::string>{"'" + letters + "' is not a valid integer value"});
     EXPECT_EQ(app->Form1->tot->Caption, shown);
-    EXPECT_EQ(c.probe(*app), before);
+    EXPECT_EQ(c.probe(*app), c.goesOn ? c.goesOn(shown) : before);
   }
 }
 
