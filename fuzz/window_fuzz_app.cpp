@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "demo_archive/demo_archive.h"
 #include "mainwindow/startup_settings.h"
@@ -188,6 +189,11 @@ bool WindowFuzzApp::SaveDocument(DocumentKind kind, const std::filesystem::path&
       break;
   }
   return std::filesystem::exists(path, ec);
+}
+
+void WriteRaw(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace fuzzing

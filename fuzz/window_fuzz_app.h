@@ -75,4 +75,7 @@ class WindowFuzzApp {
   int received_ = 0;  // the owners' write-backs since the App was made
 };
 
+// Writes `bytes` as they are (no conversion, no temporary file) to `path`.
+void WriteRaw(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace fuzzing

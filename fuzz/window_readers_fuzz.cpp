@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +28,7 @@ namespace {
 
 using fuzzing::FuzzedFile;
 using fuzzing::WindowFuzzApp;
-
-void WriteRaw(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using fuzzing::WriteRaw;
 
 // Clicks every item of a popup menu the user can reach, after the menu's own action.
 void ClickEveryItem(WindowFuzzApp& f, ui::PopupMenu& menu) {
