@@ -24,17 +24,22 @@ class SystemWindowsQtTest : public qttest::AppFrontFixture<analysistest::Analysi
       draws.push_back(analysistest::MakeDraw({d, d + 10, d + 20, d + 30, d + 40, d + 50}, d + 60));
     Load(draws);
   }
+
+  // Seven numbers developed and confirmed in the builder, handed to the system checker at draw 4.
+  TForm46& HandOverBuilderSystem() {
+    Tsistem& b = *app->sistem;
+    User([&] { b.Show(); });
+    for (int n : {5, 15, 25, 35, 45, 55, 1}) User([&] { b.GridButton(n)->Click(); });
+    Press(*b.BitBtn1);  // "Calcola"
+    Press(*b.BitBtn3);  // "Conferma"
+    b.Label50->Caption = "4";
+    Press(*b.BitBtn9);
+    return *app->Form46;
+  }
 };
 
 TEST_F(SystemWindowsQtTest, BuilderSystemIsSteppedThroughAndCheckedWhole) {
-  Tsistem& b = *app->sistem;
-  User([&] { b.Show(); });
-  for (int n : {5, 15, 25, 35, 45, 55, 1}) User([&] { b.GridButton(n)->Click(); });
-  Press(*b.BitBtn1);  // "Calcola"
-  Press(*b.BitBtn3);  // "Conferma"
-  b.Label50->Caption = "4";
-  Press(*b.BitBtn9);
-  TForm46& w = *app->Form46;
+  TForm46& w = HandOverBuilderSystem();
   ASSERT_TRUE(w.Visible);
   front->Sync();
   EXPECT_EQ(W<QLineEdit>(*w.Edit14)->text(), QStringLiteral("7"));
@@ -67,14 +72,7 @@ TEST_F(SystemWindowsQtTest, BuilderSystemIsSteppedThroughAndCheckedWhole) {
 
 // A second system handed over after the first shows none of the first one's wins.
 TEST_F(SystemWindowsQtTest, ASecondSystemShowsNoWinsOfTheFirst) {
-  Tsistem& b = *app->sistem;
-  User([&] { b.Show(); });
-  for (int n : {5, 15, 25, 35, 45, 55, 1}) User([&] { b.GridButton(n)->Click(); });
-  Press(*b.BitBtn1);  // "Calcola"
-  Press(*b.BitBtn3);  // "Conferma"
-  b.Label50->Caption = "4";
-  Press(*b.BitBtn9);
-  TForm46& w = *app->Form46;
+  TForm46& w = HandOverBuilderSystem();
   Press(*w.BitBtn9);  // "Controlla Tutte le Schede"
   ASSERT_EQ(Shown(w.totambi), "1");
   ASSERT_GT(W<QComboBox>(*w.ComboBox3)->count(), 0);
