@@ -211,38 +211,6 @@ bool Above(const QWidget* upper, const QWidget* lower) {
   return false;
 }
 
-double Luminance(const QColor& c) {
-  const auto channel = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour most of the area shows.
-QColor Dominant(const QImage& image, const QRect& area) {
-  QHash<QRgb, int> counts;
-  const QRect inside = area & image.rect();
-  for (int y = inside.top(); y <= inside.bottom(); ++y) {
-    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
-  }
-  QRgb best = 0;
-  int most = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) {
-      most = it.value();
-      best = it.key();
-    }
-  }
-  return QColor::fromRgb(best);
-}
-
 void Collect(QWidget* widget, QWidget* content, std::vector<QWidget*>& out) {
   for (QObject* child : widget->children()) {
     auto* w = qobject_cast<QWidget*>(child);
@@ -324,8 +292,8 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
     }
     // Readable on what lies behind it; a shadowed pair reads by the better of its two colours.
     if (!piece.widget->isEnabled()) continue;
-    const QColor behind = Dominant(image, piece.rect);
-    double contrast = Contrast(piece.color, behind);
+    const QColor behind = MostCommonColour(image, piece.rect);
+    double contrast = qtfront::ContrastRatio(piece.color, behind);
     // The other colours the text is drawn in: its shadowed twin's, and a shadow the front end gives a
     // text too close to its background.
     std::vector<QColor> readers;
@@ -337,7 +305,7 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
     if (const QColor shadow = piece.widget->property(qtfront::kTextShadowProperty).value<QColor>(); shadow.isValid()) {
       readers.push_back(shadow);
     }
-    for (const QColor& reader : readers) contrast = std::max(contrast, Contrast(reader, behind));
+    for (const QColor& reader : readers) contrast = std::max(contrast, qtfront::ContrastRatio(reader, behind));
     if (contrast < kLeastContrast) {
       report(piece.widget, quoted + QStringLiteral(" unreadable: %1 on %2").arg(piece.color.name(), behind.name()));
       continue;
@@ -358,8 +326,8 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
           const QRgb pixel = drawn.pixel(x - origin.x(), y - origin.y());
           if (qAlpha(pixel) < 128) continue;  // the picture leaves the background showing here
           const QColor colour = QColor::fromRgb(pixel);
-          double best = Contrast(piece.color, colour);
-          for (const QColor& reader : readers) best = std::max(best, Contrast(reader, colour));
+          double best = qtfront::ContrastRatio(piece.color, colour);
+          for (const QColor& reader : readers) best = std::max(best, qtfront::ContrastRatio(reader, colour));
           if (best < kLeastContrast) ++hidden;
         }
       }
@@ -408,6 +376,25 @@ std::vector<std::string> ClientAreaProblems(QWidget* content) {
     problems.push_back(QStringLiteral("an empty strip of %1 px right of the last control").arg(beside).toStdString());
   }
   return problems;
+}
+
+QColor MostCommonColour(const QImage& image, const QRect& area, const std::function<bool(int, int)>& where) {
+  QHash<QRgb, int> counts;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      if (!where || where(x, y)) ++counts[image.pixel(x, y) & 0xFFFFFF];
+    }
+  }
+  QRgb best = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > most) {
+      most = it.value();
+      best = it.key();
+    }
+  }
+  return QColor::fromRgb(best);
 }
 
 }  // namespace qttest

@@ -3,6 +3,10 @@
 // what lies behind it or drawn over a part of a picture it can't be read on.
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,5 +27,8 @@ inline constexpr int kLargestEmptyStrip = 40;
 // Whether the client area fits the controls: none of them cut by the window's edge, and no empty
 // strip wider than kLargestEmptyStrip below or to the right of the last of them.
 std::vector<std::string> ClientAreaProblems(QWidget* content);
+
+// The colour most pixels of `area` show, counting only those `where` accepts (all when it is empty).
+QColor MostCommonColour(const QImage& image, const QRect& area, const std::function<bool(int, int)>& where = {});
 
 }  // namespace qttest

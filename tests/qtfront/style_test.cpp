@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -15,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "layout_check.h"
 #include "qt_test_support.h"
 #include "qtfront/edit_views.h"
 #include "qtfront/painted_widgets.h"
@@ -146,24 +146,6 @@ QImage Shown(QWidget* content, QWidget* widget) {
   return content->grab(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size())).toImage();
 }
 
-QColor MostCommon(const QImage& image, const std::function<bool(int, int)>& where) {
-  QHash<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (where(x, y)) ++counts[image.pixel(x, y) & 0xFFFFFF];
-    }
-  }
-  QRgb best = 0;
-  int most = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) {
-      best = it.key();
-      most = it.value();
-    }
-  }
-  return QColor::fromRgb(best);
-}
-
 // How well a button's caption reads as drawn: the pixels the caption changes, against the colour
 // that shows around them where the button is drawn without it. 0 when no caption shows.
 double CaptionContrast(QWidget* content, QAbstractButton* button) {
@@ -179,7 +161,8 @@ double CaptionContrast(QWidget* content, QAbstractButton* button) {
     }
   }
   if (changed.isEmpty()) return 0;
-  const QColor behind = MostCommon(without, [&](int x, int y) { return changed.contains(x, y); });
+  const QColor behind =
+      qttest::MostCommonColour(without, without.rect(), [&](int x, int y) { return changed.contains(x, y); });
   double best = 0;
   for (int y = changed.top(); y <= changed.bottom(); ++y) {
     for (int x = changed.left(); x <= changed.right(); ++x) {
