@@ -65,15 +65,13 @@ void TForm8::BitBtn5Click() {
       return;
     }
   }
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox1, *ComboBox4);
-  if (!read) return;
-  const DrawRange range = *read;
   if (SelectionOn()) BitBtn13->Click();
   ComboBox3->Items.Clear();
   ComboBox3->SetText("");
   for (ui::Edit* e : Entries()) {
     if (e->Text().empty()) e->SetText("0");
   }
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox4, app_.state.DrawCount());
   {
     const BusyAnimation busy(*Animate1);
     MultiFreq = groups::CountCooccurrences(app_.state.table, chosen, range.From, range.To);

@@ -90,15 +90,9 @@ void GroupStatsWindow::BuildLayout() {
   UpDown1->OnArrow = [this](ui::UpDownButton) {
     // An arrow at a bound leaves the position as it was and runs nothing.
     if (UpDown1->Position == upDownAt_) return;
-    const int was = upDownAt_;
-    const std::string kept = ComboBox7->Text();
     upDownAt_ = UpDown1->Position;
     ComboBox7->SetText(std::to_string(UpDown1->Position));
-    // A step before the range's start is refused: the end stays where the results are.
-    if (!UpDown1Click()) {
-      ComboBox7->SetText(kept);
-      UpDown1->Position = upDownAt_ = was;
-    }
+    UpDown1Click();
   };
 
   // Results.

@@ -144,10 +144,7 @@ void GroupStatsWindow::ComboBox8Change() {
   Label58->Caption = ComboBox12->Text();
 }
 
-bool GroupStatsWindow::button1Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
-  if (!read) return false;
-  const DrawRange range = *read;
+void GroupStatsWindow::button1Click() {
   SearchDone = true;
   ResetColours();
   for (int c = 0; c < groups::kGroupClassCount; ++c) {
@@ -156,6 +153,7 @@ bool GroupStatsWindow::button1Click() {
     lists_[c]->SetText("");
   }
   const BusyAnimation busy(*Animate1);
+  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   std::vector<int> numbers;
   for (const ui::Edit* e : hidden) {
     if (!e->Text().empty()) numbers.push_back(ui::StrToInt(e->Text()));
@@ -179,7 +177,6 @@ bool GroupStatsWindow::button1Click() {
   UpDown1->ShowHint = true;
   UpDown1->Position = range.To;
   upDownAt_ = range.To;
-  return true;
 }
 
 void GroupStatsWindow::RefreshPrintPanel() {
@@ -217,9 +214,7 @@ void GroupStatsWindow::ResetGroupWindow() {
 }
 
 void GroupStatsWindow::BitBtn6Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
-  if (!read) return;
-  const DrawRange range = *read;
+  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   if (kind_.rankingQuestion && !BestRunning) {
     const groups::CatalogueGroup* shown = groups::FindGroup(Catalogue(), ComboBox12->Text());
     const bool goAhead = AskBeforeLongWait(
@@ -285,9 +280,7 @@ void GroupStatsWindow::BitBtn6Click() {
 }
 
 void GroupStatsWindow::BitBtn8Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
-  if (!read) return;
-  const DrawRange range = *read;
+  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   const bool goAhead = AskBeforeLongWait(
       app_, range.Length(),
       [&](long long n) {

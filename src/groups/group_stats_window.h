@@ -100,8 +100,7 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
   void ResetColours();
   void MarkHits();
 
-  // False when the range holds no draw (told, nothing changed).
-  bool button1Click();
+  void button1Click();
   void BitBtn6Click();
   void BitBtn8Click();
   void SpeedButton3Click();
@@ -110,7 +109,7 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
   void BitBtn9Click();
   void ComboBox12Change() { FillIntervals(); }
   void ComboBox8Change();
-  bool UpDown1Click() { return button1Click(); }
+  void UpDown1Click() { button1->Click(); }
   void BitBtn5Click();
   void FormShow();
   void RefreshPrintPanel();

@@ -114,10 +114,8 @@ void TForm63::SelectSpyPosition(int p) {
 
 void TForm63::button1Click() {
   const BusyAnimation busy(*Animate1);
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
-  if (!read) return;
-  const DrawRange range = *read;
   CheckBox3->SetChecked(false);
+  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   LastSearch =
       groups::SearchSpyNumbers(app_.state.table, range.From, range.To, SelectedPosition(), CheckBoxJolly->Checked());
   Searched = true;

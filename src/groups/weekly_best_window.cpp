@@ -297,11 +297,9 @@ int TForm20::ShowResults(const std::array<int, 10>& numbers, const std::array<ui
 }
 
 bool TForm20::BitBtn1Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox7, *ComboBox8);
-  if (!read) return false;
-  const DrawRange range = *read;
   StartComputation(Panel10, Panel11);
   DecadeClass = groups::ReadDecadeClass(ComboBox4->Text(), DecadeClass);
+  const DrawRange range = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());
   const groups::DecadeBestResult result =
       groups::ComputeDecadeBest(app_.state.table, range.From, range.To, DecadeClass);
   for (std::size_t k = 0; k < BestNumbers.size(); ++k) BestNumbers[k] = std::to_string(result.BestNumbers[k]);
@@ -314,10 +312,8 @@ bool TForm20::BitBtn1Click() {
 }
 
 bool TForm20::BitBtn2Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox7, *ComboBox8);
-  if (!read) return false;
-  const DrawRange range = *read;
   StartComputation(Panel11, Panel10);
+  const DrawRange range = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());
   const groups::AllBestResult result = groups::ComputeAllBest(app_.state.table, range.From, range.To);
   for (std::size_t k = 0; k < BestNumbers.size(); ++k) BestNumbers[k] = std::to_string(result.BestNumbers[k]);
   BestNumbersDraw = result.ComputedAtDraw;

@@ -90,7 +90,8 @@ class TForm20 : public ui::Form {
   int WeeklySelectionCount = 0;
 
   void FormShow();
-  // False when the range holds no draw (told, nothing changed).
+  // Always true: every range computes (one with no draw in it gives zero keys); the
+  // answer lets the crossed-results window chain them with sources that may refuse.
   bool BitBtn1Click();
   bool BitBtn2Click();
   void BitBtn3Click();

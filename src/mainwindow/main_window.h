@@ -248,11 +248,11 @@ class TForm1 : public ui::Form {
   ui::ComboBox* ComboBox3;      // "Dalla Estrazione": first draw of the range
   ui::ComboBox* ComboBox4;      // "alla Estrazione": last draw of the range
   // Each fills its result window (Form2, Form3, Form30) and shows it unless SilentCompute is set
-  // (the decades always show theirs). A range with no draw is told and changes nothing: they then
-  // return false, so a window that steps the range knows its rows were not recomputed.
-  bool BitBtn5Click();
+  // (the decades always show theirs). Every range computes: one with no draw in it gives zeros.
+  void BitBtn5Click();
+  // Always true: it answers like the other sources the crossed-results window chains.
   bool BitBtn8Click();
-  bool BitBtn14Click();
+  void BitBtn14Click();
   // The decades' minimum count of the last run; an unknown word in ComboBox9 keeps it.
   int DecadeStatsThreshold = 0;
 

@@ -47,15 +47,13 @@ void TForm1::BuildStatisticsPage() {
   BitBtn14->OnClick = [this] { BitBtn14Click(); };
 }
 
-bool TForm1::BitBtn5Click() {
+void TForm1::BitBtn5Click() {
   SharedState& state = app_.state;
   NumberStats& stats = state.statistics.numbers;
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox3, *ComboBox4);
-  if (!read) return false;
-  const DrawRange range = *read;
   stats.NumberOrder.fill(0);
   stats.NumberDelay.fill(0);
   stats.NumberMaxDelay.fill(0);
+  const DrawRange range = ReadDrawRange(*ComboBox3, *ComboBox4, state.DrawCount());
   stats.RangeFrom = range.From;
   stats.RangeTo = range.To;
   ComputeDelays(state.table, range.From, range.To, stats.NumberDelay, stats.NumberMaxDelay);
@@ -74,16 +72,13 @@ bool TForm1::BitBtn5Click() {
     state.statistics.DelaysSavedTo = ComboBox4->Text();
   }
   state.statistics.DelaysKeepSaved = false;
-  return true;
 }
 
 bool TForm1::BitBtn8Click() {
   SharedState& state = app_.state;
   NumberStats& stats = state.statistics.numbers;
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox3, *ComboBox4);
-  if (!read) return false;
-  const DrawRange range = *read;
   stats.NumberFrequency.fill(0);
+  const DrawRange range = ReadDrawRange(*ComboBox3, *ComboBox4, state.DrawCount());
   stats.RangeFrom = range.From;
   stats.RangeTo = range.To;
   ComputeFrequencies(state.table, range.From, range.To, stats.NumberFrequency);
@@ -105,14 +100,14 @@ bool TForm1::BitBtn8Click() {
   return true;
 }
 
-bool TForm1::BitBtn14Click() {
+void TForm1::BitBtn14Click() {
   SharedState& state = app_.state;
   TForm30& window = *app_.Form30;
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox3, *ComboBox4);
-  if (!read) return false;
-  const DrawRange range = *read;
   window.ResetDecadeBars();
   DecadeStatsThreshold = DecadeThresholdFromText(ComboBox9->Text(), DecadeStatsThreshold);
+  state.statistics.numbers.RangeFrom = 0;
+  state.statistics.numbers.RangeTo = 0;
+  const DrawRange range = ReadDrawRange(*ComboBox3, *ComboBox4, state.DrawCount());
   if (range.EndCut && state.statistics.DecadeStatsHeld) {
     app_.ctx.services.dialogs.Message("Non esistono estrazioni successive alla " + ui::IntToStr(state.DrawCount()),
                                       app_.ctx.title, ui::MsgIcon::Information);
@@ -134,5 +129,4 @@ bool TForm1::BitBtn14Click() {
   window.Label113->Caption = ComboBox4->Text();
   window.Label114->Caption = ComboBox4->Text();
   window.Show();
-  return true;
 }

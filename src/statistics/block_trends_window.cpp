@@ -192,9 +192,7 @@ void TForm10::ShowSection(const BlockSectionLabels& labels, const BlockTrend& tr
 }
 
 void TForm10::BitBtn1Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox1, *ComboBox2);
-  if (!read) return;
-  const DrawRange range = *read;
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox2, app_.state.DrawCount());
   const int from = range.From;
   const int to = range.To;
   const DrawTable& table = app_.state.table;
@@ -216,11 +214,13 @@ void TForm10::BitBtn2Click() {
       animate->Visible = false;
     }
   } stop{Animate1};
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox1, *ComboBox2);
-  if (!read) return;
-  const DrawRange range = *read;
-  const int low = ui::StrToInt(ComboBox3->Text());
-  const int high = ui::StrToInt(ComboBox4->Text());
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox2, app_.state.DrawCount());
+  int low = 0;
+  int high = 0;
+  if (!range.Empty()) {
+    low = ui::StrToInt(ComboBox3->Text());
+    high = ui::StrToInt(ComboBox4->Text());
+  }
   UserBlock = ComputeBlockTrend(app_.state.table, range.From, range.To, low, high);
   ShowSection(userLabels_, UserBlock);
   dan->Caption = ComboBox3->Text();

@@ -243,11 +243,9 @@ void TForm30::ComboBox9Change() {
 
 void TForm30::StepEnd(int by) {
   TForm1& main = *app_.Form1;
-  const std::string kept = main.ComboBox4->Text();
-  const long long end = ui::StrToInt(kept);
+  const long long end = ui::StrToInt(main.ComboBox4->Text());
   main.ComboBox4->SetText(ui::IntToStr(end + by));
-  // A step past the range's start is refused: the rows stay, and so does the end they name.
-  if (!main.BitBtn14Click()) main.ComboBox4->SetText(kept);
+  main.BitBtn14->Click();
 }
 
 void TForm30::SpeedButton1Click() { StepEnd(+1); }

@@ -135,13 +135,11 @@ void TForm15::HighlightEvenOddPattern() {
 }
 
 void TForm15::BitBtn5Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox1, *ComboBox4);
-  if (!read) return;
-  const DrawRange range = *read;
   ClearEvenOddHighlight();
   ComboBox3->Items.Clear();
   ComboBox3->SetText("");
   if (auto even = EvenCountOfPattern(ComboBox2->Text())) PatternEvenCount = *even;
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox4, app_.state.DrawCount());
   const EvenOddResult r = ComputeEvenOddPattern(app_.state.table, range.From, range.To, PatternEvenCount);
   for (int d : r.draws) ComboBox3->Items.Add(ui::IntToStr(d));
   Label4->Caption = ui::IntToStr(r.delay);
@@ -156,9 +154,7 @@ void TForm15::BitBtn5Click() {
 }
 
 void TForm15::BitBtn6Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox1, *ComboBox4);
-  if (!read) return;
-  const DrawRange range = *read;
+  const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox4, app_.state.DrawCount());
   Edit7->SetText("1");
   Edit7->SetText(ComboBox4->Text());
 

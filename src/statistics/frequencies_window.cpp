@@ -176,16 +176,11 @@ void TForm3::BitBtn6Click() { PrintWindowImage(app_, *this); }
 
 void TForm3::Step(int by) {
   TForm1& main = *app_.Form1;
-  const std::string kept = main.ComboBox4->Text();
-  const long long end = ui::StrToInt(kept);
+  const long long end = ui::StrToInt(main.ComboBox4->Text());
   main.ComboBox4->SetText(ui::IntToStr(end + by));
   {
     const KeepSavedGuard keep(app_.state.statistics.FreqKeepSaved);
-    // A step past the range's start is refused: the rows stay, and so does the end they name.
-    if (!main.BitBtn8Click()) {
-      main.ComboBox4->SetText(kept);
-      return;
-    }
+    main.BitBtn8->Click();
   }
   SetShadowed(Label113, Label114, main.ComboBox4->Text());
   if (FreqSortKey == "numero") {

@@ -125,24 +125,23 @@ ui::BitBtn* SetAnalysisWindow::BuildExports(const std::string& sestineButtonName
   return sestineButton_;
 }
 
-std::optional<DrawRange> SetAnalysisWindow::ReadRange() {
+DrawRange SetAnalysisWindow::ReadRange() {
   NumberStats& stats = app_.state.statistics.numbers;
-  const auto r = ReadDrawRangeOrTell(app_, *ComboBox7, *ComboBox8);
-  if (!r) return std::nullopt;
-  stats.RangeFrom = r->From;
-  stats.RangeTo = r->To;
+  stats.RangeFrom = 0;
+  stats.RangeTo = 0;
+  const DrawRange r = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());
+  stats.RangeFrom = r.From;
+  stats.RangeTo = r.To;
   return r;
 }
 
 void SetAnalysisWindow::BitBtn5Click() {
   BusyAnimation busy(*Animate1);
-  const auto read = ReadRange();
-  if (!read) return;
-  const DrawRange range = *read;
   ComboBox3->Items.Clear();
   ComboBox3->SetText("");
   if (const auto t = ThresholdOfText(ComboBox1->Text())) Threshold = *t;
   if (const NumberSet* s = FindNumberSet(*texts_.sets, ComboBox2->Text())) MarkedNumbers = s->numbers;
+  const DrawRange range = ReadRange();
 
   const SetScan scan = ScanNumberSet(app_.state.table, MarkedNumbers, Threshold, range.From, range.To);
   std::vector<std::string> items;
@@ -176,15 +175,12 @@ void SetAnalysisWindow::BitBtn5Click() {
   SpeedButton1->Enabled = true;
 }
 
-bool SetAnalysisWindow::BitBtn6Click() {
-  const auto read = ReadRange();
-  if (!read) return false;
-  const DrawRange range = *read;
+void SetAnalysisWindow::BitBtn6Click() {
   if (const auto t = ThresholdOfText(ComboBox4->Text())) Threshold = *t;
+  const DrawRange range = ReadRange();
   const SetRanking ranking =
       RankNumberSets(app_.state.table, *texts_.sets, Threshold, range.From, range.To, ComboBox6->Text());
   Results().Fill(ranking, ComboBox4->Text(), ComboBox6->Text(), ComboBox8->Text());
-  return true;
 }
 
 void SetAnalysisWindow::ComboBox2Change() { BitBtn5->Caption = texts_.computeCaption + ComboBox2->Text(); }

@@ -2,7 +2,6 @@
 // decade or a final digit) analysed over a range, and the run over all sets of the kind.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,8 +85,7 @@ class SetAnalysisWindow : public ui::Form, public DrawBrowserPanel {
   int Threshold = 3;
 
   void BitBtn5Click();
-  // False when the range holds no draw (told, nothing changed).
-  bool BitBtn6Click();
+  void BitBtn6Click();
   void ComboBox2Change();
   void BitBtn7Click();
   void SpeedButton1Click();
@@ -111,7 +109,6 @@ class SetAnalysisWindow : public ui::Form, public DrawBrowserPanel {
   ui::Panel* exportPanel_ = nullptr;
 
  private:
-  // Reads the range boxes and keeps the range as the program's last range statistic; nothing (after
-  // the message) for a range with no draw.
-  std::optional<DrawRange> ReadRange();
+  // Reads the range boxes and keeps the range as the program's last range statistic.
+  DrawRange ReadRange();
 };

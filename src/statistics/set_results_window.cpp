@@ -173,11 +173,9 @@ void SetResultsWindow::ComboBox6Change() {
 
 void SetResultsWindow::Step(int delta) {
   SetAnalysisWindow& source = Source();
-  const std::string kept = source.ComboBox8->Text();
   // In 64 bits: a step from the largest or smallest whole number can't overflow.
-  source.ComboBox8->SetText(std::to_string(static_cast<long long>(ui::StrToInt(kept)) + delta));
-  // A step that would leave no draw is refused: the rows stay, and so does the end they name.
-  if (!source.BitBtn6Click()) source.ComboBox8->SetText(kept);
+  source.ComboBox8->SetText(std::to_string(static_cast<long long>(ui::StrToInt(source.ComboBox8->Text())) + delta));
+  source.BitBtn6->Click();
 }
 
 void SetResultsWindow::SpeedButton2Click() { Step(-1); }

@@ -174,9 +174,6 @@ void TForm4::button1Click() {
     return;
   }
   BusyAnimation busy(*Animate1);
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
-  if (!read) return;
-  const DrawRange range = *read;
   ResetTwelveColours();
   for (int c = 0; c < kTwelveClassCount; ++c) {
     freqLabels_[c]->Caption = "0";
@@ -184,9 +181,12 @@ void TForm4::button1Click() {
     hitLists_[c]->SetText("");
   }
 
+  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   std::vector<int> numbers;
-  for (const ui::Edit* e : Entries()) {
-    if (!e->Text().empty()) numbers.push_back(ui::StrToInt(e->Text()));
+  if (!range.Empty()) {
+    for (const ui::Edit* e : Entries()) {
+      if (!e->Text().empty()) numbers.push_back(ui::StrToInt(e->Text()));
+    }
   }
   const TwelveSearchResult result = SearchTwelveNumbers(app_.state.table, numbers, range.From, range.To);
   ShowResults(result);

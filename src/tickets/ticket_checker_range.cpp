@@ -8,7 +8,7 @@
 #include "tickets/range_check.h"
 #include "tickets/ticket_checker_window.h"
 #include "ui/convert.h"
-#include "windowkit/draw_range.h"
+#include "windowkit/message_box.h"
 
 namespace {
 
@@ -75,7 +75,14 @@ void TForm22::ClassListChange(ui::ComboBox& list) {
 void TForm22::BitBtn11Click() {
   const int end = ui::StrToInt(Edit3->Text());
   const int start = ui::StrToInt(Edit1->Text());
-  if (!RangeHoldsDrawsOrTell(app_, start, end)) return;
+  // A start below 1 reads as draw 1.
+  const int first = std::max(start, 1);
+  // An end one below the start makes no pass and a summary of zeros; an end further back would give the
+  // progress gauge a negative maximum, so it is refused before anything changes.
+  if (static_cast<long long>(end) - first + 1 < 0) {
+    ShowMessage(app_, "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
+    return;
+  }
   // Read before anything changes: a ticket that is no number stops here.
   ReadTickets();
 
@@ -85,7 +92,6 @@ void TForm22::BitBtn11Click() {
   RangeClassTotals = {};
 
   // The window and the main window show the start draw, checked.
-  const int first = std::max(start, 1);
   Edit7->SetText(std::to_string(first));
   SpeedButton1Click();
 

@@ -15,7 +15,6 @@
 #include "statistics/analysis_fixture.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -120,20 +119,6 @@ TEST_F(GroupWindowTest, SearchCountsEveryClassOverTheRange) {
   // A list's draw moves the panel there.
   User([&] { w->ComboBox1->UserSelect(1); });
   EXPECT_EQ(w->tot->Caption, "8");
-}
-
-TEST_F(GroupWindowTest, AnUpDownStepBeforeTheStartIsToldAndKeepsTheResults) {
-  User([&] { w->ComboBox6->UserType("19"); });
-  Search(*w);
-  User([&] { w->UpDown1->UserArrow(ui::UpDownButton::Down); });
-  EXPECT_TRUE(Messages().empty());
-  const std::string count = w->trea->Caption;
-  User([&] { w->UpDown1->UserArrow(ui::UpDownButton::Down); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(20)});
-  EXPECT_EQ(w->ComboBox7->Text(), "19");
-  EXPECT_EQ(w->UpDown1->Position, 19);
-  EXPECT_EQ(w->Label21->Caption, "all'Estrazione: 19");
-  EXPECT_EQ(w->trea->Caption, count);
 }
 
 TEST_F(GroupWindowTest, ASixNumberHitIsListedInEveryClassAndTheRangeIsCutToTheArchive) {

@@ -172,19 +172,17 @@ TEST_F(WeeklyWindowTest, AllNumbersOfTheWorkedExampleLeaveTheDecadesAlone) {
   EXPECT_TRUE(services.printer.jobs.empty());
 }
 
-TEST_F(WeeklyWindowTest, ARangeTextThatIsNoNumberStopsBeforeAnythingChanges) {
+TEST_F(WeeklyWindowTest, ARangeTextThatIsNoNumberStopsAfterClearingTheSystem) {
   Load(MovingDraws(20));
   Open();
   User([&] { w->BitBtn2->UserClick(); });
   const auto before = Captions(w->AllLabels());
-  const std::string system = w->Memo1->Lines.Text();
-  const bool shown = w->SystemShown;
   w->ComboBox7->SetText("abc");
   User([&] { w->BitBtn2->UserClick(); });
   EXPECT_EQ(Messages(), std::vector<std::string>{"'abc' is not a valid integer value"});
   EXPECT_EQ(Captions(w->AllLabels()), before);
-  EXPECT_EQ(w->Memo1->Lines.Text(), system);
-  EXPECT_EQ(w->SystemShown, shown);
+  EXPECT_EQ(w->Memo1->Lines.Count(), 0);
+  EXPECT_FALSE(w->SystemShown);
 }
 
 // A window with both lists computed over 60 draws and the selection mode on.

@@ -11,7 +11,6 @@
 #include "statistics/block_trend_results_window.h"
 #include "statistics/block_trends_window.h"
 #include "support/app_fixture.h"
-#include "windowkit/draw_range.h"
 #include "windowkit/print_buffer_window.h"
 
 namespace {
@@ -149,30 +148,42 @@ TEST_F(BlockTrendsWindow, RangeIsCutToTheArchiveAndWrittenBack) {
   EXPECT_TRUE(Messages().empty());
 }
 
-// A range with nothing in it, or a text that is no number, stops before anything changes.
-TEST_F(BlockTrendsWindow, ARangeWithNoDrawOrNoNumberKeepsEarlierResults) {
+TEST_F(BlockTrendsWindow, ReversedRangeScansNothingAndItsWindowSaysNotAvailable) {
+  w().ComboBox1->SetText("8");
+  w().ComboBox2->SetText("5");
   User([&] { w().BitBtn1->Click(); });
-  for (const char* start : {"8", "abc"}) {
-    w().ComboBox1->SetText(start);
-    w().ComboBox2->SetText("5");
-    User([&] { w().BitBtn1->Click(); });
-    User([&] { w().BitBtn2->Click(); });
-    EXPECT_EQ(w().trea->Caption, "10") << start;
-    EXPECT_EQ(w().FixedBlocks[0].hits[0], 10) << start;
-    EXPECT_FALSE(w().BitBtn4->Enabled) << start;
-    EXPECT_FALSE(w().Animate1->Visible);
-    EXPECT_FALSE(w().Animate1->Active);
-  }
-  const std::string empty = EmptyRangeMessage(10);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{empty, empty, "'abc' is not a valid integer value",
-                                                  "'abc' is not a valid integer value"}));
-  // The user's bounds are read only for a range with draws.
+  EXPECT_EQ(w().trea->Caption, "0");
+  EXPECT_EQ(w().r3->Caption, "0");
+  EXPECT_EQ(w().parti->Caption, "8");
+  EXPECT_EQ(w().arriva->Caption, "5");
+  User([&] { w().BitBtn3->Click(); });
+  TForm11& r = *app->Form11;
+  EXPECT_TRUE(r.Visible);
+  EXPECT_EQ(r.t2->Caption, "-2");
+  EXPECT_EQ(r.t3->Caption, "0");
+  EXPECT_EQ(r.t5->Caption, "NON DISPONIBILE");
+  EXPECT_EQ(r.s5->Caption, "NON DISPONIBILE");
+}
+
+TEST_F(BlockTrendsWindow, TextThatIsNotANumberStopsAndKeepsEarlierResults) {
+  User([&] { w().BitBtn1->Click(); });
+  w().ComboBox1->SetText("abc");
+  User([&] { w().BitBtn1->Click(); });
+  User([&] { w().BitBtn2->Click(); });
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"'abc' is not a valid integer value", "'abc' is not a valid integer value"}));
+  EXPECT_EQ(w().trea->Caption, "10");
+  EXPECT_EQ(w().FixedBlocks[0].hits[0], 10);
+  EXPECT_FALSE(w().BitBtn4->Enabled);
+  EXPECT_FALSE(w().Animate1->Visible);
+  EXPECT_FALSE(w().Animate1->Active);
+  // A bound that is not a number stops only when there are draws to scan.
   w().ComboBox1->SetText("5");
   w().ComboBox2->SetText("4");
   w().ComboBox3->SetText("x");
   User([&] { w().BitBtn2->Click(); });
-  EXPECT_EQ(Messages().back(), empty);
-  EXPECT_NE(w().dan->Caption, "x");
+  EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(w().dan->Caption, "x");
 }
 
 TEST_F(BlockTrendsWindow, UserBlockStaysApartFromTheFixedBlocks) {

@@ -4,7 +4,6 @@
 #include "analysis_fixture.h"
 #include "app/web_addresses.h"
 #include "statistics/all_decades_window.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -93,13 +92,14 @@ TEST_F(DecadeWindowTest, RangesAreKeptInsideTheArchive) {
   EXPECT_EQ(w->prossima->Caption, "-5");
   EXPECT_EQ(w->ComboBox3->Text(), "");
 
-  // A range with no draw is told, and the results of the last range stay.
   w->ComboBox7->SetText("30");
   w->ComboBox8->SetText("29");
   Compute();
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(40)});
-  EXPECT_EQ(w->Label4->Caption, "5");
-  EXPECT_EQ(w->prossima->Caption, "-5");
+  EXPECT_EQ(w->Label4->Caption, "0");
+  EXPECT_EQ(w->volte->Caption, "0");
+  EXPECT_EQ(w->freq->Caption, "0");
+  EXPECT_EQ(w->prossima->Caption, "0");
+  EXPECT_EQ(w->ComboBox3->Items.Count(), 0);
 }
 
 TEST_F(DecadeWindowTest, NinetyBelongsToTheFirstDecadeAndOtherThresholdsCount) {
@@ -251,21 +251,18 @@ TEST_F(DecadeWindowTest, ResultCombosAndStepButtonsRunAgainFromTheDecadeWindow) 
   EXPECT_EQ(Messages(), std::vector<std::string>{"'Ultima Estrazione' is not a valid integer value"});
 }
 
-TEST_F(DecadeWindowTest, AStepBelowTheStartIsToldAndKeepsEveryRow) {
+TEST_F(DecadeWindowTest, StepsBelowTheStartEmptyEveryRow) {
   w->ComboBox7->SetText("3");
   w->ComboBox8->SetText("3");
   User([&] { w->BitBtn6->UserClick(); });
-  std::vector<std::string> rows;
-  for (const SetResultRow& row : r->Rows)
-    rows.push_back(row.hits->Caption + row.delay->Caption + row.frequency->Caption);
   User([&] { r->SpeedButton2->UserClick(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(40)});
-  EXPECT_EQ(w->ComboBox8->Text(), "3");
-  EXPECT_EQ(r->Label114->Caption, "3");
-  std::vector<std::string> after;
-  for (const SetResultRow& row : r->Rows)
-    after.push_back(row.hits->Caption + row.delay->Caption + row.frequency->Caption);
-  EXPECT_EQ(after, rows);
+  EXPECT_EQ(w->ComboBox8->Text(), "2");
+  EXPECT_EQ(RowNames(), (std::vector<std::string>{"90-09", "10-19", "20-29", "30-39", "40-49", "50-59", "60-69",
+                                                  "70-79", "80-89"}));
+  for (const SetResultRow& row : r->Rows) {
+    EXPECT_EQ(row.hits->Caption + row.delay->Caption + row.frequency->Caption, "000");
+    EXPECT_EQ(row.hitsBar->MaxValue, 0);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "app/web_addresses.h"
 #include "stats_test_support.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -93,17 +92,16 @@ TEST_F(DecadesTest, JollyAndThresholdComeFromTheMainWindow) {
   EXPECT_EQ(Decades().Caption, "Zandoria - Le decine che hanno maggiore sortita di molti");
 }
 
-TEST_F(DecadesTest, AnEmptyRangeIsToldAndKeepsTheRows) {
-  Run();
-  const std::string first = Decades().rr1->Caption;
-  const int max = Decades().ProgressBar1->Max;
+TEST_F(DecadesTest, EmptyRangeLimitsOfTheBars) {
   SetRange("4", "3");
   Run();
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(State().DrawCount())});
-  EXPECT_EQ(Decades().rr1->Caption, first);
-  EXPECT_EQ(Decades().ProgressBar1->Max, max);
-  EXPECT_EQ(Main().ComboBox3->Text(), "4");
-  EXPECT_EQ(Main().ComboBox4->Text(), "3");
+  EXPECT_EQ(Decades().ProgressBar1->Min, 0);
+  EXPECT_EQ(Decades().ProgressBar1->Max, 1);
+  Main().ComboBox10->SetText("frequenza");
+  Run();
+  EXPECT_EQ(Decades().ProgressBar1->Min, -1);
+  EXPECT_EQ(Decades().ProgressBar1->Max, 1);
+  EXPECT_EQ(Decades().Label12->Caption, "FREQ.");
 }
 
 TEST_F(DecadesTest, AnUnknownCriterionComputesButFillsNoRow) {

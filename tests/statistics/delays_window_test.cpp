@@ -5,7 +5,6 @@
 
 #include "stats_test_support.h"
 #include "windowkit/click_recompute.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -92,13 +91,12 @@ TEST_F(DelaysTest, KeepFlagLeavesTheSavedTextsAndIsCleared) {
 
 TEST_F(DelaysTest, BadRangeStopsWithTheConversionMessage) {
   ClickDelays();
-  const auto delays = State().statistics.numbers.NumberDelay;
   SetRange("Prima Estrazione", "prima estrazione");
   ClickDelays();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "'prima estrazione' is not a valid integer value");
-  EXPECT_EQ(Main().ComboBox3->Text(), "1");                   // replaced before the failing conversion
-  EXPECT_EQ(State().statistics.numbers.NumberDelay, delays);  // still those the rows show
+  EXPECT_EQ(Main().ComboBox3->Text(), "1");  // replaced before the failing conversion
+  EXPECT_EQ(State().statistics.numbers.NumberDelay[1], 0);
   EXPECT_EQ(State().statistics.DelaysSavedTo, "40");
   EXPECT_EQ(State().statistics.numbers.RangeTo, 40);
 }
@@ -151,7 +149,7 @@ TEST_F(DelaysTest, StepsReapplyTheSortAndClosingGivesTheRangeBack) {
   EXPECT_EQ(Main().ComboBox4->Text(), "30");
 }
 
-TEST_F(DelaysTest, StepsForwardStopAtTheLastDrawAndBackBeyondTheStartAreTold) {
+TEST_F(DelaysTest, StepsForwardStopAtTheLastDrawAndBackBeyondTheStartEmptyTheRange) {
   ClickDelays();
   User([&] { Delays().SpeedButton1->Click(); });
   EXPECT_EQ(Main().ComboBox4->Text(), "40");
@@ -160,14 +158,17 @@ TEST_F(DelaysTest, StepsForwardStopAtTheLastDrawAndBackBeyondTheStartAreTold) {
 
   SetRange("1", "1");
   ClickDelays();
-  std::vector<std::string> rows;
-  for (int k = 1; k <= 90; ++k) rows.push_back(Number(k) + " " + DelayText(k) + " " + MaxText(k));
-  // A step before the first draw would leave no draw: told, and the rows still name their end.
   User([&] { Delays().SpeedButton2->Click(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(40)});
-  EXPECT_EQ(Main().ComboBox4->Text(), "1");
-  EXPECT_EQ(Delays().Label113->Caption, "1");
-  for (int k = 1; k <= 90; ++k) EXPECT_EQ(Number(k) + " " + DelayText(k) + " " + MaxText(k), rows[k - 1]);
+  EXPECT_EQ(Main().ComboBox4->Text(), "0");
+  for (int k = 1; k <= 90; ++k) {
+    EXPECT_EQ(Number(k), std::to_string(k));
+    EXPECT_EQ(DelayText(k), "0");
+    EXPECT_EQ(MaxText(k), "0");
+    EXPECT_EQ(Delays().NumberLabel(k)->Color, ui::clBtnFace);
+  }
+  User([&] { Delays().SpeedButton2->Click(); });
+  EXPECT_EQ(Main().ComboBox4->Text(), "-1");
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(DelaysTest, AFailedStepLeavesNoKeepFlagBehind) {

@@ -14,7 +14,6 @@
 #include "statistics/even_odd_summary_window.h"
 #include "statistics/even_odd_window.h"
 #include "support/app_fixture.h"
-#include "windowkit/draw_range.h"
 #include "windowkit/print_buffer_window.h"
 
 namespace {
@@ -190,26 +189,27 @@ TEST_F(EvenOddWindow, RangeIsCutAndAnUnknownPatternKeepsTheLastOne) {
   EXPECT_TRUE(Messages().empty());
 }
 
-// A range with nothing in it, or a text that is no number, stops before anything changes.
-TEST_F(EvenOddWindow, ARangeWithNoDrawOrNoNumberChangesNothing) {
+TEST_F(EvenOddWindow, EndBeforeStartGivesZeros) {
+  w().ComboBox1->SetText("8");
+  w().ComboBox4->SetText("3");
   User([&] { w().BitBtn5->Click(); });
-  const std::vector<std::string> shown = {w().Label4->Caption, w().volte->Caption, w().dalla->Caption,
-                                          w().alla->Caption};
-  const int listed = w().ComboBox3->Items.Count();
+  for (ui::Label* l : {w().Label4, w().volte, w().freq, w().prossima}) EXPECT_EQ(l->Caption, "0");
+  EXPECT_EQ(w().dalla->Caption, "8");
+  EXPECT_EQ(w().alla->Caption, "3");
+  EXPECT_EQ(w().ComboBox3->Items.Count(), 0);
+  EXPECT_EQ(w().ComboBox3->Text(), "Estrazioni");
+}
+
+TEST_F(EvenOddWindow, TextThatIsNotANumberStopsAfterClearing) {
+  User([&] { w().BitBtn5->Click(); });
+  w().ComboBox4->SetText("dieci");
   w().numer2->Color = ui::clYellow;
-  for (const char* end : {"3", "dieci"}) {
-    w().ComboBox1->SetText("8");
-    w().ComboBox4->SetText(end);
-    User([&] { w().BitBtn5->Click(); });
-    EXPECT_EQ(
-        (std::vector<std::string>{w().Label4->Caption, w().volte->Caption, w().dalla->Caption, w().alla->Caption}),
-        shown)
-        << end;
-    EXPECT_EQ(w().ComboBox3->Items.Count(), listed) << end;
-    EXPECT_EQ(w().numer2->Color, ui::clYellow) << end;
-  }
-  EXPECT_EQ(Messages(), (std::vector<std::string>{EmptyRangeMessage(app->state.DrawCount()),
-                                                  "'dieci' is not a valid integer value"}));
+  User([&] { w().BitBtn5->Click(); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"'dieci' is not a valid integer value"});
+  EXPECT_EQ(w().numer2->Color, ui::clWindow);
+  EXPECT_EQ(w().ComboBox3->Items.Count(), 0);
+  EXPECT_EQ(w().ComboBox3->Text(), "");
+  EXPECT_EQ(w().alla->Caption, "10");
 }
 
 TEST_F(EvenOddWindow, MovingThePanelColoursADrawOfThePattern) {

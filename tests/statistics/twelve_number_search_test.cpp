@@ -3,7 +3,6 @@
 
 #include "analysis_fixture.h"
 #include "app/web_addresses.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -151,13 +150,11 @@ TEST_F(TwelveWindowTest, RangeIsKeptInsideTheArchive) {
   EXPECT_EQ(w->tot->Caption, "10");  // nothing found: the panel stays where the last search left it
   EXPECT_TRUE(Messages().empty());
 
-  // A range with no draw is told, and the results of the last range stay.
   w->ComboBox6->SetText("15");
   w->ComboBox7->SetText("12");
   Search();
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(20)});
-  EXPECT_EQ(w->rit->Caption, "10");
-  EXPECT_EQ(w->ComboBox6->Text(), "15");
+  EXPECT_EQ(w->rit->Caption, "0");
+  EXPECT_EQ(w->freq->Caption, "0");
 }
 
 TEST_F(TwelveWindowTest, ARangeThatIsNoNumberStopsTheSearchAndTheAnimation) {

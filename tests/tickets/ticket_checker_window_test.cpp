@@ -4,7 +4,6 @@
 
 #include "mainwindow/main_window.h"
 #include "ticket_window_fixture.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -249,7 +248,7 @@ TEST_F(TicketWindowTest, VaiAddsUpTheRangeAsADirectCountDoes) {
   EXPECT_EQ(w->RangeClassTotals, totals);
 }
 
-TEST_F(TicketWindowTest, VaiStaysWithinTheArchiveAndRefusesAnEndBeforeTheStart) {
+TEST_F(TicketWindowTest, VaiStaysWithinTheArchiveAndRefusesAnEndTwoBeforeTheStart) {
   Open();
   TypeTicket(1, {"85", "86", "87"});  // draws 15 and 30
   User([&] { w->Edit1->UserType("28"); });
@@ -260,10 +259,14 @@ TEST_F(TicketWindowTest, VaiStaysWithinTheArchiveAndRefusesAnEndBeforeTheStart) 
   EXPECT_EQ(Result()[1], "alla Estr. 500");
   EXPECT_TRUE(Messages().empty());
 
-  User([&] { w->Edit3->UserType("27"); });
+  // An end further back than one below the start is refused, and nothing changes.
+  User([&] { w->Edit3->UserType("26"); });
   Click(*w->BitBtn11);
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(app->state.DrawCount())});
-  EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"30"});  // nothing changed
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"Attenzione: l'estrazione di arrivo non può precedere quella di partenza."});
+  EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"30"});
+  EXPECT_EQ(Result()[1], "alla Estr. 500");
+  EXPECT_EQ(w->tot->Caption, "30");
 
   // A start below 1 reads as draw 1.
   User([&] { w->Edit1->UserType("-3"); });

@@ -1,5 +1,5 @@
-// The rules every window with a range of draws keeps: a range with nothing in it is told and changes
-// nothing, and a job is asked about only when its real wait here is noticeable.
+// The rules windows with a range of draws keep: where a range with nothing in it is refused, it is told
+// and changes nothing; a job is asked about only when its real wait here is noticeable.
 #include <chrono>
 #include <functional>
 #include <ostream>
@@ -119,46 +119,9 @@ void TypeNumbers(std::initializer_list<ui::Edit*> boxes) {
   for (ui::Edit* e : boxes) e->SetText(std::to_string(n++));
 }
 
+// The windows that refuse a range with nothing in it: the others show their own empty result.
 std::vector<RangeAction> RangeActions() {
-  using GroupButton = ui::Control* (*)(TForm42&);
-  using CinqButton = ui::Control* (*)(TForm64&);
-  auto groupsOut = [](App& app) { return std::vector<ui::Form*>{app.Form43.get(), app.Form47.get()}; };
-  auto cinqOut = [](App& app) { return std::vector<ui::Form*>{app.Form65.get(), app.Form66.get()}; };
   return {
-      Action<TForm1>(
-          "MainDelays", Window<TForm1, &App::Form1>, &TForm1::ComboBox3, &TForm1::ComboBox4,
-          [](TForm1& w) -> ui::Control* { return w.BitBtn5; }, {}, 1,
-          [](App& app) { return std::vector<ui::Form*>{app.Form2.get()}; }),
-      Action<TForm1>(
-          "MainFrequencies", Window<TForm1, &App::Form1>, &TForm1::ComboBox3, &TForm1::ComboBox4,
-          [](TForm1& w) -> ui::Control* { return w.BitBtn8; }, {}, 1,
-          [](App& app) { return std::vector<ui::Form*>{app.Form3.get()}; }),
-      Action<TForm1>(
-          "MainDecades", Window<TForm1, &App::Form1>, &TForm1::ComboBox3, &TForm1::ComboBox4,
-          [](TForm1& w) -> ui::Control* { return w.BitBtn14; }, {}, 1,
-          [](App& app) { return std::vector<ui::Form*>{app.Form30.get()}; }),
-      Action<TForm4>(
-          "TwelveNumbers", Window<TForm4, &App::Form4>, &TForm4::ComboBox6, &TForm4::ComboBox7,
-          [](TForm4& w) -> ui::Control* { return w.button1; },
-          [](TForm4& w) {
-            TypeNumbers({w.Edit9, w.Edit10, w.Edit11});
-          }),
-      Action<TForm5>("Decades", Window<TForm5, &App::Form5>, &TForm5::ComboBox7, &TForm5::ComboBox8,
-                     [](TForm5& w) -> ui::Control* { return w.BitBtn5; }),
-      Action<TForm6>(
-          "AllFinalDigits", Window<TForm6, &App::Form6>, &TForm6::ComboBox7, &TForm6::ComboBox8,
-          [](TForm6& w) -> ui::Control* { return w.BitBtn6; }, {}, 1,
-          [](App& app) { return std::vector<ui::Form*>{app.Form19.get()}; }),
-      Action<TForm10>("FixedBlocks", Window<TForm10, &App::Form10>, &TForm10::ComboBox1, &TForm10::ComboBox2,
-                      [](TForm10& w) -> ui::Control* { return w.BitBtn1; }),
-      Action<TForm10>("UserBlock", Window<TForm10, &App::Form10>, &TForm10::ComboBox1, &TForm10::ComboBox2,
-                      [](TForm10& w) -> ui::Control* { return w.BitBtn2; }),
-      Action<TForm15>("EvenOdd", Window<TForm15, &App::Form15>, &TForm15::ComboBox1, &TForm15::ComboBox4,
-                      [](TForm15& w) -> ui::Control* { return w.BitBtn5; }),
-      Action<TForm15>(
-          "EvenOddSummary", Window<TForm15, &App::Form15>, &TForm15::ComboBox1, &TForm15::ComboBox4,
-          [](TForm15& w) -> ui::Control* { return w.BitBtn6; }, {}, 1,
-          [](App& app) { return std::vector<ui::Form*>{app.Form15b.get()}; }),
       Action<TForm32>("TrackRecord", Window<TForm32, &App::Form32>, &TForm32::ComboBox6, &TForm32::ComboBox7,
                       [](TForm32& w) -> ui::Control* { return w.BitBtn1; }),
       Action<TForm27>("GenieSearch", Window<TForm27, &App::Form27>, &TForm27::ComboBox2, &TForm27::ComboBox3,
@@ -188,25 +151,6 @@ std::vector<RangeAction> RangeActions() {
             for (int k = 0; k < 16; ++k) w.NumberClick(k % 7 + 1);
           },
           2),
-      Action<TForm20>("WeeklyBestDecades", Window<TForm20, &App::Form20>, &TForm20::ComboBox7, &TForm20::ComboBox8,
-                      [](TForm20& w) -> ui::Control* { return w.BitBtn1; }),
-      Action<TForm20>("WeeklyBestAll", Window<TForm20, &App::Form20>, &TForm20::ComboBox7, &TForm20::ComboBox8,
-                      [](TForm20& w) -> ui::Control* { return w.BitBtn2; }),
-      Action<TForm63>("SpyNumbers", Window<TForm63, &App::Form63>, &TForm63::ComboBox6, &TForm63::ComboBox7,
-                      [](TForm63& w) -> ui::Control* { return w.button1; }),
-      Action<TForm8>(
-          "Cooccurrence", Window<TForm8, &App::Form8>, &TForm8::ComboBox1, &TForm8::ComboBox4,
-          [](TForm8& w) -> ui::Control* { return w.BitBtn5; }, [](TForm8& w) { TypeNumbers({w.Edit7}); }),
-      Action<TForm42>("GroupSearch", Window<TForm42, &App::Form42>, &TForm42::ComboBox6, &TForm42::ComboBox7,
-                      GroupButton([](TForm42& w) -> ui::Control* { return w.button1; })),
-      Action<TForm42>("GroupRanking", Window<TForm42, &App::Form42>, &TForm42::ComboBox6, &TForm42::ComboBox7,
-                      GroupButton([](TForm42& w) -> ui::Control* { return w.BitBtn6; }), {}, 1, groupsOut),
-      Action<TForm42>("GroupBest", Window<TForm42, &App::Form42>, &TForm42::ComboBox6, &TForm42::ComboBox7,
-                      GroupButton([](TForm42& w) -> ui::Control* { return w.BitBtn8; }), {}, 1, groupsOut),
-      Action<TForm64>("CinquineRanking", Window<TForm64, &App::Form64>, &TForm64::ComboBox6, &TForm64::ComboBox7,
-                      CinqButton([](TForm64& w) -> ui::Control* { return w.BitBtn6; }), {}, 1, cinqOut),
-      Action<TForm64>("CinquineBest", Window<TForm64, &App::Form64>, &TForm64::ComboBox6, &TForm64::ComboBox7,
-                      CinqButton([](TForm64& w) -> ui::Control* { return w.BitBtn8; }), {}, 1, cinqOut),
   };
 }
 
