@@ -29,7 +29,10 @@ SetAnalysisWindow::SetAnalysisWindow(App& app, const std::string& className, con
   BorderStyle = ui::BorderStyle::Single;
   MaximizeBox = false;
 
-  BuildDrawBrowser(this, 8, 8, [this] { HighlightSetNumbers(); });
+  DrawBrowserPanel::Names names;
+  names.searchErrorEnds = true;  // letters in the search or the hit list leave the panel as it was
+  BuildDrawBrowser(
+      this, 8, 8, [this] { HighlightSetNumbers(); }, names);
 
   std::vector<std::string> setNames;
   for (const NumberSet& s : *texts_.sets) setNames.push_back(s.name);

@@ -30,7 +30,10 @@ TForm4::TForm4(App& app) : ui::Form(app.ctx, "TForm4", "Form4"), DrawBrowserPane
   MaximizeBox = false;
   OnShow = [this] { FormShow(); };
 
-  BuildDrawBrowser(this, 8, 8, [this] { HighlightTwelveMatches(); });
+  DrawBrowserPanel::Names names;
+  names.searchErrorEnds = true;  // letters in the search or a hit list leave the panel as it was
+  BuildDrawBrowser(
+      this, 8, 8, [this] { HighlightTwelveMatches(); }, names);
 
   auto* entriesPanel = Make<ui::Panel>(this, "Panel1", 226, 8, 340, 92);
   auto* entriesHeader = Make<ui::Label>(entriesPanel, "Label1", 8, 6, 200, 13);

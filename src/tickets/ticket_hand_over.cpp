@@ -12,8 +12,14 @@
 
 namespace {
 
-// The list on the right, its count and its first page show the tickets just handed over; nothing
-// of an opened file or of an earlier range check stays beside them.
+// Tickets handed over replace what the window held: nothing of an opened file (its name in the
+// caption) or of an earlier range check (its lists of draws) stays beside them.
+void ForgetEarlierTickets(TForm22& w) {
+  w.ClearRangeLists();
+  w.Caption = TForm22::kCaption;
+}
+
+// The list on the right, its count and its first page show the list just handed over.
 void ShowHandedOverList(TForm22& w, const std::vector<std::string>& lines) {
   const int count = static_cast<int>(lines.size());
   w.ShowTicketList(lines, 0);
@@ -24,8 +30,6 @@ void ShowHandedOverList(TForm22& w, const std::vector<std::string>& lines) {
   w.BitBtn12->Enabled = page.backEnabled;
   w.NumberTickets(0);
   w.ShowPageRange(0);
-  w.ClearRangeLists();
-  w.Caption = TForm22::kCaption;
 }
 
 }  // namespace
@@ -34,6 +38,7 @@ void ExportToTicketChecker(App& app, const std::vector<std::string>& lines, int 
   TForm22& w = *app.Form22;
   const int count = static_cast<int>(lines.size());
   ShowHandedOverList(w, lines);
+  ForgetEarlierTickets(w);
   w.ClearAllTickets();
   for (int k = 1; k <= std::min(count, tickets::kPageSize); ++k) {
     const std::string& line = lines[static_cast<std::size_t>(k - 1)];
@@ -55,16 +60,16 @@ void CheckWeeklyTickets(App& app, const std::vector<std::vector<std::string>>& t
   const TForm1& main = *app.Form1;
   CopyViewerFields(main, w, ViewerFieldSet::WithoutContest);
   w.ClearAllTickets();
+  ForgetEarlierTickets(w);
   w.memo1->Lines.Clear();
-  std::vector<std::string> lines;
+  // Only the tickets change: the ticket list, its count, the ticket labels, the page range and the
+  // page buttons stay as they were, so a later page click writes lines of that list over these.
   for (int k = 1; k <= std::min<int>(static_cast<int>(tickets.size()), tickets::kTicketCount); ++k) {
     const std::vector<std::string>& numbers = tickets[static_cast<std::size_t>(k - 1)];
     for (int p = 1; p <= std::min<int>(static_cast<int>(numbers.size()), tickets::kTicketPositions); ++p) {
       w.TicketEdit(k, p)->SetText(numbers[static_cast<std::size_t>(p - 1)]);
     }
-    lines.push_back(tickets::TicketLineOf(numbers));
   }
-  ShowHandedOverList(w, lines);
   w.Show();
   w.ResetTicketColours();
   if (ui::StrToIntDef(w.tot->Caption, 0) < app.state.DrawCount()) w.BitBtn2->Click();

@@ -21,8 +21,9 @@ void ExportToTicketChecker(App& app, const std::vector<std::string>& lines, int 
 
 // The weekly best's check: the ticket checker takes the draw the main window shows, its tickets
 // are emptied and `tickets` written into the first ones (ticket k gets the texts of tickets[k - 1]
-// in its first positions) and into its ticket list as its page one, its results emptied as after
-// a list hand-over; it comes to the front and, unless that draw is
-// the archive's last, steps to the next draw and checks the tickets there. The caller has moved
-// the main window to the end of its range first.
+// in its first positions), its results emptied (the window's own caption again, no lists of draws
+// of an earlier range check); its ticket list, list count, ticket labels, page range and page
+// buttons stay as they were. It comes to the front and, unless that draw is the archive's last,
+// steps to the next draw and checks the tickets there. The caller has moved the main window to
+// the end of its range first.
 void CheckWeeklyTickets(App& app, const std::vector<std::vector<std::string>>& tickets);

@@ -22,15 +22,6 @@ std::string TicketLineNumber(std::string_view line, int i) {
   return field;
 }
 
-std::string TicketLineOf(const std::vector<std::string>& numbers) {
-  std::string line;
-  for (const std::string& n : numbers) {
-    if (!line.empty()) line += ' ';
-    line += n.size() == 1 ? "0" + n : n;
-  }
-  return line;
-}
-
 std::array<std::optional<std::string>, kTicketPositions> SplitTicketLine(std::string_view line, int numbersWritten) {
   std::array<std::optional<std::string>, kTicketPositions> out;
   for (int i = 1; i <= kTicketPositions; ++i) {

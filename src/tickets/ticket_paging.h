@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "tickets/ticket_check.h"
 
@@ -16,9 +15,6 @@ inline constexpr int kPageSize = kTicketCount;
 // Number i (1..6) of a list line: the two characters at positions 3i-2 and 3i-1 (1-based), a
 // leading "0" dropped ("05" gives "5"); what lies beyond the end of the line is absent.
 std::string TicketLineNumber(std::string_view line, int i);
-
-// A ticket's numbers as a list line: each two digits ("5" gives "05"), one blank between them.
-std::string TicketLineOf(const std::vector<std::string>& numbers);
 
 // The six texts a line writes into a ticket: numbers 1 to 3 always, number i > 3 only while
 // `numbersWritten` is at least i; a position not written is nothing (it keeps its text).

@@ -133,13 +133,17 @@ void DrawBrowserPanel::MirrorFirstLast() {
   firstLastRoutine_();
 }
 
-void DrawBrowserPanel::Edit7Change() {
+void DrawBrowserPanel::WriteMainSearch(const std::string& text) {
   ui::Edit& search = *browserApp_.Form1->Edit7;
   if (searchErrorEnds_) {
-    search.SetTextEndingOnError(Edit7->Text());
+    search.SetTextEndingOnError(text);
   } else {
-    search.SetText(Edit7->Text());
+    search.SetText(text);
   }
+}
+
+void DrawBrowserPanel::Edit7Change() {
+  WriteMainSearch(Edit7->Text());
   MirrorMainViewer();
   SpeedButton3->Visible = !Edit7->Text().empty();
 }
@@ -156,6 +160,6 @@ void DrawBrowserPanel::HitListChange(const ui::ComboBox& list) {
   ui::Edit& search = *browserApp_.Form1->Edit7;
   // The main window moves only when its search text changes; an empty text moves nothing there.
   if (search.Text() == list.Text()) search.SetText("");
-  search.SetText(list.Text());
+  WriteMainSearch(list.Text());
   MirrorMainViewer();
 }

@@ -46,7 +46,8 @@ class DrawBrowserPanel {
     std::string lastButton = "BitBtn4";          // "Ultima Estraz."
     // "Aggiorna" empties the search field before writing its text back, instead of writing "1".
     bool refreshClears = false;
-    // A search text the main window rejects also ends the search here: nothing is mirrored.
+    // A search or hit-list text the main window rejects also ends the panel's action: nothing is
+    // mirrored, no hit routine runs and the panel keeps what it showed.
     bool searchErrorEnds = false;
     bool contestFields = true;  // the checkers show no concorso and annoconcorso
   };
@@ -118,6 +119,8 @@ class DrawBrowserPanel {
  private:
   void CopyMainViewer();
   void MirrorFirstLast();
+  // Writes the main window's search field, ending this action on its error where Names say so.
+  void WriteMainSearch(const std::string& text);
 
   App& browserApp_;
   ui::Form& browserForm_;

@@ -1,7 +1,10 @@
 // Ticket lists handed to the ticket checker and their pages; the weekly best's tickets.
 #include "tickets/ticket_hand_over.h"
 
+#include <functional>
+
 #include "mainwindow/main_window.h"
+#include "systems/reduced_system_window.h"
 #include "ticket_window_fixture.h"
 #include "tickets/ticket_checker_window.h"
 
@@ -153,17 +156,95 @@ TEST_F(TicketListTest, TheWeeklyBestsTicketsAreCheckedAtTheNextDraw) {
   EXPECT_EQ(w->TicketEdit(1, 4)->Text(), "");
   EXPECT_EQ(w->TicketEdit(3, 1)->Text(), "");
   EXPECT_EQ(w->DrawClassCounts[tickets::kTre], 1);
-  // The list on the right shows these tickets, not the list handed over before.
-  EXPECT_EQ(w->Edit14->Text(), "2");
-  EXPECT_EQ(w->richedit1->Lines.Lines(), (std::vector<std::string>{"19 20 21", "22 23 60"}));
-  EXPECT_EQ(Page(), "1 - 20");
-  EXPECT_FALSE(w->BitBtn13->Enabled);
 
   User([&] { app->Form1->Edit7->UserType("30"); });
   CheckWeeklyTickets(*app, {{"85", "86", "87"}});
   EXPECT_EQ(w->tot->Caption, "30");
   EXPECT_TRUE(w->memo1->Lines.Lines().empty());  // the last draw: nothing checked
   EXPECT_EQ(w->numer1->Color, ui::clWindow);
+}
+
+// A list of 45 on its second page meets each sender. The weekly best writes its few tickets and
+// leaves the list, its count, the ticket labels, the page range and the page buttons as they were,
+// so a page click goes on from there; the builder's list replaces the old one from its first page.
+TEST_F(TicketListTest, TheWeeklyBestKeepsTheListAndItsPageWhileTheBuildersListStartsAgain) {
+  struct ListShown {
+    std::string count;
+    std::vector<std::string> lines;
+    std::vector<int> red;
+    std::string firstLabel, lastLabel, range;
+    bool back, forward;
+  };
+  const auto shown = [&] {
+    return ListShown{w->Edit14->Text(),          w->richedit1->Lines.Lines(), RedLines(),
+                     w->TicketLabel(1)->Caption, w->TicketLabel(20)->Caption, Page() + "|" + w->Label31->Caption,
+                     w->BitBtn12->Enabled,       w->BitBtn13->Enabled};
+  };
+  Tsistem& builder = *app->sistem;
+  const struct {
+    const char* sender;
+    std::function<void()> handOver;
+    std::vector<std::string> ticket1;
+    // What the list shows afterwards, given what it showed before.
+    std::function<ListShown(const ListShown&)> after;
+  } cases[] = {
+      {"weekly best",
+       [&] {
+         User([&] { app->Form1->Edit7->UserType("3"); });
+         CheckWeeklyTickets(*app, {{"19", "20", "21"}, {"22", "23", "60"}});
+       },
+       {"19", "20", "21", "", "", ""},
+       [](const ListShown& before) { return before; }},
+      {"builder",
+       [&] {
+         User([&] { builder.Show(); });
+         for (int n : {40, 41, 42, 43, 44, 45, 46}) User([&] { builder.GridButton(n)->Click(); });
+         Click(*builder.BitBtn1);   // "Calcola"
+         Click(*builder.BitBtn3);   // "Conferma"
+         Click(*builder.BitBtn11);  // "in Controllo Vincite Schede"
+       },
+       {"40", "41", "42", "43", "44", "45"},
+       [&](const ListShown&) {
+         std::vector<std::string> lines = builder.Memo1->Lines.Lines();
+         lines.resize(7);
+         return ListShown{"7", lines, Range(0, 6), "Scheda 1", "Scheda 20", "1 - 20|1 - 20", false, false};
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sender);
+    ExportToTicketChecker(*app, Columns(45), 5);
+    Click(*w->BitBtn13);
+    const ListShown before = shown();
+    ASSERT_EQ(before.range, "21 - 40|21 - 40");
+    ASSERT_TRUE(before.back && before.forward);
+
+    c.handOver();
+    EXPECT_EQ(Ticket(1), c.ticket1);
+    EXPECT_EQ(Ticket(20), std::vector<std::string>(6, ""));
+    const ListShown now = shown();
+    const ListShown expected = c.after(before);
+    EXPECT_EQ(now.count, expected.count);
+    EXPECT_EQ(now.lines, expected.lines);
+    EXPECT_EQ(now.red, expected.red);
+    EXPECT_EQ(now.firstLabel, expected.firstLabel);
+    EXPECT_EQ(now.lastLabel, expected.lastLabel);
+    EXPECT_EQ(now.range, expected.range);
+    EXPECT_EQ(now.back, expected.back);
+    EXPECT_EQ(now.forward, expected.forward);
+  }
+}
+
+// After the weekly best's tickets, the page buttons page the list that was there: back from its
+// second page writes its first twenty lines over the weekly tickets.
+TEST_F(TicketListTest, APageClickAfterTheWeeklyBestShowsTheListAgain) {
+  ExportToTicketChecker(*app, Columns(25), 5);
+  Click(*w->BitBtn13);
+  User([&] { app->Form1->Edit7->UserType("3"); });
+  CheckWeeklyTickets(*app, {{"19", "20", "21"}});
+  Click(*w->BitBtn12);
+  EXPECT_EQ(Page(), "1 - 20");
+  EXPECT_EQ(Ticket(1), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(Ticket(20), (std::vector<std::string>{"20", "21", "22", "23", "24", "25"}));
 }
 
 }  // namespace
