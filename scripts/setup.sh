@@ -8,7 +8,7 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core
-          fonts-dejavu-extra tango-icon-theme qt6-translations-l10n)
+          fonts-dejavu-extra qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,6 @@
 // Buttons and check boxes.
 #include "qtfront/button_views.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
 #include <QPixmap>
@@ -19,35 +18,6 @@
 namespace qtfront {
 
 namespace {
-
-QIcon KindIcon(ui::BitBtnKind kind) {
-  QStyle* style = QApplication::style();
-  switch (kind) {
-    case ui::BitBtnKind::Ok:
-      return style->standardIcon(QStyle::SP_DialogOkButton);
-    case ui::BitBtnKind::Cancel:
-      return style->standardIcon(QStyle::SP_DialogCancelButton);
-    case ui::BitBtnKind::Help:
-      return style->standardIcon(QStyle::SP_DialogHelpButton);
-    case ui::BitBtnKind::Yes:
-      return style->standardIcon(QStyle::SP_DialogYesButton);
-    case ui::BitBtnKind::No:
-      return style->standardIcon(QStyle::SP_DialogNoButton);
-    case ui::BitBtnKind::Close:
-      return style->standardIcon(QStyle::SP_DialogCloseButton);
-    case ui::BitBtnKind::Abort:
-      return style->standardIcon(QStyle::SP_DialogAbortButton);
-    case ui::BitBtnKind::Retry:
-      return style->standardIcon(QStyle::SP_DialogRetryButton);
-    case ui::BitBtnKind::Ignore:
-      return style->standardIcon(QStyle::SP_DialogIgnoreButton);
-    case ui::BitBtnKind::All:
-      return style->standardIcon(QStyle::SP_DialogYesToAllButton);
-    case ui::BitBtnKind::Custom:
-      break;
-  }
-  return {};
-}
 
 // A glyph names a picture the program has no file for: a small placeholder stands in.
 QIcon GlyphPlaceholder() {
@@ -100,7 +70,7 @@ void ButtonView::SyncOwn(bool all) {
     icon_ = caption_.empty();
     // The picture the button names, beside its caption or alone; else its kind's standard one.
     QIcon icon = glyph_.empty() ? QIcon() : GlyphIcon(glyph_);
-    if (icon.isNull()) icon = KindIcon(kind_);
+    if (icon.isNull()) icon = KindGlyphIcon(kind_);
     if (icon.isNull() && PictureOnly()) icon = GlyphPlaceholder();
     pushButton_->setIcon(icon);
     SizeChanged();

@@ -248,7 +248,8 @@ void ControlView::SyncPlacement(bool all) {
     if (all || sizeDirty_ || design != pushed_.design) {
       pushed_.design = design;
       widget_->setGeometry(Place(design));
-      FitFont();
+      // A label that sizes itself takes the size of its text in the fitted font.
+      if (FitFont()) widget_->setGeometry(Place(design));
     }
   } else if (sizeDirty_) {
     FitFont();
@@ -330,13 +331,23 @@ void ControlView::LayoutAligned() {
   }
 }
 
-void ControlView::FitFont() {
+int ControlView::FitRoom() const { return widget_->width() - FitOverhead(); }
+
+bool ControlView::FitFont() {
   const QString text = FitText();
   QFont font = ToQFont(control_.Font);
   if (!text.isEmpty()) {
-    const int available = widget_->width() - FitOverhead();
+    const int available = FitRoom();
     const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (available > 0 && needed > available) font.setStretch(std::max(60, font.stretch() * available / needed));
+    if (available > 0 && needed > available) {
+      // Not every stretch has a face of its own: narrower steps until the text fits, as far as it reads.
+      constexpr int kNarrowestStretch = 60;
+      const int base = font.stretch() > 0 ? font.stretch() : int{QFont::Unstretched};
+      for (int stretch = std::max(kNarrowestStretch, base * available / needed);; stretch -= 2) {
+        font.setStretch(std::max(kNarrowestStretch, stretch));
+        if (stretch <= kNarrowestStretch || QFontMetrics(font).horizontalAdvance(text) <= available) break;
+      }
+    }
     const QString must = MustShowText();
     constexpr int kSmallestPointSize = 6;
     while (available > 0 && !must.isEmpty() && font.pointSize() > kSmallestPointSize &&
@@ -344,7 +355,9 @@ void ControlView::FitFont() {
       font.setPointSize(font.pointSize() - 1);
     }
   }
-  if (widget_->font() != font) widget_->setFont(font);
+  if (widget_->font() == font) return false;
+  widget_->setFont(font);
+  return true;
 }
 
 QRect ControlView::AlignArea() const { return ChildHost()->rect(); }

@@ -74,6 +74,8 @@ class ControlView {
   // wider than the substitute font allows is set condensed rather than cut. Empty: nothing to fit.
   virtual QString FitText() const { return {}; }
   virtual int FitOverhead() const { return 0; }
+  // The width that text may take: by default the widget's, less FitOverhead(). Zero or less: no fitting.
+  virtual int FitRoom() const;
   // The part of that text that must show even when the whole can't: the font is made smaller (down
   // to a size that still reads) until it does. Empty: only condensing.
   virtual QString MustShowText() const { return {}; }
@@ -93,7 +95,8 @@ class ControlView {
 
  private:
   void SyncCommon(bool all);
-  void FitFont();
+  // Sets the model's font, condensed or made smaller where the text needs it; true when that changed it.
+  bool FitFont();
   void ApplyPalette(ui::Color background, ui::Color text);
 
   QWidget* widget_ = nullptr;

@@ -2,6 +2,7 @@
 #include "qtfront/display_views.h"
 
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -9,11 +10,13 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
+#include <limits>
 
 #include "qtfront/front_end.h"
 #include "qtfront/painted_widgets.h"
 #include "qtfront/qt_style.h"
 #include "ui/context.h"
+#include "ui/form.h"
 
 namespace qtfront {
 
@@ -79,9 +82,49 @@ void LabelView::KeepReadable() {
 }
 
 QString LabelView::FitText() const {
-  // A label that sizes itself grows instead; one that wraps has its own lines.
-  if (label_.AutoSize || label_.WordWrap) return {};
-  return WithoutMnemonics(Q(label_.Caption));
+  // One that wraps has its own lines; of the others the widest line is fitted.
+  if (label_.WordWrap) return {};
+  const QFontMetrics metrics(ToQFont(label_.Font));
+  QString widest;
+  for (const QString& line : WithoutMnemonics(Q(label_.Caption)).split(QLatin1Char('\n'))) {
+    if (metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest)) widest = line;
+  }
+  return widest;
+}
+
+int LabelView::FitRoom() const {
+  // A label that sizes itself grows to its text; any label's text ends where its parent stops showing
+  // it, at the inner edge of a panel's frame and bevels (the substitute fonts are wider than the
+  // program's, and the text must not run under them).
+  const int own = label_.AutoSize ? std::numeric_limits<int>::max() : Widget()->width();
+  const QWidget* parent = Widget()->parentWidget();
+  const int unbounded = label_.AutoSize ? 0 : own;
+  if (parent == nullptr || label_.Align != ui::Align::None) return unbounded;
+  // A parent is placed after its children: until then its designed size stands for its own.
+  QRect area = parent->testAttribute(Qt::WA_Resized) ? parent->rect() : QRect();
+  if (area.isEmpty() && label_.Parent != nullptr && dynamic_cast<const ui::Form*>(label_.Parent) == nullptr) {
+    area = QRect(0, 0, label_.Parent->Width, label_.Parent->Height);
+  }
+  if (area.isEmpty()) return unbounded;
+  if (const auto* panel = dynamic_cast<const PanelWidget*>(parent)) {
+    const int border = panel->BorderWidth();
+    area.adjust(border, border, -border, -border);
+  }
+  const int left = label_.Left;
+  const int right = label_.Left + label_.Width;
+  switch (label_.AutoSize ? (label_.Alignment == ui::Alignment::RightJustify ? ui::Alignment::RightJustify
+                                                                             : ui::Alignment::LeftJustify)
+                          : label_.Alignment) {
+    case ui::Alignment::LeftJustify:
+      return std::min(own, area.right() + 1 - left);
+    case ui::Alignment::RightJustify:
+      return std::min(own, right - area.left());
+    case ui::Alignment::Center: {
+      const int centre = (left + right) / 2;
+      return std::min(own, 2 * std::min(centre - area.left(), area.right() + 1 - centre));
+    }
+  }
+  return own;
 }
 
 QRect LabelView::Place(const QRect& designed) const {

@@ -36,6 +36,7 @@ class LabelView : public ControlView {
   Fill Background() const override { return label_.Transparent ? Fill::None : Fill::Window; }
   QRect Place(const QRect& designed) const override;
   QString FitText() const override;
+  int FitRoom() const override;
 
  private:
   // A text too close in colour to what it is drawn on gets a shadow that reads on it; the program's

@@ -12,7 +12,6 @@
 #include "app/app.h"
 #include "app/data_folder.h"
 #include "qtfront/front_end.h"
-#include "qtfront/glyph_icons.h"
 #include "qtfront/picture_set.h"
 #include "qtfront/qt_services.h"
 #include "qtfront/qt_style.h"
@@ -44,7 +43,6 @@ void ConfigureApplication() {
   QApplication::setStyle(new ReadableStyle);
   // Windows hide and show as the program says; only the end of the main window ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
-  ChooseIconTheme();
   // Every window shows the program's logo, unless it has an icon of its own.
   QApplication::setWindowIcon(ProgramIcon());
   SpeakItalian();

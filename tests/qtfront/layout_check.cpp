@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -220,6 +221,18 @@ void Collect(QWidget* widget, QWidget* content, std::vector<QWidget*>& out) {
   }
 }
 
+// The part of a container where its children's texts show whole: inside a panel's frame and bevels,
+// whose lines run through a text that reaches them, inside a frame's border; a plain widget shows
+// all of its area.
+QRect ShownArea(const QWidget* container) {
+  if (const auto* panel = dynamic_cast<const qtfront::PanelWidget*>(container)) {
+    const int border = panel->BorderWidth();
+    return panel->rect().adjusted(border, border, -border, -border);
+  }
+  if (const auto* frame = qobject_cast<const QFrame*>(container)) return frame->contentsRect();
+  return container->rect();
+}
+
 QRect InContent(const QWidget* widget, const QRect& rect, QWidget* content) {
   return QRect(widget->mapTo(content, rect.topLeft()), rect.size());
 }
@@ -235,8 +248,21 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
   Collect(content, content, widgets);
   const QImage image = content->grab().toImage();
 
+  // A control wholly under an opaque one drawn above it is hidden, not covered: a picture or panel
+  // laid over a part of the window hides it until the user uncovers it.
+  const auto hidden = [&](const QWidget* widget) {
+    const QRect own = InContent(widget, widget->rect(), content);
+    for (const QWidget* other : widgets) {
+      if (other != widget && Opaque(other) && Above(other, widget) &&
+          InContent(other, other->rect(), content).contains(own)) {
+        return true;
+      }
+    }
+    return false;
+  };
   std::vector<Piece> pieces;
   for (QWidget* widget : widgets) {
+    if (hidden(widget)) continue;
     for (Piece& piece : PiecesOf(widget)) {
       if (piece.rect.isValid()) piece.rect = InContent(widget, piece.rect, content);
       pieces.push_back(piece);
@@ -256,11 +282,14 @@ std::vector<std::string> LayoutProblems(QWidget* content) {
       continue;
     }
     if (!piece.rect.isValid()) continue;
-    // Cut by a container, or by the window's edge.
+    // Cut by a container (its frame and bevels hide what runs under them), or by the window's edge.
     bool cut = false;
     for (QWidget* parent = piece.widget->parentWidget(); parent != nullptr && !cut; parent = parent->parentWidget()) {
-      const QRect shown = InContent(parent, parent->rect(), content);
-      if (!shown.adjusted(-1, -1, 1, 1).contains(piece.rect)) {
+      // A pixel of slack where nothing is drawn over the edge; none under a frame or bevel.
+      const QRect area = ShownArea(parent);
+      const int slack = area == parent->rect() ? 1 : 0;
+      const QRect shown = InContent(parent, area, content).adjusted(-slack, -slack, slack, slack);
+      if (!shown.contains(piece.rect)) {
         report(piece.widget,
                quoted + QStringLiteral(" cut by ") + (IsControl(parent) ? Name(parent) : QStringLiteral("the window")));
         cut = true;

@@ -406,28 +406,54 @@ class LayoutCheck : public testsupport::AppFixture, public ::testing::WithParamI
     front->onTerminated = [] {};
   }
 
+  // The window of the test's parameter, shown after `fill` ran; what in it reads badly, one line each.
+  std::string ProblemsOfTheWindow(const std::function<void(App&)>& fill, const std::string& shot) {
+    app->Start();
+    ui::Form* form = nullptr;
+    for (ui::Form* f : app->ctx.forms) {
+      if (f->ClassName == GetParam()) form = f;
+    }
+    if (form == nullptr) return "no such window";
+    if (fill) fill(*app);
+    User([form] { form->Show(); });
+    front->Sync();
+    qttest::Snapshot(front->WindowOf(*form), QString::fromStdString(shot + "-" + GetParam()));
+    std::ostringstream out;
+    for (const std::string& problem : qttest::LayoutProblems(front->ContentOf(*form))) out << "\n  " << problem;
+    for (const std::string& problem : qttest::ClientAreaProblems(front->ContentOf(*form))) out << "\n  " << problem;
+    return out.str();
+  }
+
   std::unique_ptr<qtfront::FrontEnd> front;
 };
 
 TEST_P(LayoutCheck, EveryTextReadsWithTypicalContent) {
-  app->Start();
-  ui::Form* form = nullptr;
-  for (ui::Form* f : app->ctx.forms) {
-    if (f->ClassName == GetParam()) form = f;
-  }
-  ASSERT_NE(form, nullptr);
   const auto& contents = Contents();
-  if (auto row = contents.find(GetParam()); row != contents.end()) row->second(*app);
-  User([form] { form->Show(); });
-  front->Sync();
-  qttest::Snapshot(front->WindowOf(*form), QString::fromStdString("layout-" + GetParam()));
-  std::ostringstream out;
-  for (const std::string& problem : qttest::LayoutProblems(front->ContentOf(*form))) out << "\n  " << problem;
-  for (const std::string& problem : qttest::ClientAreaProblems(front->ContentOf(*form))) out << "\n  " << problem;
-  EXPECT_TRUE(out.str().empty()) << GetParam() << ":" << out.str();
+  const auto row = contents.find(GetParam());
+  const std::string problems =
+      ProblemsOfTheWindow(row == contents.end() ? std::function<void(App&)>() : row->second, "layout");
+  EXPECT_TRUE(problems.empty()) << GetParam() << ":" << problems;
+}
+
+// What a user sees first in a window that has typical content: the texts it shows until then
+// ("Disponibile al Momento").
+class LayoutCheckAsOpened : public LayoutCheck {};
+
+TEST_P(LayoutCheckAsOpened, EveryTextReadsAsTheWindowOpens) {
+  const std::string problems = ProblemsOfTheWindow({}, "layout-opened");
+  EXPECT_TRUE(problems.empty()) << GetParam() << ":" << problems;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutCheck, ::testing::ValuesIn(FormNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+std::vector<std::string> FormNamesWithContent() {
+  std::vector<std::string> names;
+  for (const auto& [name, fill] : Contents()) names.push_back(name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsWithContent, LayoutCheckAsOpened, ::testing::ValuesIn(FormNamesWithContent()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The check itself finds what a user can't read.
@@ -464,6 +490,31 @@ TEST_F(LayoutCheckFinds, ATextCutByItsControl) {
   ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
   EXPECT_EQ(problems[0].rfind("Edit1: \"12,4646\" cut", 0), 0u);
   EXPECT_EQ(problems[1].rfind("ComboBox1: \"Prima Estrazione\" cut", 0), 0u);
+}
+
+TEST_F(LayoutCheckFinds, ALabelCutByItsPanel) {
+  // Two labels of a panel with a raised and a lowered bevel, each ending one pixel inside the panel:
+  // the one that runs under the bevels is cut, the one that stops before them reads.
+  auto* panel = form.Make<ui::Panel>(&form, "Panel5", 10, 10, 209, 62);
+  panel->BevelInner = ui::Bevel::Lowered;
+  panel->Color = ui::clOlive;
+  kit::MakeLabel(form, panel, "Label53", 96, 26, "Stampa non", kit::MakeFont(8, ui::fsBold, ui::clSilver));
+  kit::MakeLabel(form, panel, "Label19", 96, 40, "Disponibile al Momento", kit::MakeFont(8, ui::fsBold, ui::clSilver));
+  ASSERT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  // The widgets as a front end without fitting would place them.
+  const auto place = [this](const char* name, int right) {
+    auto* label = WidgetOf<QLabel>(*form.FindControl(name));
+    QFont font = label->font();
+    font.setStretch(100);
+    label->setFont(font);
+    const int width = QFontMetrics(font).horizontalAdvance(label->text());
+    label->setGeometry(right - width, label->y(), width, label->height());
+  };
+  place("Label19", 209 - 1);
+  place("Label53", 209 - 2);
+  const auto problems = qttest::LayoutProblems(front->ContentOf(form));
+  ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+  EXPECT_EQ(problems[0], "Label19: \"Disponibile al Momento\" cut by Panel5");
 }
 
 TEST_F(LayoutCheckFinds, ATextCoveredByAControlAbove) {
