@@ -95,8 +95,6 @@ class FixedMethodsWindow : public ui::Form, public DrawBrowserPanel {
 
   // 1 once a method or a back-test has run; the prints need it.
   int NumbersComputed = 0;
-  // A method has put its numbers on the panel (a back-test computes none there): the numbers' print needs it.
-  bool MethodComputed = false;
   // The draw the ten numbers were computed at; the panel checks every other draw it shows.
   int ComputedAtDraw = 0;
   // What the last back-test counted, per method.
