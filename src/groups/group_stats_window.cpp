@@ -222,9 +222,9 @@ void GroupStatsWindow::BitBtn6Click() {
   const DrawRange range = *read;
   if (kind_.rankingQuestion && !BestRunning) {
     const groups::CatalogueGroup* shown = groups::FindGroup(Catalogue(), ComboBox12->Text());
-    // Asked from 11 seconds on: the wait of 11,000 draws at a thousand a second.
     const bool goAhead = AskBeforeLongWait(
         app_, range.Length(), std::chrono::seconds{10},
+        // Asked from 11 seconds on: the wait of 11,000 draws at a thousand a second.
         [&](long long n) {
           if (shown != nullptr) SearchGroupSlice(*shown, range.From, n);
         },
@@ -289,10 +289,10 @@ void GroupStatsWindow::BitBtn8Click() {
   const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
   if (!read) return;
   const DrawRange range = *read;
-  // The cinquine and sestine window (the one that asks before its ranking) asks above 30 seconds, the
-  // groups window above 10.
   const bool goAhead = AskBeforeLongWait(
       app_, range.Length(), std::chrono::seconds{kind_.rankingQuestion ? 30 : 10},
+      // The cinquine and sestine window (the one that asks before its ranking) asks above 30 seconds, the
+      // groups window above 10.
       [&](long long n) {
         for (const groups::CatalogueGroup& g : Catalogue()) SearchGroupSlice(g, range.From, n);
       },

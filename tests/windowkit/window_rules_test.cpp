@@ -1,5 +1,5 @@
 // The rules every window with a range of draws keeps: a range with nothing in it is told and changes
-// nothing, and a job is asked about only when its real wait here is above its own threshold.
+// nothing, and a job is asked about only when its real wait here is noticeable.
 #include <chrono>
 #include <functional>
 #include <ostream>
