@@ -175,14 +175,13 @@ void TForm35::button1Click() {
     Edit2->SetFocus();
     return;
   }
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox2, *ComboBox3);
-  if (!read) return;
-  const DrawRange range = *read;
   Memo1->Lines.Clear();
   AstralDuplicate = false;
   proposal_.Neutral();
   ResetHitColours();
   FetchTopDelays(app_, ComboBox2->Text(), ComboBox3->Text(), proposal_);
+  // A first draw after the last counts nothing: the astral numbers are then 1..7.
+  const DrawRange range = ReadDrawRange(*ComboBox2, *ComboBox3, app_.state.DrawCount());
   const std::vector<int> inputs = {ui::StrToInt(Edit2->Text()), ui::StrToInt(Edit3->Text()),
                                    ui::StrToInt(Edit4->Text())};
   NumberColumn counts = CountCompanions(app_.state.table, inputs, range.From, range.To);

@@ -21,6 +21,7 @@ FixedMethodsFamily CabalisticFamily() {
     return CabalisticNumbers(kCabalisticMethods[static_cast<std::size_t>(method)], draw);
   };
   f.backtestMethods = CabalisticBacktestMethods;
+  f.refusesTestlessRange = true;
   return f;
 }
 

@@ -40,7 +40,7 @@ std::array<ui::Label*, kCrossedResultCount> TForm54::ResultLabels() const {
 void TForm54::BitBtn50Click() {
   const std::string shown = tot->Caption;
   // What the sources suggest is read as each finishes and shown only once all have answered: a source
-  // that refuses its range (and says so) leaves the results of the last run whole.
+  // that stops (and says why) leaves the results of the last run whole.
   std::vector<std::string> texts;
   auto take = [&texts](std::initializer_list<ui::Label*> labels) {
     for (const ui::Label* l : labels) texts.push_back(l->Caption);
@@ -49,13 +49,13 @@ void TForm54::BitBtn50Click() {
   TForm33& distance = *app_.Form33;
   distance.Edit1->SetText(shown);
   distance.SpeedButton3->Click();
-  if (!distance.button1Click()) return;
+  distance.button1Click();
   take({distance.best1, distance.best2, distance.best3});
 
   TForm27& genie = *app_.Form27;
   genie.Edit1->SetText(shown);
   genie.SpeedButton2->Click();
-  if (!genie.button1Click()) return;
+  genie.button1Click();
   take({genie.best1, genie.best2, genie.best3});
 
   TForm20& weekly = *app_.Form20;

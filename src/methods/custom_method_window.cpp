@@ -161,8 +161,10 @@ void TForm45::BitBtn12Click() {
     return;
   }
   const ProposalMethod methods[] = {CustomBacktestMethod(ShownMethod())};
-  const auto run = RunWindowBacktest(app_, {ComboBox15, ComboBox16, ProgressBar1, Animate1, methods, true});
+  // This back-test asks nothing, however long its range.
+  const auto run = RunWindowBacktest(app_, {ComboBox15, ComboBox16, ProgressBar1, Animate1, false, methods, true});
   if (!run) return;
+  EndBacktestOnLastDraw(app_, *this, run->range, [this] { button1->Click(); });
   const MethodTrend& trend = run->result.trends.front();
   rit1->Caption = ui::IntToStr(trend.delay);
   amb1->Caption = ui::IntToStr(trend.totals.sei);

@@ -115,12 +115,8 @@ TForm33::TForm33(App& app) : ui::Form(app.ctx, "TForm33", "Form33"), DrawBrowser
   BuildWheel(*this, x, 480, 305, 136, x, 624, 150, [this] { BitBtn18Click(); });
 }
 
-bool TForm33::button1Click() {
+void TForm33::button1Click() {
   const BusyAnimation busy(*Animate1);
-  // Distances need a pair of consecutive draws.
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox2, *ComboBox3, 2);
-  if (!read) return false;
-  const DrawRange range = *read;
   proposal_.Neutral();
   ResetHitColours();
   distanza->Caption = "xx";
@@ -128,6 +124,8 @@ bool TForm33::button1Click() {
   ComboBox1->Items.Clear();
   ComboBox1->SetText("");
 
+  // An end not above the start counts no distance: the ranking stays -89..+89.
+  const DrawRange range = ReadDrawRange(*ComboBox2, *ComboBox3, app_.state.DrawCount());
   const DistanceMethodResult result = ComputeDistanceMethod(app_.state.table, range.From, range.To);
   DistanceFrequency = result.counts;
   DistanceRanks = result.ranking;
@@ -146,7 +144,6 @@ bool TForm33::button1Click() {
   for (std::size_t k = 0; k < 3; ++k) proposal_.rit[k]->Caption = std::to_string(result.rit[k]);
   WriteTenNumberWheel(*Memo1, proposal_.Texts());
   BitBtn6->Enabled = true;
-  return true;
 }
 
 void TForm33::ComboBox1Change() {

@@ -32,8 +32,7 @@ class TForm33 : public ui::Form, public DrawBrowserPanel, public ProposalWindowP
   DistanceCounts DistanceFrequency{};
   DistanceRanking DistanceRanks{};
 
-  // False when the range holds no pair of draws (told, nothing changed).
-  bool button1Click();
+  void button1Click();
   void ComboBox1Change();
   void BitBtn1Click();
   void BitBtn2Click();

@@ -49,7 +49,6 @@ FixedMethodsFamily SevenMethodsFamily(const std::string& className, const std::s
 
 void FixedMethodsWindow::MethodClick(int method) {
   NumbersComputed = 1;
-  MethodComputed = true;
   ComputedAtDraw = Wrap16(ui::StrToInt(tot->Caption));
   for (ui::BitBtn* b : {BitBtn13, BitBtn14, BitBtn15}) b->Enabled = true;
   for (ui::Label* label : best) label->Font.Color = ui::clBlue;
@@ -114,9 +113,11 @@ void FixedMethodsWindow::CheckHits() {
 
 void FixedMethodsWindow::BitBtn12Click() {
   const std::vector<ProposalMethod> methods = family_.backtestMethods();
-  const auto run = RunWindowBacktest(app_, {ComboBox2, ComboBox3, ProgressBar1, Animate1, methods, false});
+  const auto run = RunWindowBacktest(
+      app_, {ComboBox2, ComboBox3, ProgressBar1, Animate1, true, methods, false, family_.refusesTestlessRange});
   if (!run) return;
   BacktestTrends = run->result.trends;
+  EndBacktestOnLastDraw(app_, *this, run->range, [this] { MethodButtons().back()->Click(); });
   for (std::size_t k = 0; k < 7 && k < BacktestTrends.size(); ++k) {
     const MethodTrend& t = BacktestTrends[k];
     rit[k]->Caption = ui::IntToStr(t.delay);
@@ -126,8 +127,8 @@ void FixedMethodsWindow::BitBtn12Click() {
     cin[k]->Caption = ui::IntToStr(t.totals.cinquine);
   }
   SpeedButton3->Visible = true;
-  Label14->Caption = "Andamento dei Metodi dall'Estrazione N. " + ui::IntToStr(run->range.first) +
-                     " all'Estrazione N. " + ui::IntToStr(run->range.last);
+  Label14->Caption =
+      "Andamento dei Metodi dall'Estrazione N. " + ComboBox2->Text() + " all'Estrazione N. " + ComboBox3->Text();
   NumbersComputed = 1;
 }
 
@@ -162,7 +163,7 @@ std::vector<std::string> FixedMethodsWindow::BacktestReport() const {
 }
 
 void FixedMethodsWindow::SpeedButton2Click() {
-  if (NumbersComputed != 1 || !MethodComputed) {
+  if (NumbersComputed != 1) {
     ShowMessage(app_,
                 "Attenzione: Per stampare devi prima calcolare dei numeri tramite uno dei metodi a disposizione.");
     return;

@@ -34,6 +34,9 @@ struct FixedMethodsFamily {
   std::string help;
   std::array<int, 10> (*compute)(int method, const SevenNumbers& draw) = nullptr;
   std::vector<ProposalMethod> (*backtestMethods)() = nullptr;
+  // A back-test range whose last draw is not after its first is refused with a message instead of
+  // giving zeros.
+  bool refusesTestlessRange = false;
 };
 
 // The parts the two families word alike: `words` names the family in its texts ("Cabalistici",
@@ -95,8 +98,6 @@ class FixedMethodsWindow : public ui::Form, public DrawBrowserPanel {
 
   // 1 once a method or a back-test has run; the prints need it.
   int NumbersComputed = 0;
-  // A method has put its numbers on the panel (a back-test computes none there): the numbers' print needs it.
-  bool MethodComputed = false;
   // The draw the ten numbers were computed at; the panel checks every other draw it shows.
   int ComputedAtDraw = 0;
   // What the last back-test counted, per method.

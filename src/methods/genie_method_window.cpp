@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kConsult = "Consulta il Genio della Lampada";
 constexpr const char* kRest = "Fai Riposare il Genio della Lampada";
 
+// The simulation asks only before a run of more than this.
+constexpr std::chrono::seconds kSimulationAsksAbove{20};
+
 constexpr const char* kHelp =
     "Il metodo del Genio della Lampada si basa su un sistema di calcolo che effettua una ricerca su un range di "
     "estrazioni da voi impostato, ecco brevemente come funziona: Dovrete innanzitutto decidere su quale estratto della "
@@ -188,10 +191,7 @@ void TForm27::BuildSimulation(int top) {
   Image2->OnClick = [this] { SpeedButton1Click(); };
 }
 
-bool TForm27::button1Click() {
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox2, *ComboBox3);
-  if (!read) return false;
-  const DrawRange range = *read;
+void TForm27::button1Click() {
   Memo1->Lines.Clear();
   GenieDuplicate = false;
   migliore->Visible = false;
@@ -204,6 +204,8 @@ bool TForm27::button1Click() {
     for (std::size_t i = 0; i < 6; ++i) shown[i] = ui::StrToInt(boxes[i]->Text());
     const std::string& k = ComboBox1->Text();
     if (k.size() == 1 && k[0] >= '1' && k[0] <= '6') GenieKeyNumber = shown[static_cast<std::size_t>(k[0] - '1')];
+    // A range end below its start counts no draw: the proposal is then 1..7.
+    const DrawRange range = ReadDrawRange(*ComboBox2, *ComboBox3, app_.state.DrawCount());
     const std::array<int, 7> best = GenieProposal(app_.state.table, GenieKeyNumber, range.From, range.To);
     for (std::size_t i = 0; i < 7; ++i) proposal_.best[i]->Caption = std::to_string(best[i]);
     FetchTopDelays(app_, "1", std::to_string(range.To), proposal_);
@@ -211,7 +213,6 @@ bool TForm27::button1Click() {
   Edit1->SetText(ComboBox3->Text());
   BitBtn11->Enabled = true;
   GenieDuplicate = WriteTenNumberWheel(*Memo1, proposal_.Texts());
-  return true;
 }
 
 void TForm27::AfterStep(bool rangeEndFollows) {
@@ -266,13 +267,12 @@ void TForm27::SpeedButton1Click() {
 // stepping the window through the range, then shows the best position's proposal at the range end.
 void TForm27::BitBtn5Click() {
   const BusyAnimation busy(*Animate1);
-  const auto read = ReadDrawRangeOrTell(app_, *ComboBox6, *ComboBox7);
-  if (!read) return;
-  const DrawRange range = *read;
+  ComboBox1->SetText("1");
+  const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   const int colpi = ui::StrToInt(ComboBox4->Text());
   const DrawTable& table = app_.state.table;
   const bool goAhead = AskBeforeLongWait(
-      app_, range.Length(),
+      app_, range.Length(), kSimulationAsksAbove,
       [&](long long n) { SimulateGenie(table, range.From, range.From + static_cast<int>(n) - 1, colpi); },
       [&](const WaitTime& t) { return RangeRunQuestion(range.Length(), t); });
   if (!goAhead) return;
@@ -280,7 +280,8 @@ void TForm27::BitBtn5Click() {
   for (std::size_t k = 0; k < 5; ++k) uscit[k]->Caption = std::to_string(result.totals[k]);
   migliore->Caption = std::to_string(result.bestPosition);
   ComboBox1->SetText(migliore->Caption);
-  ComboBox2->SetText("1");
+  // The passes start every search at the first draw; a range of no draw made none.
+  if (!range.Empty()) ComboBox2->SetText("1");
 
   // The key is read from the panel, so the panel must show the range end even when the search
   // field already names it.

@@ -45,8 +45,7 @@ class TForm27 : public ui::Form, public DrawBrowserPanel, public ProposalWindowP
   // Two of the ten result labels held the same text after the last 'Cerca'.
   bool GenieDuplicate = false;
 
-  // False when the range holds no draw (told, nothing changed).
-  bool button1Click();
+  void button1Click();
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn3Click();

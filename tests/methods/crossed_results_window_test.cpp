@@ -14,7 +14,6 @@
 #include "methods_test_support.h"
 #include "statistics/delays_window.h"
 #include "statistics/frequencies_window.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -176,15 +175,14 @@ TEST_F(CrossedWindowTest, AFailingSourceEndsTheRunKeepingThePreviousCrossingAndT
   for (const ui::Label* l : w->ResultLabels()) after.push_back(l->Caption);
   EXPECT_EQ(after, before);
 
-  // A source whose range holds no draw says so, and the run ends the same way.
-  app->Form20->ComboBox7->SetText("Ultima Estrazione");
+  // The genie's range ending before its start counts no draw: its first three numbers, 1 2 3, are
+  // crossed like any other answer, without a message.
+  app->Form20->ComboBox7->SetText("Prima Estrazione");
   app->Form27->ComboBox2->SetText("150");
   services.dialogs.messages.clear();
   Click(*w->BitBtn50);
-  EXPECT_EQ(Messages(), Texts{EmptyRangeMessage(app->state.DrawCount())});
-  after.clear();
-  for (const ui::Label* l : w->ResultLabels()) after.push_back(l->Caption);
-  EXPECT_EQ(after, before);
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ((Texts{w->genio[0]->Caption, w->genio[1]->Caption, w->genio[2]->Caption}), (Texts{"1", "2", "3"}));
   EXPECT_FALSE(app->state.main.SilentCompute);
 }
 

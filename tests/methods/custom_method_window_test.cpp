@@ -2,6 +2,7 @@
 // check, the back-test, the *.mtd files, the exports and the print.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "demo_archive/demo_archive.h"
@@ -12,7 +13,6 @@
 #include "methods/method_window_backtest.h"
 #include "systems/reduced_system_window.h"
 #include "ui/text_file.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -167,12 +167,11 @@ TEST_F(CustomMethodTest, RicominciaAsksAndThenEmptiesTheMethod) {
   EXPECT_EQ(W45().Edit2->Text(), "prova");
 }
 
-TEST_F(CustomMethodTest, TheBacktestAgreesWithADirectComputationAndKeepsThePlayersForecast) {
-  Search(W45(), 12);
+TEST_F(CustomMethodTest, TheBacktestAgreesWithADirectComputationAndAsksNothing) {
   Choose(kMixed);
   User([&] { W45().ComboBox5->UserType("-"); });
-  User([&] { W45().button1->UserClick(); });  // the player's forecast for draw 13
-  const std::vector<std::string> forecast = Captions(W45().best);
+  // However long the run seems to take, this back-test asks nothing.
+  services.clock.tick = std::chrono::seconds(100);
   User([&] { W45().BitBtn12->UserClick(); });
   const auto expected = RunBacktest(app->state.table, {1, 40},
                                     std::vector<ProposalMethod>{CustomBacktestMethod(W45().ShownMethod())}, true);
@@ -184,16 +183,7 @@ TEST_F(CustomMethodTest, TheBacktestAgreesWithADirectComputationAndKeepsThePlaye
   EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
   EXPECT_EQ(W45().ComboBox15->Text(), "1");
   EXPECT_EQ(W45().ComboBox16->Text(), "40");
-  EXPECT_EQ(W45().tot->Caption, "12");
-  EXPECT_EQ(W45().Label2->Caption, "13");
-  EXPECT_EQ(W45().ComputedAtDraw, 12);
-  EXPECT_EQ(W45().Label11->Caption, "Calcolato alla estrazione numero 12");
-  EXPECT_EQ(Captions(W45().best), forecast);
   EXPECT_FALSE(W45().Animate1->Visible);
-
-  User([&] { W45().ComboBox15->UserType("40"); });
-  User([&] { W45().BitBtn12->UserClick(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(40)});
 }
 
 TEST_F(CustomMethodTest, ASavedMethodOpensAgainAndGivesTheSameNumbers) {

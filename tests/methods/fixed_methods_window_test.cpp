@@ -10,7 +10,6 @@
 #include "methods/method_window_backtest.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -176,13 +175,9 @@ class BacktestTest : public FixedMethodsTest, public ::testing::WithParamInterfa
   FixedMethodsWindow& Window() { return GetParam() ? static_cast<FixedMethodsWindow&>(*app->Form41) : Cab(); }
 };
 
-TEST_P(BacktestTest, RowsAgreeWithADirectComputationAndThePlayersForecastStays) {
+TEST_P(BacktestTest, RowsAgreeWithADirectComputation) {
   FixedMethodsWindow& w = Window();
   OpenAt(20, GetParam() ? *app->Form1->BitBtn19 : *app->Form1->BitBtn22);
-  User([&] { w.BitBtn5->UserClick(); });  // the player's forecast for draw 21
-  const std::vector<std::string> forecast = Captions(w.best);
-  const auto colours = FontColours(w.best);
-  const std::vector<std::string> counts = Totals(w);
   User([&] { w.BitBtn12->UserClick(); });
 
   const auto expected = RunBacktest(app->state.table, {1, 40},
@@ -203,52 +198,23 @@ TEST_P(BacktestTest, RowsAgreeWithADirectComputationAndThePlayersForecastStays) 
   EXPECT_TRUE(w.SpeedButton3->Visible);
   EXPECT_FALSE(w.Animate1->Visible);
   EXPECT_EQ(w.NumbersComputed, 1);
-
-  // The panel still shows the forecast for the draw its header names, and where the player left it.
-  EXPECT_EQ(w.tot->Caption, "20");
-  EXPECT_EQ(app->Form1->tot->Caption, "20");
-  EXPECT_EQ(w.Label2->Caption, "21");
-  EXPECT_EQ(w.Label3->Caption, GetParam() ? "Metodo dell' Aquilone" : "Metodo della Piccola Croce");
-  EXPECT_EQ(w.Label11->Caption, "Calcolato alla estrazione numero 20");
-  EXPECT_EQ(w.ComputedAtDraw, 20);
-  EXPECT_EQ(Captions(w.best), forecast);
-  EXPECT_EQ(FontColours(w.best), colours);
-  EXPECT_EQ(Totals(w), counts);
-}
-
-// A back-test computes no numbers on the panel: with none computed by a method, the numbers' print still
-// asks for them.
-TEST_F(FixedMethodsTest, ABacktestAloneLeavesNoNumbersToPrint) {
-  OpenCab();
-  User([&] { Cab().BitBtn12->UserClick(); });
-  User([&] { Cab().SpeedButton2->UserClick(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Attenzione: Per stampare devi prima calcolare dei numeri tramite "
-                                                 "uno dei metodi a disposizione."});
-  EXPECT_TRUE(services.printer.jobs.empty());
-  User([&] { Cab().SpeedButton3->UserClick(); });
-  EXPECT_EQ(services.printer.jobs.size(), 1u);
+  EXPECT_EQ(w.Label3->Caption, GetParam() ? "Metodo del Rettangolo" : "Metodo Zeta");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, BacktestTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
   return info.param ? "Fortune" : "Cabalistic";
 });
 
-TEST_F(FixedMethodsTest, ARangeWithNothingToPlayIsRefusedAndARangeBeyondTheArchiveIsCut) {
+TEST_F(FixedMethodsTest, ARangeBeyondTheArchiveIsCutToIt) {
   OpenCab();
-  User([&] { Cab().ComboBox2->UserType("10"); });
-  User([&] { Cab().ComboBox3->UserType("10"); });
-  User([&] { Cab().BitBtn12->UserClick(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(40)});
-  EXPECT_FALSE(Cab().SpeedButton3->Visible);
-  EXPECT_FALSE(Cab().Animate1->Visible);
-  EXPECT_EQ(Cab().Label14->Caption, "Andamento dei Metodi");
-
   User([&] { Cab().ComboBox2->UserType("-5"); });
   User([&] { Cab().ComboBox3->UserType("900"); });
   User([&] { Cab().BitBtn12->UserClick(); });
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
   EXPECT_EQ(Cab().ComboBox2->Text(), "1");
   EXPECT_EQ(Cab().ComboBox3->Text(), "40");
   EXPECT_EQ(Cab().Label14->Caption, "Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. 40");
+  EXPECT_EQ(Cab().tot->Caption, "40");
 }
 
 // The run over a long archive takes a fraction of a second here: nothing to ask.

@@ -2,12 +2,13 @@
 // reports and export.
 #include "methods/genie_method_window.h"
 
+#include <chrono>
+
 #include "magic_method_window_fixture.h"
 #include "mainwindow/main_window.h"
 #include "methods/genie_method.h"
 #include "statistics/delays_window.h"
 #include "statistics/number_stats.h"
-#include "windowkit/draw_range.h"
 
 namespace {
 
@@ -179,18 +180,40 @@ INSTANTIATE_TEST_SUITE_P(Archives, GenieStartTest,
                            return std::to_string(info.param.count) + "Draws";
                          });
 
-TEST_F(GenieWindowTest, AStartTheUserChoseIsKeptAndAnEmptyRangeIsTold) {
+TEST_F(GenieWindowTest, AStartTheUserChoseIsKeptAndAStartPastTheEndSimulatesNothing) {
   LoadMoving(30);
   User([&] { w->ComboBox6->UserType("40"); });
   User([&] { w->Close(); });
   Open();
   EXPECT_EQ(w->ComboBox6->Text(), "40");
   User([&] { w->BitBtn5->UserClick(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{EmptyRangeMessage(30)});
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(w->uscit[0]->Caption, "0");
+  EXPECT_TRUE(w->migliore->Visible);
+  EXPECT_EQ(w->ComboBox1->Text(), "1");
+  EXPECT_EQ(w->ComboBox6->Text(), "40");
+  EXPECT_EQ(w->ComboBox7->Text(), "30");
+  EXPECT_EQ(w->tot->Caption, "30");
+}
+
+// No to the question stops the simulation after its first step: the position box keeps "1".
+TEST_F(GenieWindowTest, NoToTheSimulationsQuestionLeavesThePositionAtOne) {
+  LoadMoving(30);
+  w->ComboBox1->SetText("4");
+  w->ComboBox6->SetText("1");
+  services.clock.tick = std::chrono::seconds(1);  // thirty draws, thirty seconds
+  services.dialogs.answers = {ui::Answer::No};
+  User([&] { w->BitBtn5->UserClick(); });
+  EXPECT_EQ(
+      services.dialogs.questions,
+      std::vector<std::string>{"Il calcolo verrà eseguito su 30 estrazioni e richiederà circa 30 secondi (circa 0 "
+                               "minuti). Vuoi Continuare?"});
+  EXPECT_EQ(w->ComboBox1->Text(), "1");
+  EXPECT_EQ(w->ComboBox7->Text(), "30");
   EXPECT_EQ(w->uscit[0]->Caption, "xx");
   EXPECT_FALSE(w->migliore->Visible);
-  EXPECT_EQ(w->ComboBox6->Text(), "40");
-  EXPECT_EQ(w->ComboBox7->Text(), "Ultima Estrazione");
+  EXPECT_FALSE(w->Animate1->Visible);
+  EXPECT_EQ(w->Proposal().Texts()[0], "xx");
 }
 
 TEST_F(GenieWindowTest, SimulationWithBadColpiStopsAndHidesTheAnimation) {

@@ -43,20 +43,23 @@ TEST_F(MethodWindowsQtTest, TheCabalisticWindowProposesRunsItsBacktestAndExports
   Press(w.BitBtn2);
   EXPECT_EQ(w.tot->Caption, "2");
 
-  // The back-test takes no noticeable time: it asks nothing and leaves the player's forecast shown.
+  // The back-test takes far less than its half a minute here: it asks nothing, and ends on the last draw
+  // with the last method's numbers computed at the draw before it.
   Press(w.BitBtn12);
   EXPECT_TRUE(services.dialogs.questions.empty());
   EXPECT_GT(repaints, 7);
   EXPECT_EQ(w.ComboBox3->Text(), std::to_string(count));
   EXPECT_EQ(Shown(w.Label14), "Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. " + std::to_string(count));
-  EXPECT_EQ(Shown(app->Form1->tot), "2");
-  EXPECT_EQ(Shown(w.Label11), "Calcolato alla estrazione numero 1");
+  EXPECT_EQ(Shown(app->Form1->tot), std::to_string(count));
+  EXPECT_EQ(Shown(w.tot), std::to_string(count));
+  EXPECT_EQ(Shown(w.Label3), "Metodo Zeta");
+  EXPECT_EQ(Shown(w.Label11), "Calcolato alla estrazione numero " + std::to_string(count - 1));
   EXPECT_TRUE(W(w.SpeedButton3)->isVisible());
 
   Press(w.BitBtn13);
   EXPECT_TRUE(app->sistem->Visible);
   EXPECT_EQ(app->sistem->Slot(10)->Text(), w.best[9]->Caption);
-  EXPECT_EQ(app->sistem->Label50->Caption, "1");
+  EXPECT_EQ(app->sistem->Label50->Caption, std::to_string(count - 1));
 }
 
 TEST_F(MethodWindowsQtTest, TheFortuneWindowComputesFromTypedNumbersAndExportsToTheMemorandum) {
@@ -75,8 +78,8 @@ TEST_F(MethodWindowsQtTest, TheFortuneWindowComputesFromTypedNumbersAndExportsTo
 
   Press(w.BitBtn15);
   EXPECT_EQ(app->Form49->Slot(1)->Text(), w.best[0]->Caption);
-  // The back-test left the player's forecast on the panel.
-  EXPECT_EQ(app->state.memo.MemoSlotSource[1], "I Metodi della Fortuna: Metodo del Quadrato");
+  // The back-test ended with the last method's numbers on the panel.
+  EXPECT_EQ(app->state.memo.MemoSlotSource[1], "I Metodi della Fortuna: Metodo del Rettangolo");
 }
 
 TEST_F(MethodWindowsQtTest, TheCustomWindowTakesPositionsFromClickedBoxesAndRunsItsBacktest) {

@@ -18,10 +18,8 @@
 #include "groups/spy_numbers_window.h"
 #include "groups/weekly_best_window.h"
 #include "mainwindow/main_window.h"
-#include "methods/astral_method_window.h"
 #include "methods/cabalistic_methods_window.h"
 #include "methods/custom_method_window.h"
-#include "methods/distance_method_window.h"
 #include "methods/fortune_methods_window.h"
 #include "methods/genie_method_window.h"
 #include "statistics/all_final_digits_window.h"
@@ -124,33 +122,9 @@ std::vector<RangeAction> RangeActions() {
   return {
       Action<TForm32>("TrackRecord", Window<TForm32, &App::Form32>, &TForm32::ComboBox6, &TForm32::ComboBox7,
                       [](TForm32& w) -> ui::Control* { return w.BitBtn1; }),
-      Action<TForm27>("GenieSearch", Window<TForm27, &App::Form27>, &TForm27::ComboBox2, &TForm27::ComboBox3,
-                      [](TForm27& w) -> ui::Control* { return w.button1; }),
-      Action<TForm27>("GenieSimulation", Window<TForm27, &App::Form27>, &TForm27::ComboBox6, &TForm27::ComboBox7,
-                      [](TForm27& w) -> ui::Control* { return w.BitBtn5; }),
-      Action<TForm35>(
-          "Astral", Window<TForm35, &App::Form35>, &TForm35::ComboBox2, &TForm35::ComboBox3,
-          [](TForm35& w) -> ui::Control* { return w.button1; },
-          [](TForm35& w) {
-            TypeNumbers({w.Edit2, w.Edit3, w.Edit4});
-          }),
-      // Distances are counted between consecutive draws.
-      Action<TForm33>(
-          "Distance", Window<TForm33, &App::Form33>, &TForm33::ComboBox2, &TForm33::ComboBox3,
-          [](TForm33& w) -> ui::Control* { return w.button1; }, {}, 2),
       Action<TForm39>(
           "CabalisticBacktest", Window<TForm39, &App::Form39>, &TForm39::ComboBox2, &TForm39::ComboBox3,
           [](TForm39& w) -> ui::Control* { return w.BitBtn12; }, {}, 2),
-      Action<TForm41>(
-          "FortuneBacktest", Window<TForm41, &App::Form41>, &TForm41::ComboBox2, &TForm41::ComboBox3,
-          [](TForm41& w) -> ui::Control* { return w.BitBtn12; }, {}, 2),
-      Action<TForm45>(
-          "CustomBacktest", Window<TForm45, &App::Form45>, &TForm45::ComboBox15, &TForm45::ComboBox16,
-          [](TForm45& w) -> ui::Control* { return w.BitBtn12; },
-          [](TForm45& w) {
-            for (int k = 0; k < 16; ++k) w.NumberClick(k % 7 + 1);
-          },
-          2),
   };
 }
 
@@ -191,106 +165,180 @@ INSTANTIATE_TEST_SUITE_P(EveryRangeBox, EmptyRangeTest, ::testing::ValuesIn(Rang
                            return std::string(info.param.name);
                          });
 
-// A job that may take long: its click, the question it asks when every slice it times seems to take a
-// second (so the whole job seems to take one second a step), and the windows it may change.
+// A job that may take long: its range boxes and the end typed there, what the user does first, its click,
+// and the windows it may change.
 struct WaitAction {
   const char* name;
   std::function<std::pair<ui::ComboBox*, ui::ComboBox*>(App&)> range;
+  const char* last;  // the range runs from "1" to this draw
+  std::function<void(App&)> prepare;
   std::function<ui::Control&(App&)> button;
-  std::string question;
   std::function<std::vector<ui::Form*>(App&)> shows;
 };
 
-void PrintTo(const WaitAction& a, std::ostream* os) { *os << a.name; }
+// The job of window W: its range boxes, the end typed there, its button and the other windows it fills.
+template <class W>
+WaitAction Job(const char* name, W& (*window)(App&), std::pair<ui::ComboBox*, ui::ComboBox*> (*range)(W&),
+               const char* last, ui::Control* (*button)(W&), std::function<void(W&)> prepare = {},
+               std::function<std::vector<ui::Form*>(App&)> others = {}) {
+  return {name,
+          [=](App& app) { return range(window(app)); },
+          last,
+          [=](App& app) {
+            if (prepare) prepare(window(app));
+          },
+          [=](App& app) -> ui::Control& { return *button(window(app)); },
+          [=](App& app) {
+            std::vector<ui::Form*> forms = {&window(app)};
+            if (others) {
+              for (ui::Form* f : others(app)) forms.push_back(f);
+            }
+            return forms;
+          }};
+}
 
-std::string BacktestQuestion(int draws, int seconds) {
+template <class W>
+std::pair<ui::ComboBox*, ui::ComboBox*> BacktestRange(W& w) {
+  return {w.ComboBox2, w.ComboBox3};
+}
+template <class W>
+std::pair<ui::ComboBox*, ui::ComboBox*> GroupRange(W& w) {
+  return {w.ComboBox6, w.ComboBox7};
+}
+template <class W>
+ui::Control* BacktestButton(W& w) {
+  return w.BitBtn12;
+}
+
+// A back-test plays each draw of its range but the last: ten steps over draws 1..11.
+WaitAction Cabalistic() {
+  return Job<TForm39>("CabalisticBacktest", Window<TForm39, &App::Form39>, BacktestRange, "11", BacktestButton);
+}
+WaitAction Fortune() {
+  return Job<TForm41>("FortuneBacktest", Window<TForm41, &App::Form41>, BacktestRange, "11", BacktestButton);
+}
+WaitAction Custom() {
+  return Job<TForm45>(
+      "CustomBacktest", Window<TForm45, &App::Form45>,
+      [](TForm45& w) {
+        return std::pair{w.ComboBox15, w.ComboBox16};
+      },
+      "11", BacktestButton,
+      [](TForm45& w) {
+        for (int k = 0; k < 16; ++k) w.NumberClick(k % 7 + 1);
+      });
+}
+// The others take one step a draw: ten steps over draws 1..10.
+WaitAction Simulation() {
+  return Job<TForm27>(
+      "GenieSimulation", Window<TForm27, &App::Form27>,
+      [](TForm27& w) {
+        return std::pair{w.ComboBox6, w.ComboBox7};
+      },
+      "10", [](TForm27& w) -> ui::Control* { return w.BitBtn5; });
+}
+WaitAction GroupBest() {
+  return Job<TForm42>(
+      "GroupBest", Window<TForm42, &App::Form42>, GroupRange, "10",
+      [](TForm42& w) -> ui::Control* { return w.BitBtn8; }, {},
+      [](App& app) { return std::vector<ui::Form*>{app.Form47.get()}; });
+}
+WaitAction GroupRanking() {
+  return Job<TForm42>(
+      "GroupRanking", Window<TForm42, &App::Form42>, GroupRange, "10",
+      [](TForm42& w) -> ui::Control* { return w.BitBtn6; }, {},
+      [](App& app) { return std::vector<ui::Form*>{app.Form43.get()}; });
+}
+WaitAction CinquineBest() {
+  return Job<TForm64>(
+      "CinquineBest", Window<TForm64, &App::Form64>, GroupRange, "10",
+      [](TForm64& w) -> ui::Control* { return w.BitBtn8; }, {},
+      [](App& app) { return std::vector<ui::Form*>{app.Form66.get()}; });
+}
+WaitAction CinquineRanking() {
+  return Job<TForm64>(
+      "CinquineRanking", Window<TForm64, &App::Form64>, GroupRange, "10",
+      [](TForm64& w) -> ui::Control* { return w.BitBtn6; }, {},
+      [](App& app) { return std::vector<ui::Form*>{app.Form65.get()}; });
+}
+
+// A job, the time each timed slice of it seems to take (one step a slice: the whole job takes ten times
+// as long), and the question then asked (empty: none).
+struct WaitCase {
+  WaitAction job;
+  std::chrono::milliseconds tick;
+  std::string question;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.job.name << " " << c.tick.count() << "ms"; }
+
+std::string RangeQuestion(int draws, int seconds) {
   return "Il calcolo verrà eseguito su " + std::to_string(draws) + " estrazioni e richiederà circa " +
          std::to_string(seconds) + " secondi (circa 0 minuti). Vuoi Continuare?";
 }
 
-std::string BestQuestion(int draws) {
-  return "Il calcolo verrà eseguito su " + std::to_string(draws) + " estrazioni e richiederà circa " +
-         std::to_string(draws) + " secondi (circa 0 minuti e " + std::to_string(draws) + " secondi). Vuoi Continuare?";
+std::string BestQuestion(int seconds) {
+  return "Il calcolo verrà eseguito su 10 estrazioni e richiederà circa " + std::to_string(seconds) +
+         " secondi (circa 0 minuti e " + std::to_string(seconds) + " secondi). Vuoi Continuare?";
 }
 
-std::vector<WaitAction> WaitActions() {
+std::vector<WaitCase> WaitCases() {
+  using std::chrono::milliseconds;
   return {
-      // A back-test plays each draw but the last: one step less than the draws.
-      {"CabalisticBacktest",
-       [](App& app) {
-         return std::pair{app.Form39->ComboBox2, app.Form39->ComboBox3};
-       },
-       [](App& app) -> ui::Control& { return *app.Form39->BitBtn12; }, BacktestQuestion(kDraws, kDraws - 1),
-       [](App& app) { return std::vector<ui::Form*>{app.Form39.get()}; }},
-      {"FortuneBacktest",
-       [](App& app) {
-         return std::pair{app.Form41->ComboBox2, app.Form41->ComboBox3};
-       },
-       [](App& app) -> ui::Control& { return *app.Form41->BitBtn12; }, BacktestQuestion(kDraws, kDraws - 1),
-       [](App& app) { return std::vector<ui::Form*>{app.Form41.get()}; }},
-      {"GenieSimulation",
-       [](App& app) {
-         return std::pair{app.Form27->ComboBox6, app.Form27->ComboBox7};
-       },
-       [](App& app) -> ui::Control& { return *app.Form27->BitBtn5; }, BacktestQuestion(kDraws, kDraws),
-       [](App& app) { return std::vector<ui::Form*>{app.Form27.get()}; }},
-      {"GroupBest",
-       [](App& app) {
-         return std::pair{app.Form42->ComboBox6, app.Form42->ComboBox7};
-       },
-       [](App& app) -> ui::Control& { return *app.Form42->BitBtn8; }, BestQuestion(kDraws),
-       [](App& app) {
-         return std::vector<ui::Form*>{app.Form42.get(), app.Form47.get()};
-       }},
-      {"CinquineBest",
-       [](App& app) {
-         return std::pair{app.Form64->ComboBox6, app.Form64->ComboBox7};
-       },
-       [](App& app) -> ui::Control& { return *app.Form64->BitBtn8; }, BestQuestion(kDraws),
-       [](App& app) {
-         return std::vector<ui::Form*>{app.Form64.get(), app.Form66.get()};
-       }},
-      {"CinquineRanking",
-       [](App& app) {
-         return std::pair{app.Form64->ComboBox6, app.Form64->ComboBox7};
-       },
-       [](App& app) -> ui::Control& { return *app.Form64->BitBtn6; },
-       "Attenzione: il seguente calcolo su Tutte le Ruote richiede circa " + std::to_string(kDraws) +
-           " secondi. Vuoi Continuare?",
-       [](App& app) {
-         return std::vector<ui::Form*>{app.Form64.get(), app.Form65.get()};
-       }},
+      // The cabalistic and fortune back-tests ask above 30 seconds.
+      {Cabalistic(), milliseconds(3000), ""},
+      {Cabalistic(), milliseconds(3100), RangeQuestion(11, 31)},
+      {Fortune(), milliseconds(3000), ""},
+      {Fortune(), milliseconds(3100), RangeQuestion(11, 31)},
+      // The custom method's back-test asks nothing, however long it takes.
+      {Custom(), milliseconds(100'000), ""},
+      // The genie's simulation asks above 20 seconds.
+      {Simulation(), milliseconds(2000), ""},
+      {Simulation(), milliseconds(2100), RangeQuestion(10, 21)},
+      // "Il Migliore" asks above 10 seconds in the groups window and above 30 in the cinquine and sestine one.
+      {GroupBest(), milliseconds(1000), ""},
+      {GroupBest(), milliseconds(1100), BestQuestion(11)},
+      {CinquineBest(), milliseconds(3000), ""},
+      {CinquineBest(), milliseconds(3100), BestQuestion(31)},
+      // The cinquine and sestine ranking asks from 11 seconds on; the groups window's ranking never asks.
+      {CinquineRanking(), milliseconds(1050), ""},
+      {CinquineRanking(), milliseconds(1100),
+       "Attenzione: il seguente calcolo su Tutte le Ruote richiede circa 11 secondi. Vuoi Continuare?"},
+      {GroupRanking(), milliseconds(100'000), ""},
   };
 }
 
-class LongJobTest : public analysistest::AnalysisFixture, public ::testing::WithParamInterface<WaitAction> {
+class LongJobTest : public analysistest::AnalysisFixture, public ::testing::WithParamInterface<WaitCase> {
  protected:
   void SetUp() override { Load(VariedDraws(kDraws)); }
 };
 
-TEST_P(LongJobTest, IsAskedWithTheRealTimeOnlyWhenTheWaitIsNoticeable) {
-  const WaitAction& a = GetParam();
+TEST_P(LongJobTest, IsAskedOnlyWhenItsMeasuredTimeIsAboveItsOwnThreshold) {
+  const WaitCase& c = GetParam();
+  const WaitAction& a = c.job;
+  a.prepare(*app);
   const auto [from, to] = a.range(*app);
   from->SetText("1");
-  to->SetText(std::to_string(kDraws));
-  // A slow machine: the whole range is asked about, and No changes nothing.
-  services.clock.tick = std::chrono::seconds(1);
+  to->SetText(a.last);
+  services.clock.tick = c.tick;
   services.dialogs.answers = {ui::Answer::No};
   const auto before = Snapshot(a.shows(*app));
   User([&] { a.button(*app).UserClick(); });
-  EXPECT_EQ(services.dialogs.questions, std::vector<std::string>{a.question});
-  EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Snapshot(a.shows(*app)), before);
-
-  // Here the job takes no noticeable time: it runs without a question.
-  services.clock.tick = {};
-  services.dialogs.questions.clear();
-  User([&] { a.button(*app).UserClick(); });
-  EXPECT_TRUE(services.dialogs.questions.empty());
-  EXPECT_NE(Snapshot(a.shows(*app)), before);
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  if (c.question.empty()) {
+    EXPECT_TRUE(services.dialogs.questions.empty()) << ::testing::PrintToString(services.dialogs.questions);
+    EXPECT_NE(Snapshot(a.shows(*app)), before);
+  } else {
+    // No changes nothing.
+    EXPECT_EQ(services.dialogs.questions, std::vector<std::string>{c.question});
+    EXPECT_EQ(Snapshot(a.shows(*app)), before);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLongJob, LongJobTest, ::testing::ValuesIn(WaitActions()),
-                         [](const ::testing::TestParamInfo<WaitAction>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryLongJob, LongJobTest, ::testing::ValuesIn(WaitCases()),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                           return std::string(info.param.job.name) + "_" + std::to_string(info.param.tick.count()) +
+                                  "ms";
+                         });
 
 }  // namespace
