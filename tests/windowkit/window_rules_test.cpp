@@ -112,11 +112,6 @@ W& Window(App& app) {
   return *(app.*member);
 }
 
-void TypeNumbers(std::initializer_list<ui::Edit*> boxes) {
-  int n = 1;
-  for (ui::Edit* e : boxes) e->SetText(std::to_string(n++));
-}
-
 // The windows that refuse a range with nothing in it: the others show their own empty result.
 std::vector<RangeAction> RangeActions() {
   return {
