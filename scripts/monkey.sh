@@ -51,13 +51,18 @@ if [ ${#failed[@]} -eq 0 ]; then
   exit 0
 fi
 for s in $(printf '%s\n' "${failed[@]}" | sort -n); do
-  if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|UndefinedBehaviorSanitizer' "$logs/$s.log"; then
+  log="$logs/$s.log"
+  # A sanitizer report is shown from its first line, without the shadow-memory map; anything else by its end.
+  report=$(grep -nE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$log" | head -n 1 | cut -d: -f1)
+  if [ -n "$report" ]; then
     kind="a sanitizer abort"
+    echo "== seed $s: $kind:" >&2
+    tail -n "+$report" "$log" | sed '/^Shadow bytes around/,$d' | head -n 60 >&2
   else
     kind="a failure"
+    echo "== seed $s: $kind; the end of its output:" >&2
+    tail -n 60 "$log" >&2
   fi
-  echo "== seed $s: $kind; the end of its output:" >&2
-  tail -n 60 "$logs/$s.log" >&2
   echo "Seed $s ended in $kind. Replay it with: ZANDORIA_MONKEY_SEED=$s scripts/monkey.sh 1" >&2
 done
 exit 1
