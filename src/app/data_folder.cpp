@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/seed_files.h"
@@ -24,10 +25,40 @@ std::filesystem::path DefaultDataFolder() {
   return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "zandoria";
 }
 
-std::string PrepareDataFolder(const std::filesystem::path& dataDir) {
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+
+// Creates `folder` (mode 0700) when missing; an existing folder, or a link to one, is left as it is.
+std::string CreatePrivateFolder(const std::filesystem::path& folder) {
+  if (::mkdir(folder.c_str(), kPrivateFolder) == 0) return {};
+  int error = errno;
+  if (error == EEXIST) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return {};
+    error = ENOTDIR;
+  }
+  return "Impossibile creare la cartella " + folder.string() + ": " + std::strerror(error);
+}
+
+}  // namespace
+
+std::string CreateDataFolder(const std::filesystem::path& dataDir) {
   std::error_code ec;
-  std::filesystem::create_directories(dataDir / "files", ec);
-  if (ec) return "Impossibile creare la cartella " + dataDir.string() + ": " + ec.message();
+  if (std::filesystem::is_directory(dataDir, ec)) return {};
+  // Each missing folder on the way, from the top down: the folders above are the user's too.
+  std::filesystem::path partial;
+  for (const std::filesystem::path& part : dataDir) {
+    partial /= part;
+    if (part.empty() || part == partial.root_path()) continue;
+    if (std::string error = CreatePrivateFolder(partial); !error.empty()) return error;
+  }
+  return {};
+}
+
+std::string PrepareDataFolder(const std::filesystem::path& dataDir) {
+  if (std::string error = CreatePrivateFolder(dataDir / "files"); !error.empty()) return error;
+  std::error_code ec;
   for (const SeedFile& seed : SeedFiles()) {
     const auto target = dataDir / seed.name;
     if (std::filesystem::exists(target, ec)) continue;
@@ -52,7 +83,7 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& dataDir) {
 
 std::string DataFolderLock::RefusalMessage(const std::filesystem::path& dataDir) const {
   if (Held()) return {};
-  if (taken_) return AnotherCopyRunningMessage(dataDir);
+  if (taken_) return FolderInUseMessage(dataDir);
   return "Impossibile riservare la cartella dati \"" + dataDir.string() + "\" a questa copia di Zandoria (" +
          std::strerror(error_) + "): il programma non può essere avviato su questa cartella.";
 }
@@ -61,9 +92,10 @@ DataFolderLock::~DataFolderLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string AnotherCopyRunningMessage(const std::filesystem::path& dataDir) {
-  return "Zandoria è già aperto sulla cartella dati \"" + dataDir.string() +
-         "\". Chiudi l'altra copia del programma prima di avviarne una nuova.";
+std::string FolderInUseMessage(const std::filesystem::path& dataDir) {
+  return "La cartella dati \"" + dataDir.string() +
+         "\" è in uso e non può essere riservata a questa copia di Zandoria. Se è aperta in un'altra copia del "
+         "programma, chiudila prima di avviarne una nuova.";
 }
 
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& dataDir) {
@@ -77,4 +109,18 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& dataDir) {
       fs::remove(it->path(), entryError);
     }
   }
+}
+
+DataFolderStart StartOnDataFolder(const std::filesystem::path& dataDir) {
+  DataFolderStart start;
+  if (start.error = CreateDataFolder(dataDir); !start.error.empty()) return start;
+  start.lock = std::make_unique<DataFolderLock>(dataDir);
+  if (!start.lock->Held()) {
+    start.error = start.lock->RefusalMessage(dataDir);
+    start.refused = true;
+    return start;
+  }
+  if (start.error = PrepareDataFolder(dataDir); !start.error.empty()) return start;
+  RemoveLeftoverTemporaryFiles(dataDir);
+  return start;
 }

@@ -67,18 +67,16 @@ int RunZandoria(int argc, char** argv) {
   ConfigureApplication();
 
   const std::filesystem::path dataDir = DefaultDataFolder();
-  if (const std::string error = PrepareDataFolder(dataDir); !error.empty()) {
-    QMessageBox::critical(nullptr, QStringLiteral("Zandoria"), Q(error));
-    return 1;
-  }
-
   // One copy of the program per data folder: two would race each other's saves.
-  const DataFolderLock lock(dataDir);
-  if (!lock.Held()) {
-    QMessageBox::warning(nullptr, QStringLiteral("Zandoria"), Q(lock.RefusalMessage(dataDir)));
+  const DataFolderStart folder = StartOnDataFolder(dataDir);
+  if (!folder.error.empty()) {
+    if (folder.refused) {
+      QMessageBox::warning(nullptr, QStringLiteral("Zandoria"), Q(folder.error));
+    } else {
+      QMessageBox::critical(nullptr, QStringLiteral("Zandoria"), Q(folder.error));
+    }
     return 1;
   }
-  RemoveLeftoverTemporaryFiles(dataDir);
 
   QtServices services(MakeHttp());
   App app(services.services, dataDir);

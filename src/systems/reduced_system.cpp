@@ -1,6 +1,7 @@
 // The reduced-system builder's arithmetic, documents and report.
 #include "systems/reduced_system.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/convert.h"
@@ -97,6 +98,12 @@ std::vector<std::string> Reduce(const std::vector<std::string>& columns, const R
   return kept;
 }
 
+namespace {
+
+bool IsThirdsCount(long long count) { return count >= 0 && count <= 6; }
+
+}  // namespace
+
 ThirdsOutcome ChangeThirds(const std::array<std::string, 3>& texts, std::array<bool, 3>& marks, int changed) {
   ThirdsOutcome outcome;
   const auto x = static_cast<std::size_t>(changed);
@@ -104,6 +111,12 @@ ThirdsOutcome ChangeThirds(const std::array<std::string, 3>& texts, std::array<b
     for (int other = 0; other < 3; ++other) {
       if (other != changed) outcome.writes.emplace_back(other, "0");
     }
+    return outcome;
+  }
+  // A typed number outside 0..6 is refused at once; a text that is no number at all waits, as
+  // before, for the completion that reads it.
+  if (int typed = 0; ui::TryStrToInt(texts[x], typed) && !IsThirdsCount(typed)) {
+    outcome.wrongSum = true;
     return outcome;
   }
   marks[x] = true;
@@ -117,14 +130,20 @@ ThirdsOutcome ChangeThirds(const std::array<std::string, 3>& texts, std::array<b
   }
   if (y < 0) return outcome;
   const int z = 3 - changed - y;
-  const long long rest = 6 - ui::StrToWideInt(texts[static_cast<std::size_t>(y)]) - ui::StrToWideInt(texts[x]);
-  if (rest < 0) {
-    outcome.overSix = true;
+  const long long countY = ui::StrToWideInt(texts[static_cast<std::size_t>(y)]);
+  const long long countX = ui::StrToWideInt(texts[x]);
+  const long long rest = 6 - countY - countX;
+  if (!IsThirdsCount(countY) || !IsThirdsCount(countX) || rest < 0) {
+    outcome.wrongSum = true;
     return outcome;
   }
   outcome.writes.emplace_back(z, ui::IntToStr(rest));
   marks = {false, false, false};
   return outcome;
+}
+
+bool ThirdsMakeSix(const std::array<int, 3>& thirds) {
+  return std::all_of(thirds.begin(), thirds.end(), IsThirdsCount) && thirds[0] + thirds[1] + thirds[2] == 6;
 }
 
 std::string LogLine(const std::vector<std::string>& parts) {

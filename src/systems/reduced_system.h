@@ -44,12 +44,16 @@ bool Passes(const ReductionFilter& filter, const ColumnNumbers& column);
 std::vector<std::string> Reduce(const std::vector<std::string>& columns, const ReductionFilter& filter);
 
 // The thirds boxes of filter 7 keep their sum at six. `texts` are the three boxes' texts and
-// `marks` their change marks; ChangeThirds handles a change of box `changed` (0, 1, 2).
+// `marks` their change marks; ChangeThirds handles a change of box `changed` (0, 1, 2). A box holds
+// a count of six numbers, 0..6: a changed box outside that range is refused (the message, no mark
+// set, nothing written), and so is a completion from a marked box outside it.
 struct ThirdsOutcome {
   std::vector<std::pair<int, std::string>> writes;  // box and the text the program writes into it
-  bool overSix = false;                             // the message: the sum would pass six
+  bool wrongSum = false;                            // the message: the sum would pass six, or a box holds no count 0..6
 };
 ThirdsOutcome ChangeThirds(const std::array<std::string, 3>& texts, std::array<bool, 3>& marks, int changed);
+// True when filter 7 can run on `thirds`: three counts of 0..6 that add up to six.
+bool ThirdsMakeSix(const std::array<int, 3>& thirds);
 
 // "*** " + parts joined by single blanks + " ***".
 std::string LogLine(const std::vector<std::string>& parts);

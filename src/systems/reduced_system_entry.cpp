@@ -177,7 +177,7 @@ void Tsistem::ThirdsChange(int box) {
   ui::ComboBox* boxes[3] = {ComboBox7, ComboBox8, ComboBox9};
   const reduced::ThirdsOutcome outcome =
       reduced::ChangeThirds({ComboBox7->Text(), ComboBox8->Text(), ComboBox9->Text()}, thirdsMarks_, box);
-  if (outcome.overSix) {
+  if (outcome.wrongSum) {
     ShowMessage(app_, "Attenzione: la somma delle tre finestre deve essere al massimo 6");
     return;
   }
@@ -253,7 +253,7 @@ void Tsistem::BitBtn2Click() {
   const auto filter = CheckedFilter();
   if (!filter) return;
   const auto& [f, logLine] = *filter;
-  if (f.box == 7 && f.thirds[0] + f.thirds[1] + f.thirds[2] != 6) {
+  if (f.box == 7 && !reduced::ThirdsMakeSix(f.thirds)) {
     ShowMessage(app_, "Attenzione la somma delle tre celle deve sempre essere uguale a 'sei'");
     return;
   }

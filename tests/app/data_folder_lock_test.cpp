@@ -31,9 +31,10 @@ TEST(DataFolderLock, ASecondCopyFindsTheFolderTakenUntilTheFirstEnds) {
     EXPECT_TRUE(SecondCopyFindsItTaken(dir.path()));
   }
   EXPECT_FALSE(SecondCopyFindsItTaken(dir.path()));
-  EXPECT_EQ(AnotherCopyRunningMessage("/casa/dati"),
-            "Zandoria è già aperto sulla cartella dati \"/casa/dati\". Chiudi l'altra copia del programma prima di "
-            "avviarne una nuova.");
+  // Whoever holds the folder (another copy, or another program of the same user), it is only "in use".
+  EXPECT_EQ(FolderInUseMessage("/casa/dati"),
+            "La cartella dati \"/casa/dati\" è in uso e non può essere riservata a questa copia di Zandoria. Se è "
+            "aperta in un'altra copia del programma, chiudila prima di avviarne una nuova.");
 }
 
 // Whatever stands under the old lock file's name, a second copy still finds the folder taken.

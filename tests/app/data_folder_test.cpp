@@ -31,26 +31,91 @@ TEST(SeedFiles, CarryTheBundledFilesAsTheyLieInTheSourceTree) {
   EXPECT_TRUE(archive);
 }
 
-TEST(DataFolder, AFreshFolderIsCreatedAndSeeded) {
+fs::perms Mode(const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; }
+
+// Everything in the folder, recursively: each entry's name, kind, mode and, for a file, its content.
+std::string Snapshot(const fs::path& folder) {
+  std::ostringstream out;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    out << fs::relative(entry.path(), folder).string() << ' ' << static_cast<int>(entry.symlink_status().type()) << ' '
+        << static_cast<unsigned>(Mode(entry.path()));
+    if (entry.is_regular_file()) out << ' ' << ReadBytes(entry.path());
+    out << '\n';
+  }
+  return out.str();
+}
+
+// A new folder, the folders made above it and its "files" folder are the user's alone, whatever the
+// mask leaves; another user can neither read the documents nor lock the folder.
+TEST(DataFolder, AFreshFolderIsCreatedPrivateAndSeeded) {
   testsupport::TempDir dir;
   const fs::path data = dir.path() / "nuova" / "zandoria";
-  EXPECT_EQ(PrepareDataFolder(data), "");
-  EXPECT_TRUE(fs::is_directory(data / "files"));
+  const DataFolderStart start = StartOnDataFolder(data);
+  ASSERT_EQ(start.error, "");
+  EXPECT_TRUE(start.lock->Held());
+  for (const fs::path& folder : {dir.path() / "nuova", data, data / "files"}) {
+    EXPECT_EQ(Mode(folder), fs::perms::owner_all) << folder;
+  }
   for (const SeedFile& seed : SeedFiles()) EXPECT_EQ(ReadBytes(data / seed.name), seed.bytes) << seed.name;
 }
 
-TEST(DataFolder, AFolderInUseKeepsItsFiles) {
-  testsupport::TempDir dir;
-  dir.Write("estrazioni.dat", "mio archivio\r\n");
-  EXPECT_EQ(PrepareDataFolder(dir.path()), "");
-  EXPECT_EQ(dir.Read("estrazioni.dat"), "mio archivio\r\n");
+// A folder already there keeps its files and its mode, and so does a "files" folder already there.
+TEST(DataFolder, AFolderInUseKeepsItsFilesAndItsMode) {
+  for (const bool withFiles : {false, true}) {
+    SCOPED_TRACE(withFiles ? "with its files folder" : "without a files folder");
+    testsupport::TempDir dir;
+    const fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir.path(), shared);
+    if (withFiles) {
+      fs::permissions(dir.path() / "files", fs::perms::owner_all | fs::perms::group_all);
+    } else {
+      fs::remove(dir.path() / "files");
+    }
+    dir.Write("estrazioni.dat", "mio archivio\r\n");
+    EXPECT_EQ(StartOnDataFolder(dir.path()).error, "");
+    EXPECT_EQ(dir.Read("estrazioni.dat"), "mio archivio\r\n");
+    EXPECT_EQ(Mode(dir.path()), shared);
+    EXPECT_EQ(Mode(dir.path() / "files"),
+              withFiles ? fs::perms::owner_all | fs::perms::group_all : fs::perms::owner_all);
+  }
 }
 
 TEST(DataFolder, AFolderThatCannotBeMadeIsReported) {
   testsupport::TempDir dir;
   dir.Write("occupato", "un file, non una cartella");
-  const std::string error = PrepareDataFolder(dir.path() / "occupato" / "zandoria");
-  EXPECT_NE(error.find("Impossibile creare la cartella"), std::string::npos) << error;
+  const DataFolderStart start = StartOnDataFolder(dir.path() / "occupato" / "zandoria");
+  EXPECT_FALSE(start.refused);
+  EXPECT_EQ(start.error, "Impossibile creare la cartella " + (dir.path() / "occupato").string() + ": Not a directory");
+  EXPECT_EQ(dir.Read("occupato"), "un file, non una cartella");
+}
+
+// A copy that finds the folder locked writes no missing seed file, makes no "files" folder and
+// removes no temporary file: the folder is as the copy holding it left it. Once the lock is gone,
+// a start does all of that.
+TEST(DataFolder, ACopyRefusedTheFolderChangesNothingInIt) {
+  testsupport::TempDir dir;
+  fs::remove(dir.path() / "files");
+  dir.Write("estrazioni.dat", "mio archivio\r\n");
+  dir.Write(".estrazioni.dat.0a1b2c3d4e5f.tmp", "salvataggio in corso");
+  const std::string before = Snapshot(dir.path());
+  {
+    const DataFolderLock holder(dir.path());
+    ASSERT_TRUE(holder.Held());
+    const DataFolderStart second = StartOnDataFolder(dir.path());
+    EXPECT_TRUE(second.refused);
+    EXPECT_FALSE(second.lock->Held());
+    EXPECT_EQ(second.error, FolderInUseMessage(dir.path()));
+    EXPECT_FALSE(fs::exists(dir.path() / "cabala.dat"));
+    EXPECT_FALSE(fs::exists(dir.path() / "files"));
+    EXPECT_EQ(Snapshot(dir.path()), before);
+  }
+  const DataFolderStart start = StartOnDataFolder(dir.path());
+  ASSERT_EQ(start.error, "");
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "cabala.dat"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "files"));
+  EXPECT_FALSE(fs::exists(dir.path() / ".estrazioni.dat.0a1b2c3d4e5f.tmp"));
+  EXPECT_EQ(dir.Read("estrazioni.dat"), "mio archivio\r\n");
 }
 
 // Only the writer's own temporary files go, in the folder and in "files"; nothing else is touched.

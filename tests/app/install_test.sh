@@ -30,4 +30,7 @@ data="$work/home/.local/share/zandoria"
 [ -s "$data/estrazioni.dat" ] || { echo "the fresh data folder was not seeded"; exit 1; }
 cmp -s "$data/estrazioni.dat" "$work/prefix/share/zandoria/estrazioni.dat" || { echo "the seeded archive differs"; exit 1; }
 [ -d "$data/files" ] || { echo "no files folder"; exit 1; }
+for folder in "$data" "$data/files"; do
+  [ "$(stat -c %a "$folder")" = 700 ] || { echo "$folder is not private: mode $(stat -c %a "$folder")"; exit 1; }
+done
 echo "1 passed, 0 failed"

@@ -61,7 +61,7 @@ TEST(ShippedArchive, EveryDrawIsPossibleAndTheEndsAreKnown) {
 TEST(ShippedArchive, NewDataFolderStartsOnItsLastDraw) {
   testsupport::TempDir dir;
   const auto folder = dir.path() / "nuova";
-  ASSERT_EQ(PrepareDataFolder(folder), "");
+  ASSERT_EQ(StartOnDataFolder(folder).error, "");
   ui::testing::ScriptedServices services;
   App app(services.services, folder);
   app.Start();

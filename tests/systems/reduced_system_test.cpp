@@ -124,24 +124,82 @@ TEST(ReducedThirds, SecondChangeCompletesTheThird) {
   EXPECT_EQ(marks, (std::array<bool, 3>{}));
 }
 
-TEST(ReducedThirds, OverSixIsRefusedAndMarksStay) {
+// Each case is a run of changes from unmarked boxes; every step says whether it shows the message
+// for a wrong sum, and the last step's writes and the marks after it are checked. A box holds a
+// count of 0..6: anything else typed is refused and writes nothing.
+TEST(ReducedThirds, ChangesOfTheBoxes) {
+  struct Step {
+    std::array<std::string, 3> texts;
+    int changed;
+    bool message;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::pair<int, std::string>> writes;
+    std::array<bool, 3> marks;
+  };
+  using W = std::vector<std::pair<int, std::string>>;
+  const std::vector<Case> cases = {
+      {"two valid counts complete the third",
+       {{{"3", "2", "2"}, 0, false}, {{"3", "2", "1"}, 2, false}},
+       W{{1, "2"}},
+       {false, false, false}},
+      {"zero and minus zero are counts",
+       {{{"-0", "2", "2"}, 0, false}, {{"-0", "2", "4"}, 2, false}},
+       W{{1, "2"}},
+       {false, false, false}},
+      {"over six keeps the marks", {{{"5", "2", "2"}, 0, false}, {{"5", "4", "2"}, 1, true}}, W{}, {true, true, false}},
+      {"minus one alone", {{{"-1", "2", "2"}, 0, true}}, W{}, {false, false, false}},
+      {"minus one in two boxes",
+       {{{"-1", "2", "2"}, 0, true}, {{"-1", "-1", "2"}, 1, true}},
+       W{},
+       {false, false, false}},
+      {"the lowest int in two boxes",
+       {{{"-2147483648", "2", "2"}, 0, true}, {{"-2147483648", "-2147483648", "2"}, 1, true}},
+       W{},
+       {false, false, false}},
+      {"the highest int", {{{"2", "2147483647", "2"}, 1, true}}, W{}, {false, false, false}},
+      {"seven", {{{"7", "2", "2"}, 0, true}}, W{}, {false, false, false}},
+      {"seven after a valid count",
+       {{{"3", "2", "2"}, 0, false}, {{"3", "2", "7"}, 2, true}},
+       W{},
+       {true, false, false}},
+      // A marked box typed over with minus one keeps its mark, but cannot complete the third.
+      {"a marked box that no longer holds a count",
+       {{{"2", "2", "2"}, 0, false}, {{"-1", "2", "2"}, 0, true}, {{"-1", "3", "2"}, 1, true}},
+       W{},
+       {true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<bool, 3> marks{};
+    reduced::ThirdsOutcome out;
+    for (const Step& step : c.steps) {
+      out = reduced::ChangeThirds(step.texts, marks, step.changed);
+      EXPECT_EQ(out.wrongSum, step.message) << step.changed;
+      if (step.message) {
+        EXPECT_TRUE(out.writes.empty());
+      }
+    }
+    EXPECT_EQ(out.writes, c.writes);
+    EXPECT_EQ(marks, c.marks);
+  }
+  // A text that is no number is left to the conversion error of the completion that reads it.
   std::array<bool, 3> marks{};
-  reduced::ChangeThirds({"5", "2", "2"}, marks, 0);
-  const auto out = reduced::ChangeThirds({"5", "4", "2"}, marks, 1);
-  EXPECT_TRUE(out.overSix);
-  EXPECT_TRUE(out.writes.empty());
-  EXPECT_EQ(marks, (std::array<bool, 3>{true, true, false}));
+  EXPECT_FALSE(reduced::ChangeThirds({"x", "2", "2"}, marks, 0).wrongSum);
+  EXPECT_THROW(reduced::ChangeThirds({"x", "3", "2"}, marks, 1), ui::ConvertError);
 }
 
-TEST(ReducedThirds, TheWholeNumbersEndsComputeWithoutOverflow) {
-  std::array<bool, 3> marks{};
-  reduced::ChangeThirds({"-2147483648", "2", "2"}, marks, 0);
-  const auto out = reduced::ChangeThirds({"-2147483648", "-2147483648", "2"}, marks, 1);
-  ASSERT_EQ(out.writes.size(), 1u);
-  EXPECT_EQ(out.writes[0], std::make_pair(2, std::string("4294967302")));
-  marks = {};
-  reduced::ChangeThirds({"2147483647", "2", "2"}, marks, 0);
-  EXPECT_TRUE(reduced::ChangeThirds({"2147483647", "2147483647", "2"}, marks, 1).overSix);
+// Filter 7 runs only on three counts of 0..6 that make six; the ends of int add up without overflow.
+TEST(ReducedThirds, FilterSevenNeedsThreeCountsMakingSix) {
+  EXPECT_TRUE(reduced::ThirdsMakeSix({2, 2, 2}));
+  EXPECT_TRUE(reduced::ThirdsMakeSix({0, 6, 0}));
+  EXPECT_FALSE(reduced::ThirdsMakeSix({2, 2, 1}));
+  EXPECT_FALSE(reduced::ThirdsMakeSix({-1, -1, 8}));
+  EXPECT_FALSE(reduced::ThirdsMakeSix({7, -1, 0}));
+  EXPECT_FALSE(reduced::ThirdsMakeSix({2147483647, 2147483647, 2}));
+  EXPECT_FALSE(reduced::ThirdsMakeSix({-2147483647 - 1, -2147483647 - 1, 2}));
 }
 
 TEST(ReducedLog, LinesAndMoney) {

@@ -195,6 +195,26 @@ TEST_F(BuilderTest, ThirdsBoxesKeepSix) {
   EXPECT_EQ(B().ComboBox9->Text(), "0");
 }
 
+// No impossible count: minus one typed into two boxes gets the message twice and leaves the third
+// as it was, and filter 7 does not run on counts that make six only with a negative one.
+TEST_F(BuilderTest, ThirdsBoxesRefuseCountsOutsideZeroToSix) {
+  Develop10();
+  Click(B().BitBtn3);
+  Check(7);
+  const std::string third = B().ComboBox9->Text();
+  User([&] { B().ComboBox7->UserType("-1"); });
+  User([&] { B().ComboBox8->UserType("-1"); });
+  const std::string message = "Attenzione: la somma delle tre finestre deve essere al massimo 6";
+  EXPECT_EQ(Messages(), (std::vector<std::string>{message, message}));
+  EXPECT_EQ(B().ComboBox9->Text(), third);
+  User([&] { B().ComboBox9->UserType("8"); });
+  EXPECT_EQ(Messages().back(), message);
+  Click(B().BitBtn2);
+  EXPECT_EQ(Messages().back(), "Attenzione la somma delle tre celle deve sempre essere uguale a 'sei'");
+  EXPECT_EQ(B().Memo2->Lines.Count(), 0);
+  EXPECT_FALSE(B().BitBtn3->Enabled);
+}
+
 TEST_F(BuilderTest, CalcolaAsksBeforeReplacingAConfirmedSystem) {
   Develop10();
   Click(B().BitBtn3);
