@@ -104,6 +104,7 @@ class Bench {
     qobject_cast<QAbstractButton*>(front_->WidgetOf(button))->click();
   }
 
+  int Syncs() const { return front_ != nullptr ? front_->SyncCount() : 0; }
   // What the set-up and the clicks showed: a job that ran as meant shows nothing.
   std::vector<std::string> Messages() const { return services_.scripted.dialogs.Texts(); }
 
@@ -163,7 +164,11 @@ class Bench {
 
 void BM_Click(benchmark::State& state, Job job, bool windows) {
   Bench bench(job, windows);
+  const int syncs = bench.Syncs();
   for (auto _ : state) bench.Click();
+  // How often the screen was brought up to date per click, its end state included.
+  if (windows)
+    state.counters["updates"] = benchmark::Counter(bench.Syncs() - syncs, benchmark::Counter::kAvgIterations);
   if (!bench.Messages().empty()) state.SkipWithError(bench.Messages().front().c_str());
 }
 
