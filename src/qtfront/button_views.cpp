@@ -49,7 +49,7 @@ ButtonView::ButtonView(FrontEnd& front, ui::Button& button)
   pushButton_->setAutoDefault(true);  // Enter on a focused button presses it
   QObject::connect(pushButton_, &QPushButton::clicked, pushButton_, [this] {
     if (front_.Pushing()) return;
-    front_.UserEvent([this] { button_.UserClick(); });
+    UserAction([this] { button_.UserClick(); });
   });
 }
 
@@ -103,7 +103,7 @@ SpeedButtonView::SpeedButtonView(FrontEnd& front, ui::SpeedButton& button)
   toolButton_->setFocusPolicy(Qt::NoFocus);  // speed buttons never take the focus
   QObject::connect(toolButton_, &QToolButton::clicked, toolButton_, [this] {
     if (front_.Pushing()) return;
-    front_.UserEvent([this] { button_.UserClick(); });
+    UserAction([this] { button_.UserClick(); });
   });
 }
 
@@ -154,7 +154,7 @@ CheckBoxView::CheckBoxView(FrontEnd& front, ui::CheckBox& box)
   SetWidget(checkBox_);
   QObject::connect(checkBox_, &QCheckBox::clicked, checkBox_, [this] {
     if (front_.Pushing()) return;
-    front_.UserEvent([this] { box_.UserClick(); });
+    UserAction([this] { box_.UserClick(); });
   });
 }
 
@@ -185,7 +185,7 @@ RadioButtonView::RadioButtonView(FrontEnd& front, ui::RadioButton& button)
   radio_->setAutoExclusive(false);  // the model unchecks the siblings
   QObject::connect(radio_, &QRadioButton::clicked, radio_, [this] {
     if (front_.Pushing()) return;
-    front_.UserEvent([this] { button_.UserClick(); });
+    UserAction([this] { button_.UserClick(); });
   });
 }
 

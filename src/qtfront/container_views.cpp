@@ -20,8 +20,9 @@ PanelView::PanelView(FrontEnd& front, ui::Panel& panel)
 }
 
 void PanelView::SyncOwn(bool) {
-  panelWidget_->SetLook(panel_.BevelOuter, panel_.BevelInner, std::max(0, panel_.BevelWidth), panel_.BorderSingle,
-                        WithoutMnemonics(Q(panel_.Caption)), ToHorizontalAlignment(panel_.Alignment));
+  panelWidget_->SetLook(panel_.BevelOuter, panel_.BevelInner, std::max(0, panel_.BevelWidth.Value()),
+                        panel_.BorderSingle, WithoutMnemonics(Q(panel_.Caption)),
+                        ToHorizontalAlignment(panel_.Alignment));
 }
 
 QRect PanelView::AlignArea() const {
@@ -68,7 +69,7 @@ PageControlView::PageControlView(FrontEnd& front, ui::PageControl& pages)
   SetWidget(tabs_);
   QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
     if (front_.Pushing() || index < 0) return;
-    front_.UserEvent([this, index] { pages_.UserSelectPage(index); });
+    UserAction([this, index] { pages_.UserSelectPage(index); });
   });
 }
 

@@ -41,6 +41,11 @@ void ControlView::SetWidget(QWidget* widget) {
   });
 }
 
+bool ControlView::UserAction(const std::function<void()>& action) {
+  control_.MarkChanged();
+  return front_.UserEvent(action);
+}
+
 void ControlView::RelayClicks(QWidget* target) {
   // A double click is a click and then a double click; the release that ends it is no click.
   auto swallowRelease = std::make_shared<bool>(false);
@@ -244,7 +249,8 @@ void ControlView::SyncOwn(bool) {}
 
 void ControlView::SyncPlacement(bool all) {
   if (control_.Align == ui::Align::None) {
-    const QRect design(control_.Left, control_.Top, std::max(0, control_.Width), std::max(0, control_.Height));
+    const QRect design(control_.Left, control_.Top, std::max(0, control_.Width.Value()),
+                       std::max(0, control_.Height.Value()));
     if (all || sizeDirty_ || design != pushed_.design) {
       pushed_.design = design;
       widget_->setGeometry(Place(design));
@@ -261,8 +267,10 @@ void ControlView::SyncPlacement(bool all) {
   }
 }
 
-void ControlView::SyncTree() {
+void ControlView::SyncTree(bool all) {
   if (widget_ == nullptr) return;
+  const bool own = all || fresh_ || control_.Changed();
+  if (!own && !control_.InnerChanged()) return;
   if (!ShownInModel()) {
     if (fresh_ || pushed_.visible) {
       pushed_.visible = false;
@@ -270,14 +278,23 @@ void ControlView::SyncTree() {
     }
     return;
   }
-  const bool all = fresh_;
+  const bool first = fresh_;
   fresh_ = false;
+  control_.ClearChanged();
   BuildChildren();
-  SyncCommon(all);
-  SyncOwn(all);
+  if (own) {
+    SyncCommon(first);
+    SyncOwn(first);
+  }
+  // A changed control's colours, font and visibility reach everything inside it; a backdrop's reach the
+  // controls that lie on it.
+  bool whole = own;
+  for (std::size_t i = 0; !whole && i < children_.size(); ++i) {
+    whole = children_[i]->Backdrop() && children_[i]->Model().Changed();
+  }
   bool aligned = false;
   for (auto& child : children_) {
-    child->SyncTree();
+    child->SyncTree(whole);
     aligned = aligned || child->Model().Align != ui::Align::None;
   }
   if (aligned) {
@@ -290,7 +307,7 @@ void ControlView::SyncTree() {
     }
     LayoutAligned();
   }
-  SyncPlacement(all);
+  SyncPlacement(first);
 }
 
 void ControlView::LayoutAligned() {

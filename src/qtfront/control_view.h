@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,15 +38,25 @@ class ControlView {
 
   // Creates the views of the controls inside this one, all the way down.
   void BuildChildren();
-  // Brings the widget and those inside it up to date; a hidden control only learns that it is hidden.
-  void SyncTree();
+  // Brings up to date what changed in the model since the last sync: the widget of a control marked
+  // changed, with everything inside it (its colours, font and visibility reach them), and the way down
+  // to the changed controls inside it; `all` compares every control of the tree. A hidden control only
+  // learns that it is hidden, and keeps its marks for when it shows again.
+  void SyncTree(bool all = false);
   // The next sync writes everything again (after a user action the model may have refused).
-  void Invalidate() { fresh_ = true; }
+  void Invalidate() {
+    fresh_ = true;
+    control_.MarkChanged();
+  }
   // Places the aligned children in the host's current size.
   void LayoutAligned();
 
  protected:
   enum class Fill { None, Window, Base, Button };
+
+  // The user acted on the widget, which may now show what the model refuses or changes: the control is
+  // marked, so the update at the end of the event looks at it again.
+  bool UserAction(const std::function<void()>& action);
 
   void SetWidget(QWidget* widget);
   // Clicks and double clicks on the widget itself become the control's (labels, panels, pictures).

@@ -49,7 +49,9 @@ LabelView::LabelView(FrontEnd& front, ui::Label& label)
 }
 
 void LabelView::SyncOwn(bool all) {
+  bool readable = all;
   if (all || caption_ != label_.Caption) {
+    readable = true;
     caption_ = label_.Caption;
     qlabel_->setText(WithoutMnemonics(Q(caption_)));
     SizeChanged();
@@ -65,7 +67,14 @@ void LabelView::SyncOwn(bool all) {
     qlabel_->setWordWrap(wordWrap_);
     SizeChanged();
   }
-  KeepReadable();
+  // The readability of the text is looked at again only when the text or its colours change.
+  const ui::Color text = label_.Font.Color;
+  const ui::Color back = EffectiveColor();
+  if (readable || text != text_ || back != back_) {
+    text_ = text;
+    back_ = back;
+    KeepReadable();
+  }
 }
 
 void LabelView::KeepReadable() {
@@ -172,8 +181,9 @@ StatusBarView::StatusBarView(FrontEnd& front, ui::StatusBar& bar)
 void StatusBarView::SyncOwn(bool all) {
   bool same =
       !all && simple_ == bar_.SimplePanel && simpleText_ == bar_.SimpleText && panels_.size() == bar_.Panels.size();
+  const std::vector<ui::StatusPanel>& shown = bar_.Panels.Items();
   for (std::size_t i = 0; same && i < panels_.size(); ++i) {
-    same = panels_[i].first == bar_.Panels[i].Text && panels_[i].second == bar_.Panels[i].Width;
+    same = panels_[i].first == shown[i].Text && panels_[i].second == shown[i].Width;
   }
   if (same) return;
   simple_ = bar_.SimplePanel;
@@ -223,7 +233,7 @@ UpDownView::UpDownView(FrontEnd& front, ui::UpDown& upDown) : ControlView(front,
   SetWidget(widget);
   widget->onArrow = [this, &upDown](bool up) {
     if (front_.Pushing()) return;
-    front_.UserEvent([&upDown, up] { upDown.UserArrow(up ? ui::UpDownButton::Up : ui::UpDownButton::Down); });
+    UserAction([&upDown, up] { upDown.UserArrow(up ? ui::UpDownButton::Up : ui::UpDownButton::Down); });
   };
 }
 
@@ -241,7 +251,7 @@ CalendarView::CalendarView(FrontEnd& front, ui::Calendar& calendar)
     year_ = date.year();
     month_ = date.month();
     day_ = date.day();
-    front_.UserEvent([this, date] { calendar_.UserSelect(date.year(), date.month(), date.day()); });
+    UserAction([this, date] { calendar_.UserSelect(date.year(), date.month(), date.day()); });
   });
 }
 
@@ -277,12 +287,12 @@ void ChartView::SyncOwn(bool all) {
               bars_.size() == chart_.Bars.size();
   for (std::size_t i = 0; same && i < bars_.size(); ++i) {
     const ui::ChartBar& a = bars_[i];
-    const ui::ChartBar& b = chart_.Bars[i];
+    const ui::ChartBar& b = chart_.Bars.Items()[i];
     same = a.label == b.label && a.value == b.value && a.color == b.color;
   }
   if (same) return;
   title_ = chart_.Title;
-  bars_ = chart_.Bars;
+  bars_ = chart_.Bars.Items();
   autoAxis_ = chart_.AutoAxis;
   axisMin_ = chart_.AxisMin;
   axisMax_ = chart_.AxisMax;

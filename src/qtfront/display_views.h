@@ -46,6 +46,8 @@ class LabelView : public ControlView {
   ui::Label& label_;
   QLabel* qlabel_;
   QColor shadow_;
+  ui::Color text_ = 0;  // the colours the readability was last looked at for
+  ui::Color back_ = 0;
   std::string caption_;
   ui::Alignment alignment_ = ui::Alignment::LeftJustify;
   bool wordWrap_ = false;

@@ -143,7 +143,7 @@ EditView::EditView(FrontEnd& front, ui::Edit& edit)
   QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this] {
     if (front_.Pushing()) return;
     text_ = ShownText();
-    front_.UserEvent([this] { edit_.UserType(text_); });
+    UserAction([this] { edit_.UserType(text_); });
   });
 }
 
@@ -221,7 +221,7 @@ void MemoView::UserEdited() {
     if (c == '\n') crlf += '\r';
     crlf += c;
   }
-  front_.UserEvent([this, &crlf] { memo_.UserType(crlf); });
+  UserAction([this, &crlf] { memo_.UserType(crlf); });
 }
 
 void MemoView::CaretMoved() {
@@ -233,7 +233,7 @@ void MemoView::CaretMoved() {
   if (start == selStart_ && length == selLength_) return;
   selStart_ = start;
   selLength_ = length;
-  front_.UserEvent([this, start, length] { memo_.UserMoveCaret(start, length); });
+  UserAction([this, start, length] { memo_.UserMoveCaret(start, length); });
 }
 
 bool MemoView::PushLines(bool whole) {
@@ -336,7 +336,7 @@ ComboBoxView::ComboBoxView(FrontEnd& front, ui::ComboBox& combo)
     if (front_.Pushing()) return;
     index_ = index;
     text_ = S(comboBox_->itemText(index));
-    front_.UserEvent([this, index] { combo_.UserSelect(index); });
+    UserAction([this, index] { combo_.UserSelect(index); });
   });
 }
 
@@ -360,7 +360,7 @@ void ComboBoxView::MakeEditable(bool editable) {
   QObject::connect(comboBox_->lineEdit(), &QLineEdit::textEdited, comboBox_, [this](const QString& text) {
     if (front_.Pushing()) return;
     text_ = S(text);
-    front_.UserEvent([this] { combo_.UserType(text_); });
+    UserAction([this] { combo_.UserType(text_); });
   });
 }
 
@@ -411,7 +411,7 @@ ListBoxView::ListBoxView(FrontEnd& front, ui::ListBox& list)
   QObject::connect(listWidget_, &QListWidget::clicked, listWidget_, [this](const QModelIndex& index) {
     if (front_.Pushing() || !index.isValid() || afterDouble_) return;
     const int row = index.row();
-    front_.UserEvent([this, row] { list_.UserSelect(row); });
+    UserAction([this, row] { list_.UserSelect(row); });
   });
   // Moving through the list with the keys chooses too; a mouse press waits for its click.
   new EventHook(listWidget_->viewport(), [this](QEvent* event) {
@@ -425,7 +425,7 @@ ListBoxView::ListBoxView(FrontEnd& front, ui::ListBox& list)
   QObject::connect(listWidget_, &QListWidget::currentRowChanged, listWidget_, [this](int row) {
     if (front_.Pushing() || row < 0 || list_.MultiSelect || mouseDown_) return;
     if (row == list_.ItemIndex()) return;
-    front_.UserEvent([this, row] { list_.UserSelect(row); });
+    UserAction([this, row] { list_.UserSelect(row); });
   });
 }
 

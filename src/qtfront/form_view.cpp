@@ -126,7 +126,7 @@ QSize ClientSizeOf(const ui::Form& form) {
     constexpr int kLargestMargin = 8;
     const int right = used.right() + 1 + std::clamp(used.left(), 0, kLargestMargin);
     const int bottom = used.bottom() + 1 + std::clamp(used.top(), 0, kLargestMargin);
-    client = client.expandedTo(QSize(std::min(right, form.Width), std::min(bottom, form.Height)));
+    client = client.expandedTo(QSize(std::min(right, form.Width.Value()), std::min(bottom, form.Height.Value())));
   }
   return client.expandedTo(QSize(1, 1));
 }
@@ -182,7 +182,7 @@ void FormView::SyncMenu() {
 
 void FormView::SyncContent() {
   EnsureBuilt();
-  SyncTree();
+  SyncTree(true);
   SyncMenu();
   if (!windowShown_) Widget()->resize(ClientSizeOf(form_));
 }
@@ -221,7 +221,7 @@ void FormView::SyncWindow() {
     windowShown_ = false;
     size_ = QSize();
   }
-  const QRect model(form_.Left, form_.Top, std::max(1, form_.Width), std::max(1, form_.Height));
+  const QRect model(form_.Left, form_.Top, std::max(1, form_.Width.Value()), std::max(1, form_.Height.Value()));
   const QSize client = ClientSizeOf(form_);
   const QSize size(client.width(), client.height() + MenuHeight());
   if (size != size_) {
@@ -317,7 +317,7 @@ void FormView::WindowGeometryChanged() {
   const QSize allowance = FrameAllowance(form_);
   form_.Width = Widget()->width() + allowance.width();
   form_.Height = Widget()->height() + allowance.height();
-  geometry_ = QRect(form_.Left, form_.Top, std::max(1, form_.Width), std::max(1, form_.Height));
+  geometry_ = QRect(form_.Left, form_.Top, std::max(1, form_.Width.Value()), std::max(1, form_.Height.Value()));
   size_ = window_->size();
 }
 

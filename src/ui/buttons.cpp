@@ -18,10 +18,14 @@ void SpeedButton::SetDown(bool down) {
   if (down == down_) return;
   if (!down && GroupIndex != 0 && !AllowAllUp) return;
   down_ = down;
+  MarkChanged();
   if (down_ && GroupIndex != 0 && Parent != nullptr) {
     for (Control* sibling : Parent->Children()) {
       auto* other = dynamic_cast<SpeedButton*>(sibling);
-      if (other != nullptr && other != this && other->GroupIndex == GroupIndex) other->down_ = false;
+      if (other != nullptr && other != this && other->GroupIndex == GroupIndex && other->down_) {
+        other->down_ = false;
+        other->MarkChanged();
+      }
     }
   }
 }
@@ -40,6 +44,7 @@ void SpeedButton::Click() {
 void CheckBox::SetChecked(bool checked) {
   if (checked == checked_) return;
   checked_ = checked;
+  MarkChanged();
   if (OnClick) OnClick();
 }
 
@@ -50,10 +55,14 @@ void CheckBox::UserClick() {
 void RadioButton::SetChecked(bool checked) {
   if (checked == checked_) return;
   checked_ = checked;
+  MarkChanged();
   if (checked && Parent != nullptr) {
     for (Control* sibling : Parent->Children()) {
       auto* other = dynamic_cast<RadioButton*>(sibling);
-      if (other != nullptr && other != this) other->checked_ = false;
+      if (other != nullptr && other != this && other->checked_) {
+        other->checked_ = false;
+        other->MarkChanged();
+      }
     }
   }
   if (checked && OnClick) OnClick();

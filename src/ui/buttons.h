@@ -28,7 +28,7 @@ class Button : public Control {
   void UserClick() override;
 
   int ModalResult = mrNone;
-  bool Default = false;
+  Watched<bool> Default{this, false};
   bool Cancel = false;
 };
 
@@ -37,8 +37,8 @@ enum class BitBtnKind { Custom, Ok, Cancel, Help, Yes, No, Close, Abort, Retry, 
 class BitBtn : public Button {
  public:
   using Button::Button;
-  BitBtnKind Kind = BitBtnKind::Custom;
-  std::string Glyph;  // name of the picture shown beside the caption
+  Watched<BitBtnKind> Kind{this, BitBtnKind::Custom};
+  Watched<std::string> Glyph{this};  // name of the picture shown beside the caption
 };
 
 // A flat button that can stay down within a group (GroupIndex > 0).
@@ -51,8 +51,8 @@ class SpeedButton : public Button {
 
   int GroupIndex = 0;
   bool AllowAllUp = false;
-  bool Flat = false;
-  std::string Glyph;
+  Watched<bool> Flat{this, false};
+  Watched<std::string> Glyph{this};
 
  private:
   bool down_ = false;

@@ -13,17 +13,24 @@ TabSheet* PageControl::ActivePage() const {
 
 void PageControl::SetActivePage(TabSheet* page) {
   for (std::size_t i = 0; i < pages_.size(); ++i) {
-    if (pages_[i] == page) active_ = static_cast<int>(i);
+    if (pages_[i] == page && active_ != static_cast<int>(i)) {
+      active_ = static_cast<int>(i);
+      MarkChanged();
+    }
   }
 }
 
 void PageControl::SetActivePageIndex(int index) {
-  if (index >= 0 && index < PageCount()) active_ = index;
+  if (index >= 0 && index < PageCount() && index != active_) {
+    active_ = index;
+    MarkChanged();
+  }
 }
 
 void PageControl::UserSelectPage(int index) {
   if (index < 0 || index >= PageCount() || index == active_) return;
   active_ = index;
+  MarkChanged();
   if (OnChange) OnChange();
 }
 

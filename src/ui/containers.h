@@ -13,11 +13,11 @@ enum class Bevel { None, Lowered, Raised };
 class Panel : public Control {
  public:
   Panel(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  Bevel BevelOuter = Bevel::Raised;
-  Bevel BevelInner = Bevel::None;
-  int BevelWidth = 1;
-  bool BorderSingle = false;
-  ui::Alignment Alignment = ui::Alignment::Center;
+  Watched<Bevel> BevelOuter{this, Bevel::Raised};
+  Watched<Bevel> BevelInner{this, Bevel::None};
+  Watched<int> BevelWidth{this, 1};
+  Watched<bool> BorderSingle{this, false};
+  Watched<ui::Alignment> Alignment{this, ui::Alignment::Center};
 };
 
 class GroupBox : public Control {
@@ -35,7 +35,7 @@ class PageControl;
 class TabSheet : public Control {
  public:
   TabSheet(PageControl* parent, std::string name);
-  bool TabVisible = true;
+  Watched<bool> TabVisible{this, true};
 };
 
 // A page control; its children are its tab sheets, in page order.

@@ -25,6 +25,8 @@ void Context::Report(const std::exception& e) {
 void Context::ShowError(const std::string& message) { services.dialogs.Message(message, title, MsgIcon::Error); }
 
 void Context::Dispatch(const std::function<void()>& event) {
+  // Only a front end reads the time: headless runs keep the clock for the windows' own readings.
+  if (onRepaint) lastUpdate_ = services.clock.Now();
   ++depth_;
   try {
     event();
@@ -33,6 +35,16 @@ void Context::Dispatch(const std::function<void()>& event) {
   }
   --depth_;
   if (afterEvent) afterEvent();
+}
+
+void Context::Repaint() {
+  if (!onRepaint) return;
+  const auto now = services.clock.Now();
+  // A clock set back starts the interval again rather than holding every update off.
+  if (now < lastUpdate_) lastUpdate_ = now;
+  if (now - lastUpdate_ < kRepaintInterval) return;
+  lastUpdate_ = now;
+  onRepaint();
 }
 
 void Context::Notify(const std::function<void()>& handler) {

@@ -2,6 +2,7 @@
 // the list of forms and the application's own state (title, termination).
 #pragma once
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <string>
@@ -36,10 +37,13 @@ class Context {
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
 
+  // Updates inside a handler come at most this often, and only once its job has run this long.
+  static constexpr std::chrono::milliseconds kRepaintInterval{30};
   // Asks the front end to bring its widgets up to date now (a progress bar inside a long handler).
-  void Repaint() {
-    if (onRepaint) onRepaint();
-  }
+  // The request is passed on only when the event has run a noticeable time (kRepaintInterval by the
+  // services' clock) and no update was passed on within that time: a short job paints nothing on the
+  // way, a long one still shows its progress. The front end shows the end state when the event ends.
+  void Repaint();
   // Inside a long handler that the user may stop (Form::OnCloseWhileBusy): lets the front end
   // deliver the closing of a window now; any other input meanwhile is dropped, as the program
   // is busy.
@@ -60,6 +64,7 @@ class Context {
   void Report(const std::exception& e);
   bool terminated_ = false;
   int depth_ = 0;
+  std::chrono::system_clock::time_point lastUpdate_{};  // the event's start, then each update passed on
 };
 
 }  // namespace ui

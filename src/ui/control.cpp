@@ -9,6 +9,7 @@ namespace ui {
 Control::Control(Control* parent, std::string name)
     : Name(std::move(name)), Parent(parent), ctx_(parent->ctx_), form_(parent->form_) {
   parent->children_.push_back(this);
+  MarkChanged();
 }
 
 Control::Control(Context& ctx, std::string name) : Name(std::move(name)), Parent(nullptr), ctx_(&ctx) {}
@@ -18,6 +19,17 @@ void Control::SetBounds(int left, int top, int width, int height) {
   Top = top;
   Width = width;
   Height = height;
+}
+
+void MarkChanged(Control* control) {
+  if (control != nullptr) control->MarkChanged();
+}
+
+void Control::MarkChanged() {
+  changed_ = true;
+  // A container whose mark is set has its own containers marked too (marks are cleared from the
+  // form down), so the walk stops at the first one.
+  for (Control* c = Parent; c != nullptr && !c->innerChanged_; c = c->Parent) c->innerChanged_ = true;
 }
 
 void Control::SetFocus() {

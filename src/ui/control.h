@@ -7,6 +7,7 @@
 
 #include "ui/color.h"
 #include "ui/font.h"
+#include "ui/watched.h"
 
 namespace ui {
 
@@ -24,6 +25,31 @@ enum class Alignment { LeftJustify, RightJustify, Center };
 
 enum class Align { None, Top, Bottom, Left, Right, Client };
 
+// A control's font: reads and writes like ui::Font, and tells the control when code changes it.
+class ControlFont {
+ public:
+  explicit ControlFont(Control* owner)
+      : Name(owner, Font().Name), Size(owner, Font().Size), Color(owner, Font().Color), Style(owner, Font().Style) {}
+  ControlFont(const ControlFont&) = delete;
+  ControlFont& operator=(const ControlFont& other) { return *this = static_cast<ui::Font>(other); }
+  ControlFont& operator=(const ui::Font& font) {
+    Name = font.Name;
+    Size = font.Size;
+    Color = font.Color;
+    Style = font.Style;
+    return *this;
+  }
+  operator ui::Font() const { return ui::Font{Name, Size, Color, Style}; }
+
+  Watched<std::string> Name;
+  Watched<int> Size;
+  Watched<ui::Color> Color;
+  Watched<unsigned> Style;
+
+  bool Bold() const { return (Style & fsBold) != 0; }
+  friend bool operator==(const ControlFont& a, const ui::Font& b) { return static_cast<ui::Font>(a) == b; }
+};
+
 class Control {
  public:
   Control(Control* parent, std::string name);
@@ -34,22 +60,23 @@ class Control {
   const std::string Name;
   Control* const Parent;
 
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  bool Visible = true;
-  bool Enabled = true;
-  std::string Caption;  // labels, buttons, panels, group boxes, check boxes, forms
-  ui::Color Color = clBtnFace;
-  bool ParentColor = false;
-  ui::Font Font;
-  std::string Hint;
-  bool ShowHint = false;
-  ui::Cursor Cursor = ui::Cursor::Default;
-  ui::Align Align = ui::Align::None;
+  // What the front end shows is watched: writing a new value marks the control changed.
+  Watched<int> Left{this, 0};
+  Watched<int> Top{this, 0};
+  Watched<int> Width{this, 0};
+  Watched<int> Height{this, 0};
+  Watched<bool> Visible{this, true};
+  Watched<bool> Enabled{this, true};
+  Watched<std::string> Caption{this};  // labels, buttons, panels, group boxes, check boxes, forms
+  Watched<ui::Color> Color{this, clBtnFace};
+  Watched<bool> ParentColor{this, false};
+  ControlFont Font{this};
+  Watched<std::string> Hint{this};
+  Watched<bool> ShowHint{this, false};
+  Watched<ui::Cursor> Cursor{this, ui::Cursor::Default};
+  Watched<ui::Align> Align{this, ui::Align::None};
   int Tag = 0;
-  ui::PopupMenu* PopupMenu = nullptr;
+  Watched<ui::PopupMenu*> PopupMenu{this, nullptr};
 
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
@@ -72,6 +99,18 @@ class Control {
   void UserKeyDown(int key);
 
   const std::vector<Control*>& Children() const { return children_; }
+
+  // Changes the front end has not yet shown: this control's own state, and something inside it.
+  // A new control counts as changed; every write that changes what it shows marks it, and its
+  // containers learn that something inside them changed.
+  void MarkChanged();
+  bool Changed() const { return changed_; }
+  bool InnerChanged() const { return innerChanged_; }
+  // The front end has brought the control up to date (not what lies inside it).
+  void ClearChanged() {
+    changed_ = false;
+    innerChanged_ = false;
+  }
   Form& OwnerForm();
   Context& Ctx() { return *ctx_; }
 
@@ -85,6 +124,8 @@ class Control {
   Context* ctx_;
   Form* form_ = nullptr;
   std::vector<Control*> children_;
+  bool changed_ = true;
+  bool innerChanged_ = true;
 };
 
 }  // namespace ui

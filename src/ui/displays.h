@@ -14,10 +14,10 @@ class Edit;
 class Label : public Control {
  public:
   Label(Control* parent, std::string name) : Control(parent, std::move(name)) { ParentColor = true; }
-  bool Transparent = false;
-  bool AutoSize = true;
-  bool WordWrap = false;
-  ui::Alignment Alignment = ui::Alignment::LeftJustify;
+  Watched<bool> Transparent{this, false};
+  Watched<bool> AutoSize{this, true};
+  Watched<bool> WordWrap{this, false};
+  Watched<ui::Alignment> Alignment{this, ui::Alignment::LeftJustify};
 };
 
 enum class ShapeType { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
@@ -25,20 +25,20 @@ enum class ShapeType { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circl
 class Shape : public Control {
  public:
   Shape(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  ShapeType Kind = ShapeType::Rectangle;
-  ui::Color BrushColor = clWhite;
-  ui::Color PenColor = clBlack;
-  int PenWidth = 1;
+  Watched<ShapeType> Kind{this, ShapeType::Rectangle};
+  Watched<ui::Color> BrushColor{this, clWhite};
+  Watched<ui::Color> PenColor{this, clBlack};
+  Watched<int> PenWidth{this, 1};
 };
 
 // A picture; `Picture` names one of the program's bundled images.
 class Image : public Control {
  public:
   Image(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  std::string Picture;
-  bool Stretch = false;
-  bool Transparent = false;
-  bool Center = false;
+  Watched<std::string> Picture{this};
+  Watched<bool> Stretch{this, false};
+  Watched<bool> Transparent{this, false};
+  Watched<bool> Center{this, false};
 };
 
 struct StatusPanel {
@@ -49,9 +49,9 @@ struct StatusPanel {
 class StatusBar : public Control {
  public:
   StatusBar(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  std::vector<StatusPanel> Panels;
-  bool SimplePanel = false;
-  std::string SimpleText;
+  WatchedList<StatusPanel> Panels{this};
+  Watched<bool> SimplePanel{this, false};
+  Watched<std::string> SimpleText{this};
 };
 
 enum class GaugeKind { HorizontalBar, VerticalBar };
@@ -60,13 +60,13 @@ enum class GaugeKind { HorizontalBar, VerticalBar };
 class Gauge : public Control {
  public:
   Gauge(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  GaugeKind Kind = GaugeKind::HorizontalBar;
-  int MinValue = 0;
-  int MaxValue = 100;
-  int Progress = 0;
-  ui::Color ForeColor = clBlack;
-  ui::Color BackColor = clWhite;
-  bool ShowText = true;
+  Watched<GaugeKind> Kind{this, GaugeKind::HorizontalBar};
+  Watched<int> MinValue{this, 0};
+  Watched<int> MaxValue{this, 100};
+  Watched<int> Progress{this, 0};
+  Watched<ui::Color> ForeColor{this, clBlack};
+  Watched<ui::Color> BackColor{this, clWhite};
+  Watched<bool> ShowText{this, true};
 };
 
 enum class ProgressOrientation { Horizontal, Vertical };
@@ -74,11 +74,11 @@ enum class ProgressOrientation { Horizontal, Vertical };
 class ProgressBar : public Control {
  public:
   ProgressBar(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  ProgressOrientation Orientation = ProgressOrientation::Horizontal;  // Vertical fills upwards
-  bool Smooth = false;                                                // one continuous bar instead of blocks
-  int Min = 0;
-  int Max = 100;
-  int Position = 0;
+  Watched<ProgressOrientation> Orientation{this, ProgressOrientation::Horizontal};  // Vertical fills upwards
+  Watched<bool> Smooth{this, false};  // one continuous bar instead of blocks
+  Watched<int> Min{this, 0};
+  Watched<int> Max{this, 100};
+  Watched<int> Position{this, 0};
   int Step = 10;
   void StepIt() { Position = Position + Step > Max ? Max : Position + Step; }
 };
@@ -103,9 +103,9 @@ class UpDown : public Control {
 class Calendar : public Control {
  public:
   Calendar(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  int Year = 2000;
-  int Month = 1;
-  int Day = 1;
+  Watched<int> Year{this, 2000};
+  Watched<int> Month{this, 1};
+  Watched<int> Day{this, 1};
   std::function<void()> OnChange;
   void UserSelect(int year, int month, int day);
 };
@@ -113,8 +113,8 @@ class Calendar : public Control {
 class Animate : public Control {
  public:
   Animate(Control* parent, std::string name) : Control(parent, std::move(name)) {}
-  bool Active = false;
-  std::string Clip;
+  Watched<bool> Active{this, false};
+  Watched<std::string> Clip{this};
 };
 
 struct ChartBar {
@@ -127,12 +127,12 @@ struct ChartBar {
 class Chart : public Control {
  public:
   Chart(Control* parent, std::string name) : Control(parent, std::move(name)) { Color = clWhite; }
-  std::string Title;
-  std::vector<ChartBar> Bars;
-  bool AutoAxis = true;  // the value axis follows the data, else AxisMin..AxisMax
-  double AxisMin = 0;
-  double AxisMax = 100;
-  bool ShowLegend = false;
+  Watched<std::string> Title{this};
+  WatchedList<ChartBar> Bars{this};
+  Watched<bool> AutoAxis{this, true};  // the value axis follows the data, else AxisMin..AxisMax
+  Watched<double> AxisMin{this, 0};
+  Watched<double> AxisMax{this, 100};
+  Watched<bool> ShowLegend{this, false};
 };
 
 // A timer of the user-interface thread: it never interrupts a running handler.

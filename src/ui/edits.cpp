@@ -10,6 +10,7 @@ Edit::Edit(Control* parent, std::string name) : Control(parent, std::move(name))
 void Edit::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
+  MarkChanged();
   if (ChangeErrorEndsWriter) {
     if (OnChange) OnChange();
     return;
@@ -20,11 +21,13 @@ void Edit::SetText(const std::string& text) {
 void Edit::SetTextEndingOnError(const std::string& text) {
   if (text == text_) return;
   text_ = text;
+  MarkChanged();
   if (OnChange) OnChange();
 }
 
 Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
+  Lines.owner = this;
   Lines.onChange = [this](Strings::Change) {
     if (!quiet_) NotifyChange(OnChange);
   };
@@ -85,17 +88,20 @@ void Memo::UserMoveCaret(int selStart, int selLength) {
 
 ComboBox::ComboBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
+  Items.owner = this;
   Items.onChange = [this](Strings::Change) {
     if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
   };
 }
 
 void ComboBox::SetText(const std::string& text) {
+  MarkChanged();
   text_ = text;
   itemIndex_ = Items.IndexOf(text);
 }
 
 void ComboBox::SetItemIndex(int index) {
+  MarkChanged();
   if (index < 0 || index >= Items.Count()) {
     itemIndex_ = -1;
     if (Style == ComboStyle::DropDownList) text_.clear();
@@ -120,6 +126,7 @@ void ComboBox::UserSelect(int index) {
 
 ListBox::ListBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
+  Items.owner = this;
   Items.onChange = [this](Strings::Change) { ItemsChanged(); };
 }
 
@@ -129,6 +136,7 @@ void ListBox::ItemsChanged() {
 }
 
 void ListBox::SetItemIndex(int index) {
+  MarkChanged();
   itemIndex_ = (index >= 0 && index < Items.Count()) ? index : -1;
   if (!MultiSelect) {
     selected_.assign(static_cast<std::size_t>(Items.Count()), false);
@@ -148,6 +156,7 @@ void ListBox::SetSelected(int index, bool selected) {
     throw Error("List index out of bounds (" + std::to_string(index) + ")");
   }
   selected_[static_cast<std::size_t>(index)] = selected;
+  MarkChanged();
 }
 
 int ListBox::SelCount() const {
@@ -159,6 +168,7 @@ int ListBox::SelCount() const {
 void ListBox::UserSelect(int index) {
   if (index < 0 || index >= Items.Count()) return;
   if (MultiSelect) {
+    MarkChanged();
     itemIndex_ = index;
     selected_[static_cast<std::size_t>(index)] = !selected_[static_cast<std::size_t>(index)];
   } else {

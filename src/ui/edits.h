@@ -24,10 +24,10 @@ class Edit : public Control {
   // The user's typing (one keystroke or a paste): same rule, the error goes to the dispatcher.
   void UserType(const std::string& text) { SetText(text); }
 
-  int MaxLength = 0;  // 0: no limit
-  bool ReadOnly = false;
-  char PasswordChar = 0;
-  ui::Alignment Alignment = ui::Alignment::LeftJustify;
+  Watched<int> MaxLength{this, 0};  // 0: no limit
+  Watched<bool> ReadOnly{this, false};
+  Watched<char> PasswordChar{this, 0};
+  Watched<ui::Alignment> Alignment{this, ui::Alignment::LeftJustify};
   std::function<void()> OnChange;
   // An error in the change action also ends whoever wrote the text, for the fields whose own window
   // says so; otherwise a write from code reports the error there and the writer goes on.
@@ -57,12 +57,12 @@ class Memo : public Control {
   // Empties the text without running the change action.
   void ClearQuietly();
 
-  bool ReadOnly = false;
-  bool WordWrap = true;
-  bool ScrollBars = false;
-  ui::Alignment Alignment = ui::Alignment::LeftJustify;
-  int SelStart = 0;  // caret position in Text(), kept up to date by the front end
-  int SelLength = 0;
+  Watched<bool> ReadOnly{this, false};
+  Watched<bool> WordWrap{this, true};
+  Watched<bool> ScrollBars{this, false};
+  Watched<ui::Alignment> Alignment{this, ui::Alignment::LeftJustify};
+  Watched<int> SelStart{this, 0};  // caret position in Text(), kept up to date by the front end
+  Watched<int> SelLength{this, 0};
   std::function<void()> OnChange;
   // The user placed the caret or changed the selection (a click in the text, a key): the front end
   // calls UserMoveCaret with the new selection, which then runs this.
@@ -113,8 +113,8 @@ class ComboBox : public Control {
   void UserType(const std::string& text);
   void UserSelect(int index);
 
-  ComboStyle Style = ComboStyle::DropDown;
-  int DropDownCount = 8;
+  Watched<ComboStyle> Style{this, ComboStyle::DropDown};
+  Watched<int> DropDownCount{this, 8};
   std::function<void()> OnChange;
 
  private:
@@ -130,7 +130,7 @@ class ListBox : public Control {
   Strings Items;
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);
-  bool MultiSelect = false;
+  Watched<bool> MultiSelect{this, false};
   bool Selected(int index) const;
   void SetSelected(int index, bool selected);
   int SelCount() const;

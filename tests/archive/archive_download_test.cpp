@@ -34,6 +34,8 @@ class DownloadTest : public ::testing::Test {
   // The path setting is left out: its default names the published archive.
   DownloadTest() {
     app->ctx.onRepaint = [this] { ++repaints; };
+    // Every reading of the clock moves it on by an update interval: each update asked for is passed on.
+    scripted.clock.tick = ui::Context::kRepaintInterval;
   }
 
   // A local archive of `draws` draws, loaded as at start.

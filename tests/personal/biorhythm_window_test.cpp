@@ -33,7 +33,7 @@ class BiorhythmWindow : public testsupport::AppFixture {
     std::vector<std::string> texts;
     for (B cycle : {B::Physical, B::Emotional, B::Intellectual}) {
       for (int k = 1; k <= 3; ++k)
-        texts.push_back(form.Number(cycle, k)->Visible ? form.Number(cycle, k)->Caption : "-");
+        texts.push_back(form.Number(cycle, k)->Visible ? form.Number(cycle, k)->Caption.Value() : "-");
     }
     return texts;
   }

@@ -126,6 +126,92 @@ TEST_F(FrontEndTest, AHandlerWritingThousandsOfCaptionsCostsOneSync) {
   EXPECT_EQ(WidgetOf<QLabel>(*label)->text(), QStringLiteral("10000"));
 }
 
+TEST_F(FrontEndTest, ARepaintEarlyInAHandlerWaitsForItsEnd) {
+  auto* bar = form.Make<ui::ProgressBar>(&form, "ProgressBar1", 10, 10, 200, 16);
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 40, 80, 25);
+  int shownMidway = -1;
+  button->OnClick = [&] {
+    bar->Position = 50;
+    ctx.Repaint();
+    shownMidway = WidgetOf<QProgressBar>(*bar)->value();
+  };
+  ShowForm();
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(shownMidway, 0);
+  EXPECT_EQ(WidgetOf<QProgressBar>(*bar)->value(), 50);
+}
+
+// A handler may change any window: the one it belongs to, another one on the screen, one it shows.
+TEST_F(FrontEndTest, ChangesToOtherWindowsReachTheirWidgets) {
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  ui::Form other(ctx, "TOther", "Other");
+  other.SetBounds(300, 80, 300, 200);
+  auto* panel = other.Make<ui::Panel>(&other, "Panel1", 0, 0, 200, 100);
+  auto* label = other.Make<ui::Label>(panel, "Label1", 10, 10, 120, 16);
+  auto* edit = other.Make<ui::Edit>(panel, "Edit1", 10, 40, 120, 21);
+  label->Caption = "prima";
+  std::function<void()> change;
+  button->OnClick = [&] { change(); };
+  ShowForm();
+  User([&] { other.Show(); });
+  front->Sync();
+
+  change = [&] {
+    label->Caption = "visibile";
+    edit->SetText("12");
+  };
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(WidgetOf<QLabel>(*label)->text(), QStringLiteral("visibile"));
+  EXPECT_EQ(WidgetOf<QLineEdit>(*edit)->text(), QStringLiteral("12"));
+
+  // Changed while hidden, in the event that shows it again and in one before.
+  User([&] { other.Hide(); });
+  change = [&] {
+    label->Caption = "nascosta";
+    label->Font.Color = ui::clRed;
+  };
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_FALSE(front->WindowOf(other)->isVisible());
+  change = [&] {
+    edit->SetText("34");
+    other.Show();
+  };
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_TRUE(front->WindowOf(other)->isVisible());
+  EXPECT_EQ(WidgetOf<QLabel>(*label)->text(), QStringLiteral("nascosta"));
+  EXPECT_EQ(WidgetOf<QLabel>(*label)->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(WidgetOf<QLineEdit>(*edit)->text(), QStringLiteral("34"));
+
+  // A control changed inside a hidden panel shows when the panel does.
+  change = [&] {
+    panel->Visible = false;
+    label->Caption = "nel pannello";
+  };
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_FALSE(WidgetOf<QWidget>(*panel)->isVisible());
+  change = [&] { panel->Visible = true; };
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_TRUE(WidgetOf<QLabel>(*label)->isVisible());
+  EXPECT_EQ(WidgetOf<QLabel>(*label)->text(), QStringLiteral("nel pannello"));
+}
+
+TEST_F(FrontEndTest, AnUpdateWritesOnlyTheControlsThatChanged) {
+  auto* kept = form.Make<ui::Label>(&form, "Label1", 10, 50, 100, 16);
+  auto* changed = form.Make<ui::Label>(&form, "Label2", 10, 80, 100, 16);
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 10, 80, 25);
+  kept->Caption = "modello";
+  button->OnClick = [&] { changed->Caption = "nuovo"; };
+  ShowForm();
+  // Written behind the model's back: an update that looked at this label would write it back.
+  WidgetOf<QLabel>(*kept)->setText(QStringLiteral("a mano"));
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(WidgetOf<QLabel>(*changed)->text(), QStringLiteral("nuovo"));
+  EXPECT_EQ(WidgetOf<QLabel>(*kept)->text(), QStringLiteral("a mano"));
+  button->OnClick = [&] { kept->Caption = "cambiato"; };
+  WidgetOf<QPushButton>(*button)->click();
+  EXPECT_EQ(WidgetOf<QLabel>(*kept)->text(), QStringLiteral("cambiato"));
+}
+
 TEST_F(FrontEndTest, TypingIntoAnEditRunsItsChangeAction) {
   auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 80, 21);
   std::vector<std::string> seen;
@@ -478,6 +564,7 @@ TEST_F(FrontEndTest, ARepaintInsideAHandlerShowsProgressButLetsNoOtherEventIn) {
     inHandler = true;
     bar->Position = 50;
     for (int i = 0; i < 20; ++i) {
+      services.clock.now += ui::Context::kRepaintInterval;  // the job has run a noticeable time
       ctx.Repaint();
       qttest::Wait(1);
     }

@@ -43,11 +43,12 @@ TEST_F(MethodWindowsQtTest, TheCabalisticWindowProposesRunsItsBacktestAndExports
   Press(w.BitBtn2);
   EXPECT_EQ(w.tot->Caption, "2");
 
-  // The back-test takes far less than its half a minute here: it asks nothing, and ends on the last draw
-  // with the last method's numbers computed at the draw before it.
+  // The back-test takes far less than its half a minute here: it asks nothing, paints nothing on the way
+  // (the end state shows when it returns), and ends on the last draw with the last method's numbers
+  // computed at the draw before it.
   Press(w.BitBtn12);
   EXPECT_TRUE(services.dialogs.questions.empty());
-  EXPECT_GT(repaints, 7);
+  EXPECT_EQ(repaints, 0);
   EXPECT_EQ(w.ComboBox3->Text(), std::to_string(count));
   EXPECT_EQ(Shown(w.Label14), "Andamento dei Metodi dall'Estrazione N. 1 all'Estrazione N. " + std::to_string(count));
   EXPECT_EQ(Shown(app->Form1->tot), std::to_string(count));
@@ -96,7 +97,7 @@ TEST_F(MethodWindowsQtTest, TheCustomWindowTakesPositionsFromClickedBoxesAndRuns
   Press(w.BitBtn12);
   EXPECT_EQ(w.ComboBox16->Text(), std::to_string(app->state.DrawCount()));
   EXPECT_EQ(Shown(w.tot), std::to_string(app->state.DrawCount()));
-  EXPECT_GT(repaints, 0);
+  EXPECT_EQ(repaints, 0);  // a short job paints nothing on the way
 
   Press(w.BitBtn13);
   EXPECT_EQ(app->sistem->Slot(1)->Text(), w.best[0]->Caption);
