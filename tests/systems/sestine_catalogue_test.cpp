@@ -80,13 +80,12 @@ TEST(SestineCatalogue, RowTotalsPerTabAndFamilyRules) {
   EXPECT_EQ(cinque, 802);
 }
 
-// The systems whose design is still being searched for are the only ones missing; any other
-// system lost from the data would otherwise only show as a skipped proof.
-TEST(SestineCatalogue, OnlyTheSystemsStillSearchedForAreMissing) {
+// Every system is in the data; a system lost from it would otherwise only show as a skipped proof.
+TEST(SestineCatalogue, NoSystemIsMissing) {
   std::vector<int> missing;
   for (int k = 1; k <= systems::kSestineSystemCount; ++k)
     if (!systems::SestineSystemPresent(k)) missing.push_back(k);
-  EXPECT_EQ(missing, (std::vector<int>{66}));
+  EXPECT_EQ(missing, std::vector<int>{});
 }
 
 TEST(SestineCatalogue, CompiledDataIsOrderedBySystemNumber) {

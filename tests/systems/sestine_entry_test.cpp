@@ -104,10 +104,8 @@ TEST(SestineEntry, GuaranteeTakesTheSystemNeedingFewestDrawnNumbers) {
     int t, n, system;
   } cases[] = {{5, 8, 67},  {4, 9, 45},  {5, 9, 68},  {3, 10, 1},  {3, 14, 5},  {5, 14, 77}, {4, 15, 51},
                {4, 16, 57}, {4, 17, 62}, {4, 19, 64}, {4, 20, 65}, {3, 27, 18}, {3, 28, 40}, {3, 32, 44},
-               {3, 9, 0},   {4, 22, 0},  {5, 15, 0},  {3, 33, 0},  {5, 7, 0}};
+               {4, 21, 66}, {3, 9, 0},   {4, 22, 0},  {5, 15, 0},  {3, 33, 0},  {5, 7, 0}};
   for (const auto& c : cases) EXPECT_EQ(GuaranteeSystem(c.t, c.n), c.system) << c.t << " " << c.n;
-  // A system the catalogue lacks is never offered.
-  EXPECT_EQ(GuaranteeSystem(4, 21), SestineSystemPresent(66) ? 66 : 0);
 }
 
 SisDocument TenNumberDocument() {

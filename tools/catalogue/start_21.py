@@ -8,7 +8,12 @@
         the 21 unions, f random blocks fixed by the symmetry that swaps the first two points of every
         triple (f odd), and random pairs of images up to 80; search it with
         --involution 1-2,4-5,7-8,10-11,13-14,16-17,19-20
+    start_21.py drop <design> <output>
+        the design (on 21 points, 6-sets met in four) without its block that alone meets the fewest
+        6-sets in four points (the first such block of the file): a design of 81 blocks becomes a start
+        of 80 that leaves only those sets uncovered
 """
+import itertools
 import random
 import sys
 
@@ -47,7 +52,25 @@ def symmetric(fixed):
     return blocks
 
 
+def drop_weakest(design):
+    lines = [line for line in open(design) if line.strip()]
+    masks = [sum(1 << int(x) for x in line.split()) for line in lines]
+    alone = [0] * len(masks)
+    for six in itertools.combinations(range(1, 22), 6):
+        s = sum(1 << x for x in six)
+        meeting = [i for i, b in enumerate(masks) if (b & s).bit_count() >= 4]
+        if len(meeting) == 1:
+            alone[meeting[0]] += 1
+    weakest = alone.index(min(alone))
+    print(f"dropped {lines[weakest].strip()} (alone meets {alone[weakest]} sets)")
+    return [line for i, line in enumerate(lines) if i != weakest]
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "drop":
+        with open(sys.argv[3], "w") as out:
+            out.writelines(drop_weakest(sys.argv[2]))
+        return
     if len(sys.argv) != 5 or sys.argv[1] not in ("from-20", "symmetric"):
         sys.exit(__doc__)
     random.seed(int(sys.argv[3]))
