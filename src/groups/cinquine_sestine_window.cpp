@@ -28,6 +28,7 @@ GroupStatsWindow::Kind CinqSestKind(App& app) {
   k.bigNumbers = "Sestina: ";
   k.smallNumbers = "Cinquina: ";
   k.rankingQuestion = true;
+  k.bestAsksAbove = std::chrono::seconds{30};
   k.rankingBarsToCount = true;
   k.sestineDirect = true;
   k.closesAfterExport = true;

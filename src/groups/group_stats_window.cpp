@@ -217,9 +217,9 @@ void GroupStatsWindow::BitBtn6Click() {
   const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   if (kind_.rankingQuestion && !BestRunning) {
     const groups::CatalogueGroup* shown = groups::FindGroup(Catalogue(), ComboBox12->Text());
+    // Asked from 11 seconds on: the wait of 11,000 draws at a thousand a second.
     const bool goAhead = AskBeforeLongWait(
         app_, range.Length(), std::chrono::seconds{10},
-        // Asked from 11 seconds on: the wait of 11,000 draws at a thousand a second.
         [&](long long n) {
           if (shown != nullptr) SearchGroupSlice(*shown, range.From, n);
         },
@@ -283,9 +283,7 @@ void GroupStatsWindow::BitBtn6Click() {
 void GroupStatsWindow::BitBtn8Click() {
   const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
   const bool goAhead = AskBeforeLongWait(
-      app_, range.Length(), std::chrono::seconds{kind_.rankingQuestion ? 30 : 10},
-      // The cinquine and sestine window (the one that asks before its ranking) asks above 30 seconds, the
-      // groups window above 10.
+      app_, range.Length(), kind_.bestAsksAbove,
       [&](long long n) {
         for (const groups::CatalogueGroup& g : Catalogue()) SearchGroupSlice(g, range.From, n);
       },

@@ -3,6 +3,7 @@
 // the best interval of every group, the draw-browser panel with its marking, the report and the exports.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,11 +27,12 @@ class GroupStatsWindow : public ui::Form, public DrawBrowserPanel {
     std::string builderText;  // the builder's sender label, before group and interval (empty: "Numeri Importati da: ")
     std::string help;
     std::string reportFooter;
-    std::string firstIntervalCaption;      // the export panel's interval until the interval first changes
-    std::string bigNumbers, smallNumbers;  // the report's numbers line for a full and a short interval
-    bool rankingQuestion = false;          // the ranking asks before a noticeable wait
-    bool rankingBarsToCount = false;       // the ranking's progress bars end at the interval count less one, else at 9
-    bool sestineDirect = false;  // the sestine export fills the sestine window itself, not through the builder
+    std::string firstIntervalCaption;        // the export panel's interval until the interval first changes
+    std::string bigNumbers, smallNumbers;    // the report's numbers line for a full and a short interval
+    bool rankingQuestion = false;            // the ranking asks before a noticeable wait
+    std::chrono::seconds bestAsksAbove{10};  // "Il Migliore" asks before a run measured above this
+    bool rankingBarsToCount = false;  // the ranking's progress bars end at the interval count less one, else at 9
+    bool sestineDirect = false;       // the sestine export fills the sestine window itself, not through the builder
     bool closesAfterExport = false;
     bool showsMainOnClose = false;
     bool classSelectorRefreshes =

@@ -296,7 +296,7 @@ int TForm20::ShowResults(const std::array<int, 10>& numbers, const std::array<ui
   return count;
 }
 
-bool TForm20::BitBtn1Click() {
+void TForm20::BitBtn1Click() {
   StartComputation(Panel10, Panel11);
   DecadeClass = groups::ReadDecadeClass(ComboBox4->Text(), DecadeClass);
   const DrawRange range = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());
@@ -308,10 +308,9 @@ bool TForm20::BitBtn1Click() {
     DecadeShownCount = shown;
     DecadeShownDraw = result.ComputedAtDraw;
   }
-  return true;
 }
 
-bool TForm20::BitBtn2Click() {
+void TForm20::BitBtn2Click() {
   StartComputation(Panel11, Panel10);
   const DrawRange range = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());
   const groups::AllBestResult result = groups::ComputeAllBest(app_.state.table, range.From, range.To);
@@ -321,5 +320,4 @@ bool TForm20::BitBtn2Click() {
     AllShownCount = shown;
     AllShownDraw = result.ComputedAtDraw;
   }
-  return true;
 }

@@ -90,10 +90,9 @@ class TForm20 : public ui::Form {
   int WeeklySelectionCount = 0;
 
   void FormShow();
-  // Always true: every range computes (one with no draw in it gives zero keys); the
-  // answer lets the crossed-results window chain them with sources that may refuse.
-  bool BitBtn1Click();
-  bool BitBtn2Click();
+  // Every range computes: one with no draw in it gives zero keys.
+  void BitBtn1Click();
+  void BitBtn2Click();
   void BitBtn3Click();
   void BitBtn4Click();
   void BitBtn5Click();

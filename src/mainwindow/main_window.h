@@ -250,8 +250,7 @@ class TForm1 : public ui::Form {
   // Each fills its result window (Form2, Form3, Form30) and shows it unless SilentCompute is set
   // (the decades always show theirs). Every range computes: one with no draw in it gives zeros.
   void BitBtn5Click();
-  // Always true: it answers like the other sources the crossed-results window chains.
-  bool BitBtn8Click();
+  void BitBtn8Click();
   void BitBtn14Click();
   // The decades' minimum count of the last run; an unknown word in ComboBox9 keeps it.
   int DecadeStatsThreshold = 0;

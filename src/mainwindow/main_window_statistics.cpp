@@ -74,7 +74,7 @@ void TForm1::BitBtn5Click() {
   state.statistics.DelaysKeepSaved = false;
 }
 
-bool TForm1::BitBtn8Click() {
+void TForm1::BitBtn8Click() {
   SharedState& state = app_.state;
   NumberStats& stats = state.statistics.numbers;
   stats.NumberFrequency.fill(0);
@@ -97,7 +97,6 @@ bool TForm1::BitBtn8Click() {
   }
   state.statistics.FreqKeepSaved = false;
   if (!state.main.SilentCompute) window.Show();
-  return true;
 }
 
 void TForm1::BitBtn14Click() {

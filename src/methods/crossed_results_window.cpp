@@ -61,9 +61,9 @@ void TForm54::BitBtn50Click() {
   TForm20& weekly = *app_.Form20;
   weekly.Edit3->SetText(shown);
   weekly.SpeedButton3->Click();
-  if (!weekly.BitBtn1Click()) return;
+  weekly.BitBtn1Click();
   take({weekly.i1, weekly.i2, weekly.i3, weekly.i4, weekly.i5, weekly.i6});
-  if (!weekly.BitBtn2Click()) return;
+  weekly.BitBtn2Click();
   take({weekly.c1, weekly.c2, weekly.c3, weekly.c4, weekly.c5, weekly.c6});
 
   {
@@ -72,7 +72,7 @@ void TForm54::BitBtn50Click() {
     const SilentComputeGuard silent(app_.state);
     for (std::size_t k = 0; k < rita.size(); ++k)
       texts.push_back(app_.Form2->NumberLabel(static_cast<int>(k) + 1)->Caption);
-    if (!app_.Form1->BitBtn8Click()) return;
+    app_.Form1->BitBtn8Click();
     for (std::size_t k = 0; k < freque.size(); ++k) {
       texts.push_back(app_.Form3->NumberLabel(static_cast<int>(k) + 1)->Caption);
     }

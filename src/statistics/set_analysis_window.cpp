@@ -130,6 +130,7 @@ ui::BitBtn* SetAnalysisWindow::BuildExports(const std::string& sestineButtonName
 
 DrawRange SetAnalysisWindow::ReadRange() {
   NumberStats& stats = app_.state.statistics.numbers;
+  // A range text that is no number leaves the last range statistic at 0..0.
   stats.RangeFrom = 0;
   stats.RangeTo = 0;
   const DrawRange r = ReadDrawRange(*ComboBox7, *ComboBox8, app_.state.DrawCount());

@@ -58,4 +58,15 @@ inline std::vector<Draw> QuietDraws(int count) {
   return out;
 }
 
+// Draws with some variety, so that every computation over a range that holds draws finds something.
+inline std::vector<Draw> VariedDraws(int count) {
+  std::vector<Draw> draws;
+  for (int d = 0; d < count; ++d) {
+    std::array<int, 6> n{};
+    for (int k = 0; k < 6; ++k) n[static_cast<std::size_t>(k)] = (d * 7 + k * 13) % 90 + 1;
+    draws.push_back(MakeDraw(n, (d * 11) % 90 + 1));
+  }
+  return draws;
+}
+
 }  // namespace analysistest

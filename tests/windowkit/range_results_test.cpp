@@ -38,20 +38,9 @@
 
 namespace {
 
-using analysistest::MakeDraw;
+using analysistest::VariedDraws;
 
 constexpr int kDraws = 20;
-
-// Draws with some variety, so that a range with draws in it would find something everywhere.
-std::vector<Draw> VariedDraws(int count) {
-  std::vector<Draw> draws;
-  for (int d = 0; d < count; ++d) {
-    std::array<int, 6> n{};
-    for (int k = 0; k < 6; ++k) n[static_cast<std::size_t>(k)] = (d * 7 + k * 13) % 90 + 1;
-    draws.push_back(MakeDraw(n, (d * 11) % 90 + 1));
-  }
-  return draws;
-}
 
 using Shown = std::vector<std::string>;
 
