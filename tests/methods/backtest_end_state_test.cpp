@@ -132,7 +132,10 @@ TEST_P(BacktestEndStateTest, EndsOnTheLastDrawWithTheLastForecastCheckedOnIt) {
   Click(b.opener(*app));
   b.prepare(*app);
   Click(b.lastMethod(*app));  // the player's forecast at draw 20, which the run replaces
-  const auto [from, to] = b.range(*app);
+  // Plain pointers, not a structured binding: the lambdas below capture them.
+  const auto boxes = b.range(*app);
+  ui::ComboBox* from = boxes.first;
+  ui::ComboBox* to = boxes.second;
   User([&] { from->UserType(std::to_string(kFirst)); });
   User([&] { to->UserType(std::to_string(kLast)); });
   Click(b.backtest(*app));

@@ -203,7 +203,10 @@ class MethodRangeTest : public methodstest::MethodWindowFixture, public ::testin
 TEST_P(MethodRangeTest, ARangeOfNoDrawGivesThePartsResultWithoutAMessage) {
   const RangeCase& c = GetParam();
   User([&] { c.prepare(*app); });
-  const auto [from, to] = c.range(*app);
+  // Plain pointers, not a structured binding: the lambdas below capture them.
+  const auto boxes = c.range(*app);
+  ui::ComboBox* from = boxes.first;
+  ui::ComboBox* to = boxes.second;
   User([&] { from->UserType(c.from); });
   User([&] { to->UserType(c.to); });
   services.dialogs.messages.clear();
