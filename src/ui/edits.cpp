@@ -27,8 +27,8 @@ void Edit::SetTextEndingOnError(const std::string& text) {
 
 Memo::Memo(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
-  Lines.owner = this;
   Lines.onChange = [this](Strings::Change) {
+    MarkChanged();
     if (!quiet_) NotifyChange(OnChange);
   };
 }
@@ -88,8 +88,8 @@ void Memo::UserMoveCaret(int selStart, int selLength) {
 
 ComboBox::ComboBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
-  Items.owner = this;
   Items.onChange = [this](Strings::Change) {
+    MarkChanged();
     if (itemIndex_ >= Items.Count()) itemIndex_ = -1;
   };
 }
@@ -126,8 +126,10 @@ void ComboBox::UserSelect(int index) {
 
 ListBox::ListBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
   Color = clWindow;
-  Items.owner = this;
-  Items.onChange = [this](Strings::Change) { ItemsChanged(); };
+  Items.onChange = [this](Strings::Change) {
+    MarkChanged();
+    ItemsChanged();
+  };
 }
 
 void ListBox::ItemsChanged() {

@@ -39,7 +39,6 @@ const std::string& Strings::operator[](int index) const {
 
 void Strings::Changed(Change change) {
   ++revision_;
-  MarkChanged(owner);
   if (onChange) onChange(change);
 }
 

@@ -9,9 +9,6 @@
 
 namespace ui {
 
-class Control;
-void MarkChanged(Control* control);
-
 class Strings {
  public:
   // How a change came about, so the owner can decide whether its change action runs.
@@ -36,7 +33,6 @@ class Strings {
   void SetText(std::string_view text);
 
   std::function<void(Change)> onChange;  // set by the owning control
-  Control* owner = nullptr;              // the control that shows the lines: marked changed at every change
   // Counts changes, so a viewer can tell in one comparison that the lines are as it last saw them.
   std::uint64_t Revision() const { return revision_; }
 
