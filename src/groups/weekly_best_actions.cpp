@@ -101,35 +101,18 @@ void TForm20::ResultLabelClick(ui::Label& label) {
   }
 }
 
-// With the count box at 7 to 10 the check plays the first six numbers as with "6", or, when ten
-// numbers are shown and the box reads "10", the ten sestine of their system; so a check never shows
-// a tally of tickets that were not written.
-void TForm20::CheckInTicketChecker(const ui::Label& first, const std::array<std::string, 10>& shown, int shownCount,
-                                   int draw) {
+// The tickets follow the count box's exact text: six terni of the first six numbers for "6", the
+// smaller rows for "5" down to "2", and none for any other text (the list's own "7" to "10" too):
+// then the checker's emptied tickets are checked as they are.
+void TForm20::CheckInTicketChecker(const ui::Label& first, const std::array<std::string, 10>& shown, int draw) {
   if (first.Caption == "0") {
     ShowMessage(app_, "Devi prima calcolare i numeri");
     return;
   }
-  const std::string countText = ComboBox1->Text();
   std::vector<std::vector<std::string>> tickets;
-  if (countText == "10" && shownCount == 10) {
-    groups::WeeklyNumbers numbers{};
-    for (std::size_t k = 0; k < numbers.size(); ++k) numbers[k] = ui::StrToInt(shown[k]);
-    for (const auto& sestina : groups::WeeklySystemSestine(numbers)) {
-      std::vector<std::string>& ticket = tickets.emplace_back();
-      for (int n : sestina) ticket.push_back(ui::IntToStr(n));
-    }
-  } else {
-    const bool wide = countText == "7" || countText == "8" || countText == "9" || countText == "10";
-    const auto rows = groups::WeeklyTicketPositions(wide ? "6" : countText);
-    if (rows.empty()) {
-      ShowMessage(app_, "Attenzione: per controllare i numeri scegli da 2 a 10 numeri da mostrare");
-      return;
-    }
-    for (const auto& row : rows) {
-      std::vector<std::string>& ticket = tickets.emplace_back();
-      for (int position : row) ticket.push_back(shown[static_cast<std::size_t>(position - 1)]);
-    }
+  for (const auto& row : groups::WeeklyTicketPositions(ComboBox1->Text())) {
+    std::vector<std::string>& ticket = tickets.emplace_back();
+    for (int position : row) ticket.push_back(shown[static_cast<std::size_t>(position - 1)]);
   }
   ui::Edit& search = *app_.Form1->Edit7;
   search.SetText("");
@@ -137,9 +120,9 @@ void TForm20::CheckInTicketChecker(const ui::Label& first, const std::array<std:
   CheckWeeklyTickets(app_, tickets);
 }
 
-void TForm20::BitBtn6Click() { CheckInTicketChecker(*i1, DecadeBestShown, DecadeShownCount, DecadeShownDraw); }
+void TForm20::BitBtn6Click() { CheckInTicketChecker(*i1, DecadeBestShown, DecadeShownDraw); }
 
-void TForm20::BitBtn7Click() { CheckInTicketChecker(*c1, AllBestShown, AllShownCount, AllShownDraw); }
+void TForm20::BitBtn7Click() { CheckInTicketChecker(*c1, AllBestShown, AllShownDraw); }
 
 namespace {
 

@@ -304,10 +304,7 @@ void TForm20::BitBtn1Click() {
       groups::ComputeDecadeBest(app_.state.table, range.From, range.To, DecadeClass);
   for (std::size_t k = 0; k < BestNumbers.size(); ++k) BestNumbers[k] = std::to_string(result.BestNumbers[k]);
   BestNumbersDraw = result.ComputedAtDraw;
-  if (const int shown = ShowResults(result.BestNumbers, DecadeLabels(), DecadeBestShown); shown > 0) {
-    DecadeShownCount = shown;
-    DecadeShownDraw = result.ComputedAtDraw;
-  }
+  if (ShowResults(result.BestNumbers, DecadeLabels(), DecadeBestShown) > 0) DecadeShownDraw = result.ComputedAtDraw;
 }
 
 void TForm20::BitBtn2Click() {
@@ -316,8 +313,5 @@ void TForm20::BitBtn2Click() {
   const groups::AllBestResult result = groups::ComputeAllBest(app_.state.table, range.From, range.To);
   for (std::size_t k = 0; k < BestNumbers.size(); ++k) BestNumbers[k] = std::to_string(result.BestNumbers[k]);
   BestNumbersDraw = result.ComputedAtDraw;
-  if (const int shown = ShowResults(result.BestNumbers, AllLabels(), AllBestShown); shown > 0) {
-    AllShownCount = shown;
-    AllShownDraw = result.ComputedAtDraw;
-  }
+  if (ShowResults(result.BestNumbers, AllLabels(), AllBestShown) > 0) AllShownDraw = result.ComputedAtDraw;
 }

@@ -80,10 +80,8 @@ class TForm20 : public ui::Form {
   // computed at: the checks, reports and exports name that draw, not the one the panel shows now.
   std::array<std::string, 10> DecadeBestShown{};
   int DecadeShownDraw = 0;
-  int DecadeShownCount = 0;
   std::array<std::string, 10> AllBestShown{};
   int AllShownDraw = 0;
-  int AllShownCount = 0;
   int DecadeClass = 0;  // 0 until a class is read: every draw counts for every decade
   // The selection for export: 0 marks a free cell; a number goes into the lowest free cell.
   std::array<int, 20> WeeklySelection{};
@@ -133,11 +131,10 @@ class TForm20 : public ui::Form {
   void FollowShownDraw();
   // Steps 1 and 2 shared by both computations; the panel `own` turns green.
   void StartComputation(ui::Panel* own, ui::Panel* other);
-  // Shows `numbers` by the count box in `labels` and `shown`; answers whether anything was shown.
   // Shows `numbers` by the count box in `labels` and `shown`; answers the count shown, 0 for none.
   int ShowResults(const std::array<int, 10>& numbers, const std::array<ui::Label*, 10>& labels,
                   std::array<std::string, 10>& shown);
-  void CheckInTicketChecker(const ui::Label& first, const std::array<std::string, 10>& shown, int shownCount, int draw);
+  void CheckInTicketChecker(const ui::Label& first, const std::array<std::string, 10>& shown, int draw);
   bool ExportToBuilder();
   std::string ExportDraw() const;
 

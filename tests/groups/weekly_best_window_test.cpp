@@ -294,36 +294,42 @@ TEST_F(WeeklySelectionTest, CountSixChecksSixTerniAtTheDrawAfterTheComputation) 
   EXPECT_GT(checker.memo1->Lines.Count(), 0);
 }
 
-TEST_F(WeeklySelectionTest, CountTenChecksTheTenSestineOfTheSystem) {
+// Only "6" down to "2" name tickets: any other text, the list's own "7" to "10" among them, writes
+// none, and the checker's emptied tickets are checked at the draw after the range as they are.
+TEST_F(WeeklySelectionTest, CountsWithoutARowCheckEmptyTickets) {
   w->ComboBox8->SetText("30");
   User([&] { w->BitBtn2->UserClick(); });
-  User([&] { w->BitBtn7->UserClick(); });
   TForm22& checker = *app->Form22;
-  EXPECT_EQ(checker.tot->Caption, "31");
-  groups::WeeklyNumbers numbers{};
-  for (std::size_t k = 0; k < 10; ++k) numbers[k] = ui::StrToInt(w->AllBestShown[k]);
-  const auto sestine = groups::WeeklySystemSestine(numbers);
-  for (int t = 1; t <= 10; ++t) {
-    for (int p = 1; p <= 6; ++p) {
-      EXPECT_EQ(checker.TicketEdit(t, p)->Text(),
-                std::to_string(sestine[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(p - 1)]));
+  for (const char* count : {"10", "7", "12"}) {
+    SCOPED_TRACE(count);
+    checker.TicketEdit(9, 2)->SetText("45");  // something the checker held before
+    w->ComboBox1->SetText(count);
+    User([&] { w->BitBtn7->UserClick(); });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(checker.Visible);
+    EXPECT_EQ(checker.tot->Caption, "31");
+    for (int t = 1; t <= 20; ++t) {
+      for (int p = 1; p <= 6; ++p) EXPECT_EQ(checker.TicketEdit(t, p)->Text(), "") << t << " " << p;
     }
+    EXPECT_GT(checker.memo1->Lines.Count(), 0);  // the check ran: every class total is 0
   }
-  EXPECT_EQ(checker.TicketEdit(11, 1)->Text(), "");
 }
 
-TEST_F(WeeklySelectionTest, CountsWithoutAWholeSystemCheckTheFirstSixAndOthersAreRefused) {
+// "5" to "2" reach the box only typed; they read the entries an earlier computation left.
+TEST_F(WeeklySelectionTest, SmallerCountsWriteTheirRowsOfTheShownNumbers) {
   w->ComboBox1->SetText("8");
   User([&] { w->BitBtn2->UserClick(); });
-  w->ComboBox1->SetText("10");  // ten asked, eight shown: the first six are played
+  w->ComboBox1->SetText("4");
   User([&] { w->BitBtn7->UserClick(); });
-  EXPECT_EQ(app->Form22->TicketEdit(6, 3)->Text(), w->AllBestShown[2]);
-  EXPECT_EQ(app->Form22->TicketEdit(7, 1)->Text(), "");
-  const std::string shownBefore = app->Form1->tot->Caption;
-  w->ComboBox1->SetText("12");
-  User([&] { w->BitBtn7->UserClick(); });
-  EXPECT_EQ(Messages().back(), "Attenzione: per controllare i numeri scegli da 2 a 10 numeri da mostrare");
-  EXPECT_EQ(app->Form1->tot->Caption, shownBefore);
+  TForm22& checker = *app->Form22;
+  const std::array<int, 3> position[4] = {{1, 2, 5}, {2, 3, 5}, {1, 2, 3}, {1, 3, 5}};
+  for (int t = 1; t <= 4; ++t) {
+    for (int p = 1; p <= 3; ++p) {
+      const int from = position[t - 1][static_cast<std::size_t>(p - 1)];
+      EXPECT_EQ(checker.TicketEdit(t, p)->Text(), w->AllBestShown[static_cast<std::size_t>(from - 1)]);
+    }
+  }
+  EXPECT_EQ(checker.TicketEdit(5, 1)->Text(), "");
 }
 
 TEST_F(WeeklyWindowTest, CheckingTheLastDrawWritesTheTicketsWithoutCheckingThem) {

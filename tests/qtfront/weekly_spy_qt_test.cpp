@@ -25,6 +25,7 @@ TEST_F(WeeklySpyQtTest, WeeklyBestComputesChecksAndExports) {
   ASSERT_TRUE(w.Visible);
   TypeInto(*w.Edit3, QStringLiteral("2800"));
   EXPECT_EQ(w.ComboBox8->Text(), "2800");
+  TypeInto(*w.ComboBox1, QStringLiteral("6"));  // six numbers: six terni to check
   Press(*w.BitBtn1);
   EXPECT_NE(w.i1->Caption, "0");
   Press(*w.BitBtn2);
