@@ -23,7 +23,7 @@ QIcon Drawing(const char* file) {
   QSvgRenderer renderer(QStringLiteral(":/glyphs/%1.svg").arg(QString::fromLatin1(file)));
   if (!renderer.isValid()) return {};
   QIcon icon;
-  for (const int size : {16, 20, 22, 24, 32, 48}) {
+  for (const int size : {16, 20, 22, 24, 32, 48, 64}) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -73,6 +73,21 @@ QIcon GlyphIcon(const std::string& glyph) { return IsGlyphName(glyph) ? Drawing(
 QIcon KindGlyphIcon(ui::BitBtnKind kind) {
   const char* file = KindFile(kind);
   return file == nullptr ? QIcon() : Drawing(file);
+}
+
+QIcon MessageBoxIcon(QStyle::StandardPixmap pixmap) {
+  switch (pixmap) {
+    case QStyle::SP_MessageBoxInformation:
+      return Drawing("information");
+    case QStyle::SP_MessageBoxWarning:
+      return Drawing("warning");
+    case QStyle::SP_MessageBoxCritical:
+      return Drawing("cancel");
+    case QStyle::SP_MessageBoxQuestion:
+      return Drawing(ui::glyph::kHelp);
+    default:
+      return {};
+  }
 }
 
 }  // namespace qtfront

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QStyle>
 #include <string>
 
 #include "ui/buttons.h"
@@ -16,6 +17,10 @@ QIcon GlyphIcon(const std::string& glyph);
 // The picture of a standard kind of bitmap button (a check for "Ok", a question mark for "Help"...);
 // null for a custom one.
 QIcon KindGlyphIcon(ui::BitBtnKind kind);
+
+// The icon of a message or question box (information, warning, error, question); null for any other
+// standard picture of the style.
+QIcon MessageBoxIcon(QStyle::StandardPixmap pixmap);
 
 // Whether `name` is one of the button pictures (a picture control may show one, as the tip icons do).
 bool IsGlyphName(const std::string& name);

@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "qtfront/glyph_icons.h"
+
 namespace qtfront {
 
 namespace {
@@ -47,6 +49,12 @@ void ReadableStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     DrawEdge(*painter, rect, light, dark);
   }
   painter->restore();
+}
+
+QIcon ReadableStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                  const QWidget* widget) const {
+  QIcon own = MessageBoxIcon(standardIcon);
+  return own.isNull() ? QProxyStyle::standardIcon(standardIcon, option, widget) : own;
 }
 
 }  // namespace qtfront

@@ -15,6 +15,11 @@ class ReadableStyle : public QProxyStyle {
   // caption's colour, instead of the light face Fusion fills it with.
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+
+  // The icons of message and question boxes are the program's own drawings, as its button pictures
+  // are, not the desktop theme's.
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace qtfront

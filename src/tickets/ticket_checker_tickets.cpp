@@ -117,7 +117,8 @@ void TForm22::BitBtn8Click() {
   Caption = kCaption;
 }
 
-void TForm22::BitBtn7Click() { ShowMessage(app_, kHelp); }
+// The help is a plain box: its text, an OK button and no icon.
+void TForm22::BitBtn7Click() { app_.ctx.services.dialogs.Message(kHelp, app_.ctx.title, ui::MsgIcon::None); }
 
 tickets::Tickets TForm22::ReadTickets() const {
   tickets::Tickets out{};

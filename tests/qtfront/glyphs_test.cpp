@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -109,6 +110,9 @@ class ThemeOfTheDesktop {
                              "help-contents",
                              "help-about",
                              "dialog-information",
+                             "dialog-warning",
+                             "dialog-error",
+                             "dialog-question",
                              "accessories-calculator",
                              "edit-paste",
                              "view-refresh",
@@ -169,6 +173,29 @@ TEST(OwnGlyphs, ADesktopThemeChangesNoPicture) {
   }
   for (const ui::BitBtnKind kind : kKinds) {
     EXPECT_EQ(qtfront::KindGlyphIcon(kind).pixmap(16, 16).toImage(), before[i++]) << static_cast<int>(kind);
+  }
+}
+
+// Message and question boxes show the program's own drawings too, a desktop theme on.
+TEST(OwnGlyphs, MessageBoxesShowTheProgramsOwnIcons) {
+  const ThemeOfTheDesktop theme;
+  ASSERT_TRUE(ThemeOfTheDesktop::Active());
+  const std::array<std::pair<QMessageBox::Icon, QStyle::StandardPixmap>, 4> kinds = {{
+      {QMessageBox::Information, QStyle::SP_MessageBoxInformation},
+      {QMessageBox::Warning, QStyle::SP_MessageBoxWarning},
+      {QMessageBox::Critical, QStyle::SP_MessageBoxCritical},
+      {QMessageBox::Question, QStyle::SP_MessageBoxQuestion},
+  }};
+  for (const auto& [icon, standard] : kinds) {
+    const QMessageBox box(icon, QStringLiteral("Zandoria"), QStringLiteral("Attenzione"));
+    const QImage shown = box.iconPixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(shown.isNull()) << icon;
+    const QImage own = qtfront::MessageBoxIcon(standard)
+                           .pixmap(box.iconPixmap().deviceIndependentSize().toSize())
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown, own) << icon;
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2), ThemeOfTheDesktop::kThemeColour) << icon;
   }
 }
 

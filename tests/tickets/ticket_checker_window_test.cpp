@@ -301,11 +301,12 @@ TEST_F(TicketWindowTest, PulisciTuttoEmptiesEverythingButTheDrawAndTheRange) {
   EXPECT_FALSE(w->BitBtn5->Enabled);
 }
 
-TEST_F(TicketWindowTest, HelpShowsItsText) {
+TEST_F(TicketWindowTest, HelpShowsItsTextInAPlainBox) {
   Click(*w->BitBtn7);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("Compila da 1 a 20 schede con 6 numeri ognuna e clicca il pulsante 'Calcola'.  Ti", 0),
             0u);
+  EXPECT_EQ(services.dialogs.messages.back().icon, ui::MsgIcon::None);
 }
 
 }  // namespace
