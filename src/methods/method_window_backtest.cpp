@@ -11,8 +11,8 @@
 #include "windowkit/wait_question.h"
 
 std::optional<WindowBacktestRun> RunWindowBacktest(App& app, const WindowBacktest& what) {
+  // A question box shows the window as it is first, the animation playing.
   const BusyAnimation busy(*what.animation);
-  app.ctx.Repaint();  // the animation plays during the question too
   DrawRange read;
   if (what.refuseTestless) {
     const auto told = ReadDrawRangeOrTell(app, *what.from, *what.to, 2);

@@ -50,51 +50,12 @@ class Watched {
   operator std::string_view() const requires std::is_same_v<T, std::string> { return value_; }
   const T& Value() const { return value_; }
 
-  // Arithmetic and bit flags.
-  template <class U>
-  Watched& operator+=(const U& v) {
-    return *this = static_cast<T>(value_ + v);
-  }
-  template <class U>
-  Watched& operator-=(const U& v) {
-    return *this = static_cast<T>(value_ - v);
-  }
-  template <class U>
-  Watched& operator|=(const U& v) {
-    return *this = static_cast<T>(value_ | v);
-  }
-  template <class U>
-  Watched& operator&=(const U& v) {
-    return *this = static_cast<T>(value_ & v);
-  }
-  Watched& operator++() { return *this = static_cast<T>(value_ + 1); }
-  Watched& operator--() { return *this = static_cast<T>(value_ - 1); }
-  T operator++(int) {
-    T old = value_;
-    ++*this;
-    return old;
-  }
-  T operator--(int) {
-    T old = value_;
-    --*this;
-    return old;
-  }
-
   // Pointers (a popup menu) reach their target.
   T operator->() const requires std::is_pointer_v<T> { return value_; }
 
   // Texts (captions, hints) answer as a string does.
   bool empty() const { return value_.empty(); }
   std::size_t size() const { return value_.size(); }
-  std::size_t length() const { return value_.length(); }
-  const char* c_str() const { return value_.c_str(); }
-  const char* data() const { return value_.data(); }
-  auto front() const { return value_.front(); }
-  auto back() const { return value_.back(); }
-  template <class... A>
-  auto substr(A... a) const {
-    return value_.substr(a...);
-  }
   template <class... A>
   auto find(const A&... a) const {
     return value_.find(a...);
@@ -103,19 +64,6 @@ class Watched {
   auto rfind(const A&... a) const {
     return value_.rfind(a...);
   }
-  template <class... A>
-  auto compare(const A&... a) const {
-    return value_.compare(a...);
-  }
-  template <class A>
-  bool starts_with(const A& a) const {
-    return value_.starts_with(a);
-  }
-  template <class A>
-  bool ends_with(const A& a) const {
-    return value_.ends_with(a);
-  }
-  decltype(auto) operator[](std::size_t i) const { return value_[i]; }
   void clear() { *this = T(); }
 
   // Numbers, flags, enumerations and pointers compare as the plain value; texts need these.

@@ -35,20 +35,12 @@ std::string EmptyRangeMessage(int drawCount) {
          ui::IntToStr(drawCount) + " estrazioni.";
 }
 
-bool RangeHoldsDrawsOrTell(App& app, long long from, long long to, int minDraws) {
-  const long long count = app.state.DrawCount();
-  const long long first = std::max(from, 1LL);
-  const long long last = std::min(to, count);
-  if (last - first + 1 >= std::max(minDraws, 1)) return true;
-  ShowMessage(app, EmptyRangeMessage(app.state.DrawCount()));
-  return false;
-}
-
 std::optional<DrawRange> ReadDrawRangeOrTell(App& app, ui::ComboBox& fromBox, ui::ComboBox& toBox, int minDraws) {
   const std::string fromText = fromBox.Text();
   const std::string toText = toBox.Text();
   const DrawRange range = ReadDrawRange(fromBox, toBox, app.state.DrawCount());
-  if (RangeHoldsDrawsOrTell(app, range.From, range.To, minDraws)) return range;
+  if (range.Length() >= std::max(minDraws, 1)) return range;
+  ShowMessage(app, EmptyRangeMessage(app.state.DrawCount()));
   fromBox.SetText(fromText);
   toBox.SetText(toText);
   return std::nullopt;

@@ -29,15 +29,12 @@ struct DrawRange {
 // start, and the replacements made before the failing conversion stay in the boxes.
 DrawRange ReadDrawRange(ui::ComboBox& fromBox, ui::ComboBox& toBox, int drawCount);
 
-// What every window says when a range holds no draw it can work on.
+// What a window that refuses a range with no draw it can work on says (the track record, the
+// cabalistic back-test); the other windows give their own result for such a range.
 std::string EmptyRangeMessage(int drawCount);
 
-// ReadDrawRange with the one rule for a range with nothing in it: when the range read holds fewer than
-// `minDraws` draws (its start after its end or beyond the archive; a back-test needs a draw after its
-// first), both boxes get back the texts they had, EmptyRangeMessage is shown and nothing is returned, so
-// the window changes nothing. A text that is no whole number throws as ReadDrawRange does.
+// ReadDrawRange for those windows: when the range read holds fewer than `minDraws` draws (its start
+// after its end or beyond the archive; a back-test needs a draw after its first), both boxes get back
+// the texts they had, EmptyRangeMessage is shown and nothing is returned, so the window changes
+// nothing. A text that is no whole number throws as ReadDrawRange does.
 std::optional<DrawRange> ReadDrawRangeOrTell(App& app, ui::ComboBox& fromBox, ui::ComboBox& toBox, int minDraws = 1);
-
-// The same rule for a range read some other way: false (after the message) when from..to, cut to the
-// archive, holds fewer than `minDraws` draws.
-bool RangeHoldsDrawsOrTell(App& app, long long from, long long to, int minDraws = 1);
