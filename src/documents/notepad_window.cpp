@@ -210,8 +210,7 @@ bool TMainForm::OpenDocument() {
   const DocumentLines lines(std::move(*read));
 
   if (!HeaderMatches(*info, lines)) {
-    app_.ctx.services.dialogs.Message("Attenzione: il file che stai cercando di aprire non è valido", app_.ctx.title,
-                                      ui::MsgIcon::None);
+    ShowMessage(app_, "Attenzione: il file che stai cercando di aprire non è valido");
     SetModified(false);
     return false;
   }

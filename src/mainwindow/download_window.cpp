@@ -8,6 +8,7 @@
 #include "app/web_addresses.h"
 #include "archive/archive_window.h"
 #include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 
 TForm17::TForm17(App& app) : ui::Form(app.ctx, "TForm17", "Form17"), app_(app) {
   Caption = "Aggiornamento Estrazioni";
@@ -115,8 +116,7 @@ void TForm17::BitBtn1Click() {
     TakeDownloadedArchive();
   } else {
     RemoveDownloadedCopy();
-    app_.ctx.services.dialogs.Message("Aggiornamento non necessario o non ancora disponibile", app_.ctx.title,
-                                      ui::MsgIcon::None);
+    ShowMessage(app_, "Aggiornamento non necessario o non ancora disponibile");
   }
   Close();
 }
@@ -129,7 +129,7 @@ void TForm17::TakeDownloadedArchive() {
     return;
   }
   if (!app_.Formestra->ParseArchive()) return;
-  app_.ctx.services.dialogs.Message("Aggiornamento Riuscito!", app_.ctx.title, ui::MsgIcon::None);
+  ShowMessage(app_, "Aggiornamento Riuscito!");
 }
 
 void TForm17::RemoveDownloadedCopy() {

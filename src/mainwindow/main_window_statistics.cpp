@@ -7,6 +7,7 @@
 #include "statistics/number_stats.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 
 namespace {
 
@@ -108,8 +109,7 @@ void TForm1::BitBtn14Click() {
   state.statistics.numbers.RangeTo = 0;
   const DrawRange range = ReadDrawRange(*ComboBox3, *ComboBox4, state.DrawCount());
   if (range.EndCut && state.statistics.DecadeStatsHeld) {
-    app_.ctx.services.dialogs.Message("Non esistono estrazioni successive alla " + ui::IntToStr(state.DrawCount()),
-                                      app_.ctx.title, ui::MsgIcon::Information);
+    ShowMessage(app_, "Non esistono estrazioni successive alla " + ui::IntToStr(state.DrawCount()));
   }
   state.statistics.numbers.RangeFrom = range.From;
   state.statistics.numbers.RangeTo = range.To;

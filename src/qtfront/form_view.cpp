@@ -13,6 +13,7 @@
 #include "qtfront/front_end.h"
 #include "qtfront/menu_mirror.h"
 #include "qtfront/qt_style.h"
+#include "qtfront/title_buttons.h"
 #include "ui/displays.h"
 
 namespace qtfront {
@@ -257,6 +258,7 @@ void FormView::SyncWindow() {
     const Qt::WindowModality modality = modal_ ? Qt::ApplicationModal : Qt::NonModal;
     if (window_->windowModality() != modality) window_->setWindowModality(modality);
     windowShown_ = true;
+    AskForTitleButtons(*window_, form_);
     window_->show();
   }
   if (serial_ != form_.ShowSerial()) {

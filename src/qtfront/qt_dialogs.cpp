@@ -19,8 +19,6 @@ namespace {
 
 QMessageBox::Icon ToQtIcon(ui::MsgIcon icon) {
   switch (icon) {
-    case ui::MsgIcon::Information:
-      return QMessageBox::Information;
     case ui::MsgIcon::Warning:
       return QMessageBox::Warning;
     case ui::MsgIcon::Error:

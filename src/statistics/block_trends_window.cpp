@@ -5,6 +5,7 @@
 #include "statistics/block_trend_results_window.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 #include "windowkit/report.h"
 
 namespace {
@@ -234,21 +235,21 @@ void TForm10::BitBtn6Click() { app_.Form13->Fill(FixedBlocks[2]); }
 void TForm10::BitBtn4Click() { app_.Form14->FillUserBlock(UserBlock, dan->Caption, an->Caption); }
 
 void TForm10::BitBtn7Click() {
-  app_.ctx.services.dialogs.Message(
+  ShowMessage(
+      app_,
       "Indica l'estrazione di partenza e quella di arrivo e clicca 'Calcola i 3 Blocchi', ti verra' mostrato "
       "l'andamento dei tre, quattro, cinque e sei nei tre principali blocci 1/30 - 31/60 - 61/90. Cliccando invece il "
       "pulsante 'Calcola Il Tuo Blocco' ti verra' mostrato l'andamento dei tre, quattro, cinque e sei in un blocco di "
       "numeri da te impostato tramite le apposite finestre. Potrai stampare i risultati ottenuti tramite i Pulsanti "
       "di Stampa. Inoltre cliccando i pulsanti 'Analisi Finale' verra' mostrata una finestra con un'analisi "
-      "approfondita dei calcoli effetuati",
-      app_.ctx.title, ui::MsgIcon::None);
+      "approfondita dei calcoli effetuati");
 }
 
 void TForm10::SpeedButton2Click() {
   if (parti->Caption == "xx") {
-    app_.ctx.services.dialogs.Message(
-        "Attenzione, prima di stampare devi calcolare l'andamento dei 3 blocchi di numeri tramite l'apposito pulsante",
-        app_.ctx.title, ui::MsgIcon::None);
+    ShowMessage(
+        app_,
+        "Attenzione, prima di stampare devi calcolare l'andamento dei 3 blocchi di numeri tramite l'apposito pulsante");
     return;
   }
   PrintReport(" (1/30 - 31/60 - 61/90)", parti->Caption, arriva->Caption,
@@ -259,10 +260,10 @@ void TForm10::SpeedButton2Click() {
 
 void TForm10::SpeedButton1Click() {
   if (dan->Caption == "xx") {
-    app_.ctx.services.dialogs.Message(
+    ShowMessage(
+        app_,
         "Attenzione, prima di stampare devi calcolare l'andamento di un blocco di numeri impostando i limiti del "
-        "blocco con le apposite finestre e quindi cliccando il pulsante 'Calcola Il Tuo Blocco'",
-        app_.ctx.title, ui::MsgIcon::None);
+        "blocco con le apposite finestre e quindi cliccando il pulsante 'Calcola Il Tuo Blocco'");
     return;
   }
   PrintReport(" (" + dan->Caption + "/" + an->Caption + ")", parti4->Caption, arriva4->Caption,

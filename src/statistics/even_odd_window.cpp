@@ -10,6 +10,7 @@
 #include "ui/glyphs.h"
 #include "windowkit/draw_range.h"
 #include "windowkit/layout.h"
+#include "windowkit/message_box.h"
 
 TForm15::TForm15(App& app) : ui::Form(app.ctx, "TForm15", "Form15"), DrawBrowserPanel(app, *this), app_(app) {
   Caption = "Zandoria - Pari e Dispari";
@@ -197,10 +198,10 @@ void TForm15::BitBtn6Click() {
 }
 
 void TForm15::BitBtn7Click() {
-  app_.ctx.services.dialogs.Message(
+  ShowMessage(
+      app_,
       "Indica l'estrazione di partenza e quella di arrivo, indica che tipo di estrazione cercare 'Per esempio una "
       "sestina con solo numeri dispari' e clicca 'Calcola'. Ti verranno mostrati i dati relativi a quel tipo di "
       "estrazione. Inoltre cliccando nella finestra delle estrazioni in basso ti verranno mostrate le estrazioni in "
-      "cui sono sortite le sestine da te indicate",
-      app_.ctx.title, ui::MsgIcon::None);
+      "cui sono sortite le sestine da te indicate");
 }

@@ -17,7 +17,7 @@ class Form;
 
 enum class Answer { Yes, No, Closed };
 
-enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgIcon { None, Warning, Error, Question };
 
 class Dialogs {
  public:

@@ -4,7 +4,7 @@
 #include "app/app.h"
 
 void ShowMessage(App& app, const std::string& text) {
-  app.ctx.services.dialogs.Message(text, app.ctx.title, ui::MsgIcon::Information);
+  app.ctx.services.dialogs.Message(text, app.ctx.title, ui::MsgIcon::None);
 }
 
 ui::Answer AskYesNo(App& app, const std::string& text) {

@@ -16,6 +16,7 @@
 #include "app_front_fixture.h"
 #include "memorandum/memorandum_window.h"
 #include "qtfront/glyph_icons.h"
+#include "qtfront/qt_style.h"
 #include "ui/glyphs.h"
 
 namespace {
@@ -77,6 +78,35 @@ TEST(OwnGlyphs, ThePicturesThatMeanAColourShowIt) {
   EXPECT_GT(share(qtfront::KindGlyphIcon(ui::BitBtnKind::Retry), green), 0.9);
   EXPECT_GT(share(qtfront::KindGlyphIcon(ui::BitBtnKind::All), green), 0.9);
   EXPECT_GT(share(qtfront::KindGlyphIcon(ui::BitBtnKind::Ok), green), 0.9);
+}
+
+// The memorandum's bin sits on the navy panel and on light ones: its outline (the solid pixels that
+// touch the surround; the half-covered ones of the smoothing aside) stands out from each of them.
+TEST(OwnGlyphs, TheBinsOutlineReadsOnNavyAndOnLightBackgrounds) {
+  const QImage image =
+      qtfront::GlyphIcon(ui::glyph::kDelete).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+  const auto opaque = [&image](int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= 192;
+  };
+  for (const ui::Color background : {ui::clNavy, ui::clBtnFace, ui::clWhite}) {
+    const QColor behind = qtfront::ToQColor(background);
+    int outline = 0;
+    int readable = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (!opaque(x, y) || (opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) && opaque(x, y + 1))) continue;
+        const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+        const double a = pixel.alphaF();
+        const QColor shown =
+            QColor::fromRgbF(pixel.redF() * a + behind.redF() * (1 - a), pixel.greenF() * a + behind.greenF() * (1 - a),
+                             pixel.blueF() * a + behind.blueF() * (1 - a));
+        ++outline;
+        readable += qtfront::ContrastRatio(shown, behind) >= qtfront::kLeastReadableContrast ? 1 : 0;
+      }
+    }
+    ASSERT_GT(outline, 0);
+    EXPECT_GE(readable, outline * 9 / 10) << behind.name().toStdString();
+  }
 }
 
 // An icon theme that has a picture, plain magenta, for every standard name a button could be given:
