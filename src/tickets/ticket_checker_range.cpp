@@ -77,12 +77,6 @@ void TForm22::BitBtn11Click() {
   const int start = ui::StrToInt(Edit1->Text());
   // A start below 1 reads as draw 1.
   const int first = std::max(start, 1);
-  // An end one below the start makes no pass and a summary of zeros; an end further back would give the
-  // progress gauge a negative maximum, so it is refused before anything changes.
-  if (static_cast<long long>(end) - first + 1 < 0) {
-    ShowMessage(app_, "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
-    return;
-  }
   // Read before anything changes: a ticket that is no number stops here.
   ReadTickets();
 
@@ -94,6 +88,14 @@ void TForm22::BitBtn11Click() {
   // The window and the main window show the start draw, checked.
   Edit7->SetText(std::to_string(first));
   SpeedButton1Click();
+
+  // An end one below the start makes no pass and a summary of zeros; an end further back would give the
+  // progress gauge a negative maximum, so it is refused here: the lists and totals stay empty, the start
+  // draw stays shown, and no summary is written.
+  if (static_cast<long long>(end) - first + 1 < 0) {
+    ShowMessage(app_, "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
+    return;
+  }
 
   SharedState& state = app_.state;
   const long long passes = std::min<long long>(static_cast<long long>(end) - first + 1, state.DrawCount());

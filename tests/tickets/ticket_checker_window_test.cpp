@@ -248,7 +248,7 @@ TEST_F(TicketWindowTest, VaiAddsUpTheRangeAsADirectCountDoes) {
   EXPECT_EQ(w->RangeClassTotals, totals);
 }
 
-TEST_F(TicketWindowTest, VaiStaysWithinTheArchiveAndRefusesAnEndTwoBeforeTheStart) {
+TEST_F(TicketWindowTest, VaiStaysWithinTheArchive) {
   Open();
   TypeTicket(1, {"85", "86", "87"});  // draws 15 and 30
   User([&] { w->Edit1->UserType("28"); });
@@ -258,15 +258,6 @@ TEST_F(TicketWindowTest, VaiStaysWithinTheArchiveAndRefusesAnEndTwoBeforeTheStar
   EXPECT_EQ(w->tot->Caption, "30");
   EXPECT_EQ(Result()[1], "alla Estr. 500");
   EXPECT_TRUE(Messages().empty());
-
-  // An end further back than one below the start is refused, and nothing changes.
-  User([&] { w->Edit3->UserType("26"); });
-  Click(*w->BitBtn11);
-  EXPECT_EQ(Messages(),
-            std::vector<std::string>{"Attenzione: l'estrazione di arrivo non può precedere quella di partenza."});
-  EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"30"});
-  EXPECT_EQ(Result()[1], "alla Estr. 500");
-  EXPECT_EQ(w->tot->Caption, "30");
 
   // A start below 1 reads as draw 1.
   User([&] { w->Edit1->UserType("-3"); });
@@ -279,6 +270,71 @@ TEST_F(TicketWindowTest, VaiStaysWithinTheArchiveAndRefusesAnEndTwoBeforeTheStar
   Click(*w->BitBtn11);
   EXPECT_EQ(Messages().back(), "'x' is not a valid integer value");
   EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"15"});
+}
+
+// An end before the start, after a range that filled every list: the lists and totals are emptied and the
+// start draw is shown and checked before the end is looked at. One below the start sums up zeros; further
+// back the range is refused with a message and no summary.
+TEST_F(TicketWindowTest, VaiWithTheEndBeforeTheStartEmptiesTheListsAndShowsTheStartDraw) {
+  const std::string refused = "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.";
+  struct Case {
+    const char* start;
+    const char* end;
+    const char* shown;                 // the draw the window ends on
+    tickets::ClassCounts shownCounts;  // what the tickets win in it
+    std::vector<std::string> messages;
+    bool summary;
+  };
+  const tickets::ClassCounts draw17 = ByHand(5, true);
+  tickets::ClassCounts draw30{};
+  draw30[tickets::kTre] = 1;
+  const std::vector<Case> cases = {
+      {"17", "16", "17", draw17, {}, true},
+      {"17", "15", "17", draw17, {refused}, false},
+      {"17", "1", "17", draw17, {refused}, false},
+      {"17", "-2147483648", "17", draw17, {refused}, false},
+      // The start is searched as typed: past the archive the main window says so for each write of it.
+      {"40", "10", "30", draw30, {"Estrazione non esistente", "Estrazione non esistente", refused}, false},
+  };
+  Open();
+  TypeTicket(1, {"7", "8", "9", "10", "11", "53"});  // draws 2 and 17: five and the Jolly
+  TypeTicket(2, {"1", "2", "3", "4", "5", "6"});     // draws 1 and 16: six
+  TypeTicket(3, {"85", "86", "87"});                 // draws 15 and 30: three
+  const tickets::ClassCounts none{};
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " to " + c.end);
+    User([&] { w->Edit1->UserType("1"); });
+    User([&] { w->Edit3->UserType("29"); });
+    Click(*w->BitBtn11);
+    for (int i = 0; i < 5; ++i) ASSERT_GT(w->ClassList(static_cast<tickets::WinClass>(i))->Items.Count(), 0) << i;
+    ASSERT_EQ(w->tot->Caption, "30");
+    const std::size_t before = Messages().size();
+
+    User([&] { w->Edit1->UserType(c.start); });
+    User([&] { w->Edit3->UserType(c.end); });
+    Click(*w->BitBtn11);
+
+    const std::vector<std::string> all = Messages();
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.messages);
+    for (int i = 0; i < 5; ++i) {
+      const ui::ComboBox& list = *w->ClassList(static_cast<tickets::WinClass>(i));
+      EXPECT_EQ(list.Items.Count(), 0) << i;
+      EXPECT_EQ(list.Text(), "") << i;
+    }
+    EXPECT_EQ(w->RangeClassTotals, none);
+    EXPECT_EQ(w->tot->Caption, c.shown);
+    EXPECT_EQ(app->Form1->tot->Caption, c.shown);
+    EXPECT_EQ(w->DrawClassCounts, c.shownCounts);
+    EXPECT_EQ(w->Gauge2->Progress, 0);
+    ASSERT_FALSE(Result().empty());
+    if (c.summary) {
+      EXPECT_EQ(Result().front(), std::string("Risultati Ottenuti dalla Estr. ") + c.start);
+      EXPECT_EQ(Result().back(), "Totale Sei= 0");
+    } else {
+      EXPECT_EQ(Result().front(), std::string("Risultati Ottenuti alla Estrazione ") + c.shown);
+    }
+  }
 }
 
 TEST_F(TicketWindowTest, PulisciTuttoEmptiesEverythingButTheDrawAndTheRange) {
