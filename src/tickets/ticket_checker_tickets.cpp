@@ -118,7 +118,7 @@ void TForm22::BitBtn8Click() {
 }
 
 // The help is a plain box: its text, an OK button and no icon.
-void TForm22::BitBtn7Click() { app_.ctx.services.dialogs.Message(kHelp, app_.ctx.title, ui::MsgIcon::None); }
+void TForm22::BitBtn7Click() { ShowMessage(app_, kHelp); }
 
 tickets::Tickets TForm22::ReadTickets() const {
   tickets::Tickets out{};

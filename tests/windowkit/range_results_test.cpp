@@ -345,7 +345,8 @@ std::vector<RangeCase> Cases() {
         "     7   5 Pari - 1 Dispari - Ritardo: 0 - Sortite: 0 - Frequenza: 0 - Prossima Sortita in: 0 "
         "Estrazioni"}});
   // The ticket checker: an end one below the start makes no pass and sums up zeros; further back the
-  // progress gauge would get a negative maximum, which is refused. The ticket wins a Tre in the last draw.
+  // progress gauge would get a negative maximum, which is refused once the lists are emptied and the start
+  // draw is shown and checked. The ticket wins a Tre in the last draw.
   const auto vai = [](const char* start, const char* end) {
     return [=](App& app, const UserFn& user) {
       TForm22& w = *app.Form22;
@@ -368,7 +369,8 @@ std::vector<RangeCase> Cases() {
   cases.push_back({"TicketCheckEndTwoBelowTheStart",
                    vai("15", "13"),
                    vaiShown,
-                   {"", ""},
+                   {"Risultati Ottenuti alla Estrazione 15", "", "", "Totale Tre= 0", "Totale Quattro= 0",
+                    "Totale Cinque= 0", "Totale Cinque+1= 0", "Totale Sei= 0", "15", ""},
                    {"Attenzione: l'estrazione di arrivo non può precedere quella di partenza."}});
   // A start above the archive: the main window says so for each write of the start, and the one pass checks
   // the last draw.
