@@ -53,9 +53,11 @@ TitleBarHints HintsWithoutCloseBox(const ui::Form& form) {
 void AskForTitleButtons([[maybe_unused]] QWidget& window, const ui::Form& form) {
   if (form.CloseBox || form.BorderStyle == ui::BorderStyle::None) return;
 #ifdef ZANDORIA_HAVE_XCB
+  // The offscreen platform answers as X11 too, without a connection.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr) return;
   constexpr char kName[] = "_MOTIF_WM_HINTS";
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);

@@ -63,6 +63,19 @@ TEST_F(MethodWindowsQtTest, TheCabalisticWindowProposesRunsItsBacktestAndExports
   EXPECT_EQ(app->sistem->Label50->Caption, std::to_string(count - 1));
 }
 
+// Each family keeps its own spelling beside the quaterne count, on the real label too.
+TEST_F(MethodWindowsQtTest, TheQuaterneCaptionKeepsEachWindowsOwnSpelling) {
+  const auto caption = [this](ui::Form& form) -> std::string {
+    User([&form] { form.Show(); });
+    for (ui::Control* control : form.AllControls()) {
+      if (control->Name == "Label5") return Shown(control);
+    }
+    return "<none>";
+  };
+  EXPECT_EQ(caption(*app->Form39), "Totale Quatrro:");
+  EXPECT_EQ(caption(*app->Form41), "Totale Quattro:");
+}
+
 TEST_F(MethodWindowsQtTest, TheFortuneWindowComputesFromTypedNumbersAndExportsToTheMemorandum) {
   Press(app->Form1->BitBtn19);
   TForm41& w = *app->Form41;
