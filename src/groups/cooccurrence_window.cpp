@@ -53,31 +53,31 @@ void TForm8::BitBtn5Click() {
     Edit7->SetFocus();
     return;
   }
-  std::array<int, 6> chosen{};
-  for (std::size_t k = 0; k < 6; ++k) {
-    ui::Edit& e = *Entries()[k];
-    if (e.Text().empty()) continue;
-    chosen[k] = ui::StrToInt(e.Text());
-    // "0" stands for an entry left empty; any other number must be one of the ninety.
-    if (chosen[k] < 0 || chosen[k] > 90) {
-      ShowMessage(app_, "Attenzione: i numeri da inserire vanno da 1 a 90");
-      e.SetFocus();
-      return;
-    }
-  }
   if (SelectionOn()) BitBtn13->Click();
   ComboBox3->Items.Clear();
   ComboBox3->SetText("");
   for (ui::Edit* e : Entries()) {
     if (e->Text().empty()) e->SetText("0");
   }
+  // The last run's counts and range are gone before anything is read, so a run stopped by a text that
+  // is no whole number leaves them at zero.
+  MultiFreq.rankedCount.fill(0);
+  MultiFreq.delay.fill(0);
+  MultiFreq.from = MultiFreq.to = 0;
+  MultiFreqFrom = MultiFreqTo = 0;
   const DrawRange range = ReadDrawRange(*ComboBox1, *ComboBox4, app_.state.DrawCount());
-  {
-    const BusyAnimation busy(*Animate1);
-    MultiFreq = groups::CountCooccurrences(app_.state.table, chosen, range.From, range.To);
-  }
   MultiFreqFrom = range.From;
   MultiFreqTo = range.To;
+  {
+    const BusyAnimation busy(*Animate1);
+    // The chosen numbers are read when the first draw is examined: over a range of no draw a text that is
+    // no whole number goes unnoticed. Any whole number is taken; one outside 1..90 never matches.
+    std::array<int, 6> chosen{};
+    if (!range.Empty()) {
+      for (std::size_t k = 0; k < 6; ++k) chosen[k] = ui::StrToInt(Entries()[k]->Text());
+    }
+    MultiFreq = groups::CountCooccurrences(app_.state.table, chosen, range.From, range.To);
+  }
   computedFor_.clear();
   for (const ui::Edit* e : Entries()) computedFor_.push_back(e->Text());
 

@@ -182,8 +182,12 @@ void TForm35::button1Click() {
   FetchTopDelays(app_, ComboBox2->Text(), ComboBox3->Text(), proposal_);
   // A first draw after the last counts nothing: the astral numbers are then 1..7.
   const DrawRange range = ReadDrawRange(*ComboBox2, *ComboBox3, app_.state.DrawCount());
-  const std::vector<int> inputs = {ui::StrToInt(Edit2->Text()), ui::StrToInt(Edit3->Text()),
-                                   ui::StrToInt(Edit4->Text())};
+  // The three numbers are read as the first draw is counted: over a range of no draw a text that is no
+  // number goes unnoticed.
+  std::vector<int> inputs;
+  if (!range.Empty()) {
+    inputs = {ui::StrToInt(Edit2->Text()), ui::StrToInt(Edit3->Text()), ui::StrToInt(Edit4->Text())};
+  }
   NumberColumn counts = CountCompanions(app_.state.table, inputs, range.From, range.To);
   const NumberColumn order = RankByCount(counts);
   for (std::size_t i = 0; i < 7; ++i) proposal_.best[i]->Caption = std::to_string(order[i + 1]);

@@ -263,25 +263,37 @@ void TForm27::SpeedButton1Click() {
   SpeedButton1->Caption = consult ? kRest : kConsult;
 }
 
+// The first step of the simulation's first pass as the window shows it: the search at the range's first
+// draw with the first position. The colpi are read after it, so a text that is no number stops the run
+// with the window there.
+int TForm27::FirstSimulationStep(int from) {
+  ComboBox2->SetText("1");
+  ComboBox3->SetText(std::to_string(from));
+  Edit1->SetText(std::to_string(from));
+  button1Click();
+  return ui::StrToInt(ComboBox4->Text());
+}
+
 // The simulation computes every proposal from running counts (see SimulateGenie) instead of
 // stepping the window through the range, then shows the best position's proposal at the range end.
 void TForm27::BitBtn5Click() {
   const BusyAnimation busy(*Animate1);
   ComboBox1->SetText("1");
   const DrawRange range = ReadDrawRange(*ComboBox6, *ComboBox7, app_.state.DrawCount());
-  const int colpi = ui::StrToInt(ComboBox4->Text());
   const DrawTable& table = app_.state.table;
+  // The question comes before the colpi are read; colpi that are no number are timed as none.
+  const int timedColpi = ui::StrToIntDef(ComboBox4->Text(), 0);
   const bool goAhead = AskBeforeLongWait(
       app_, range.Length(), kSimulationAsksAbove,
-      [&](long long n) { SimulateGenie(table, range.From, range.From + static_cast<int>(n) - 1, colpi); },
+      [&](long long n) { SimulateGenie(table, range.From, range.From + static_cast<int>(n) - 1, timedColpi); },
       [&](const WaitTime& t) { return RangeRunQuestion(range.Length(), t); });
   if (!goAhead) return;
+  // Over a range of no draw the colpi are never read.
+  const int colpi = range.Empty() ? 0 : FirstSimulationStep(range.From);
   const GenieSimulationResult result = SimulateGenie(table, range.From, range.To, colpi);
   for (std::size_t k = 0; k < 5; ++k) uscit[k]->Caption = std::to_string(result.totals[k]);
   migliore->Caption = std::to_string(result.bestPosition);
   ComboBox1->SetText(migliore->Caption);
-  // The passes start every search at the first draw; a range of no draw made none.
-  if (!range.Empty()) ComboBox2->SetText("1");
 
   // The key is read from the panel, so the panel must show the range end even when the search
   // field already names it.

@@ -65,6 +65,8 @@ class TForm27 : public ui::Form, public DrawBrowserPanel, public ProposalWindowP
 
  private:
   void AfterStep(bool rangeEndFollows);
+  // Shows the first step of the simulation over from.. and answers the colpi.
+  int FirstSimulationStep(int from);
   std::vector<std::string> ReportHead(const std::string& title) const;
   void BuildSimulation(int top);
 

@@ -1,4 +1,9 @@
 // The co-occurrence window: "Calcola", the details, the selection for export, the exports and the report.
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "groups/cooccurrence_window.h"
@@ -33,15 +38,137 @@ class CooccurrenceWindowTest : public analysistest::AnalysisFixture {
   TForm8* w = nullptr;
 };
 
-TEST_F(CooccurrenceWindowTest, NothingTypedOrANumberBeyondNinetyIsRefused) {
+TEST_F(CooccurrenceWindowTest, NothingTypedIsRefused) {
   Calcola();
-  Type({"5", "91"});
-  Calcola();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Attenzione, devi inserire almeno un numero",
-                                                  "Attenzione: i numeri da inserire vanno da 1 a 90"}));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Attenzione, devi inserire almeno un numero"});
+  EXPECT_EQ(w->ActiveControl, w->Edit7);
   EXPECT_EQ(w->Edit9->Text(), "");  // nothing was filled in
   EXPECT_EQ(w->ris[0]->Caption, "00");
 }
+
+// Any whole number may be typed beside 5: one outside 1..90 is taken as it stands, matches no drawn
+// number and counts among the typed numbers unless it is "0".
+struct OutsideCase {
+  const char* name;
+  const char* typed;
+  const char* quantii;
+};
+
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
+
+class CooccurrenceOutsideTest : public CooccurrenceWindowTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(CooccurrenceOutsideTest, ANumberOutsideTheNinetyIsTakenAndNeverMatches) {
+  const OutsideCase& c = GetParam();
+  Type({"5", c.typed});
+  Calcola();
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(w->Edit8->Text(), c.typed);
+  const groups::CooccurrenceResult alone = groups::CountCooccurrences(app->state.table, {5, 0, 0, 0, 0, 0}, 1, 20);
+  EXPECT_EQ(w->MultiFreq.count, alone.count);
+  EXPECT_EQ(w->MultiFreq.delay, alone.delay);
+  EXPECT_EQ(w->MultiFreq.order, alone.order);
+  EXPECT_EQ(w->ris[0]->Caption, "20");
+  EXPECT_EQ(w->volte->Caption, "3");
+  EXPECT_EQ(w->quantii->Caption, c.quantii);
+  EXPECT_EQ(w->ComboBox3->Items.Count(), 89);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CooccurrenceOutsideTest,
+                         ::testing::Values(OutsideCase{"Zero", "0", "1"}, OutsideCase{"NinetyOne", "91", "2"},
+                                           OutsideCase{"MinusThree", "-3", "2"}),
+                         [](const ::testing::TestParamInfo<OutsideCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A text that is no whole number stops "Calcola" where it is read, after a run with the selection on:
+// the range boxes at the range, the typed numbers at the first draw examined, so over a range of no
+// draw a word among them goes unnoticed. What came before stays done.
+struct ConversionCase {
+  const char* name;
+  std::vector<std::string> entries;  // Edit7.. ; the rest left empty
+  const char* from;
+  const char* to;
+  const char* error;  // "" when none
+  const char* fromAfter;
+  const char* toAfter;
+  int multiFreqFrom;
+  int multiFreqTo;
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+
+class CooccurrenceConversionTest : public CooccurrenceWindowTest,
+                                   public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(CooccurrenceConversionTest, AWordStopsCalcolaWhereItIsRead) {
+  const ConversionCase& c = GetParam();
+  Type({"5", "10"});
+  Calcola();
+  User([&] { w->BitBtn13->UserClick(); });
+  User([&] { w->ris[0]->UserClick(); });
+  ASSERT_EQ(w->MultiFreqSelectedCount, 1);
+  std::vector<std::string> entries = c.entries;
+  entries.resize(6);
+  Type(entries);
+  User([&] { w->ComboBox1->UserType(c.from); });
+  User([&] { w->ComboBox4->UserType(c.to); });
+  services.dialogs.messages.clear();
+  Calcola();
+
+  const std::string error = c.error;
+  EXPECT_EQ(Messages(), error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error});
+  EXPECT_EQ(w->BitBtn13->Font.Color, ui::clBlue);
+  EXPECT_EQ(w->MultiFreqSelectedCount, 0);
+  for (std::size_t k = 0; k < 6; ++k) {
+    EXPECT_EQ(w->Entries()[k]->Text(), entries[k].empty() ? "0" : entries[k]) << k;
+  }
+  EXPECT_EQ(w->ComboBox1->Text(), c.fromAfter);
+  EXPECT_EQ(w->ComboBox4->Text(), c.toAfter);
+  EXPECT_EQ(w->MultiFreqFrom, c.multiFreqFrom);
+  EXPECT_EQ(w->MultiFreqTo, c.multiFreqTo);
+  const std::array<int, 91> noDelays{};
+  EXPECT_EQ(w->MultiFreq.delay, noDelays);
+  if (!error.empty()) {
+    EXPECT_EQ(w->ComboBox3->Items.Count(), 0);
+    EXPECT_EQ(w->ComboBox3->Text(), "");
+    EXPECT_EQ(w->MultiFreq.rankedCount, (std::array<int, 90>{}));
+    EXPECT_EQ(w->ris[0]->Caption, "20");  // the ranking of the run before
+    EXPECT_FALSE(w->Animate1->Visible);
+    return;
+  }
+  // No draw examined: every count 0, the ranking 1..90, the whole of it listed ("abc" is no number's text).
+  EXPECT_EQ(w->MultiFreq.count, (std::array<int, 91>{}));
+  for (std::size_t k = 0; k < 90; ++k) EXPECT_EQ(w->MultiFreq.order[k], static_cast<int>(k) + 1);
+  for (std::size_t k = 0; k < 10; ++k) EXPECT_EQ(w->ris[k]->Caption, std::to_string(k + 1));
+  EXPECT_EQ(w->ComboBox3->Items.Count(), 90);
+  EXPECT_EQ(w->ComboBox3->Text(), "1");  // the details of ris1
+  EXPECT_EQ(w->dalla->Caption, c.from);
+  EXPECT_EQ(w->alla->Caption, c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CooccurrenceConversionTest,
+    ::testing::Values(ConversionCase{"WordAmongTheNumbers",
+                                     {"5", "abc"},
+                                     "Prima Estrazione",
+                                     "Ultima Estrazione",
+                                     "'abc' is not a valid integer value",
+                                     "1",
+                                     "20",
+                                     1,
+                                     20},
+                      ConversionCase{"WordAsTheRangeStart",
+                                     {"5"},
+                                     "x",
+                                     "Ultima Estrazione",
+                                     "'x' is not a valid integer value",
+                                     "x",
+                                     "20",
+                                     0,
+                                     0},
+                      ConversionCase{"WordOverNoDraw", {"abc"}, "15", "10", "", "15", "10", 15, 10}),
+    [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CooccurrenceWindowTest, CalcolaRanksTheCompanionsAndShowsTheFirstOnesDetails) {
   Type({"5", "10"});
