@@ -68,8 +68,6 @@ std::optional<SestineSystemInfo> FindSestineSystem(int k) {
   return std::nullopt;
 }
 
-bool SestineSystemPresent(int k) { return FindSestineSystem(k).has_value() && !EntriesOf(k).empty(); }
-
 std::vector<SestineRow> SestineSystemRows(int k) {
   std::vector<SestineRow> rows;
   if (!FindSestineSystem(k)) return rows;

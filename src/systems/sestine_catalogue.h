@@ -31,21 +31,13 @@ using SestineRow = std::array<int, 6>;
 // The figures of system k; nothing for a number outside 1..77.
 std::optional<SestineSystemInfo> FindSestineSystem(int k);
 
-// Whether the program carries the rows of system k.  A system of 1..77 that is not present has
-// no design proven yet: the sestine window disables its button and gives it the hint
-// kSestineSystemMissingHint, and its development writes no column.
-bool SestineSystemPresent(int k);
-
-inline constexpr std::string_view kSestineSystemMissingHint = "Sistema non ancora disponibile";
-
-// The rows of system k in catalogue order (positions 1..v); empty when k names no system
-// or the system is not present.
+// The rows of system k in catalogue order (positions 1..v); empty when k names no system.
 std::vector<SestineRow> SestineSystemRows(int k);
 
 // Develops system k: one line per row, in catalogue order, made of the texts that the row's
 // positions name (position p is texts[p - 1]) joined by single blanks.  The texts go in
-// unchanged; a position beyond the given texts reads as an empty text.  A system that is not
-// present develops into no lines.
+// unchanged; a position beyond the given texts reads as an empty text.  A number that names no
+// system develops into no lines.
 std::vector<std::string> DevelopSestineSystem(int k, std::span<const std::string> texts);
 
 }  // namespace systems

@@ -23,23 +23,6 @@ bool SestineEntriesComplete(std::span<const std::string> texts, int v) {
   return std::none_of(texts.begin(), texts.begin() + v, [](const std::string& t) { return t.empty(); });
 }
 
-bool SestineNumbersValid(std::span<const std::string> texts, int v) {
-  if (v < 1 || static_cast<std::size_t>(v) > texts.size()) return false;
-  std::array<bool, 91> seen{};
-  for (int i = 0; i < v; ++i) {
-    const std::string& t = texts[static_cast<std::size_t>(i)];
-    if (t.empty() || t.size() > 2) return false;
-    int n = 0;
-    for (char c : t) {
-      if (c < '0' || c > '9') return false;
-      n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > 90 || seen[static_cast<std::size_t>(n)]) return false;
-    seen[static_cast<std::size_t>(n)] = true;
-  }
-  return true;
-}
-
 std::string PadSestineNumber(const std::string& text) {
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') return "0" + text;
   return text;
@@ -76,7 +59,7 @@ int GuaranteeSystem(int t, int n) {
   int bestM = 0;
   for (int k = 1; k <= kSestineSystemCount; ++k) {
     const auto info = FindSestineSystem(k);
-    if (!info || info->t != t || info->v != n || !SestineSystemPresent(k)) continue;
+    if (!info || info->t != t || info->v != n) continue;
     if (best == 0 || info->m < bestM) {
       best = k;
       bestM = info->m;

@@ -1,5 +1,5 @@
-// The sestine window's number rules: the count a system takes, when its numbers are complete and
-// valid, the two-digit form, the random fill, and the system the memorandum's guarantee asks for.
+// The sestine window's number rules: the count a system takes, when its numbers are complete, the
+// two-digit form, the random fill, and the system the memorandum's guarantee asks for.
 #pragma once
 
 #include <array>
@@ -19,9 +19,6 @@ int RequiredSestineCount(const std::string& systemSizeText);
 // True when texts 1..v (texts[0..v-1]) all hold text; never for v below 1 (no system chosen).
 bool SestineEntriesComplete(std::span<const std::string> texts, int v);
 
-// True when texts 1..v are numbers of the game (1..90, one or two digits) that all differ.
-bool SestineNumbersValid(std::span<const std::string> texts, int v);
-
 // "1".."9" become "01".."09"; every other text stays as it is.
 std::string PadSestineNumber(const std::string& text);
 
@@ -30,7 +27,7 @@ std::string PadSestineNumber(const std::string& text);
 // cells beyond v hold 0.
 std::array<int, kSestineEdits> DrawSestineNumbers(int v, const std::function<int(int)>& random);
 
-// The present system of guarantee t (3, 4 or 5) that takes exactly n numbers, among those the one
+// The system of guarantee t (3, 4 or 5) that takes exactly n numbers, among those the one
 // needing the fewest drawn numbers; 0 when the catalogue has none.
 int GuaranteeSystem(int t, int n);
 

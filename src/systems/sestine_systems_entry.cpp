@@ -1,5 +1,8 @@
 // The sestine window's number entry: the checks after a choice and after every change, the
 // automatic development, the random fill, clearing, and the development itself ("Elabora").
+#include <string>
+#include <utility>
+
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "systems/sestine_catalogue.h"
@@ -102,7 +105,9 @@ void TForm60::CountSestineNumbers() {
 }
 
 void TForm60::ClearSestineForm() {
-  SystemSizeText = "0";
+  // Assigned as a string object: GCC 12 at -O2 takes the literal's assignment here for an
+  // overlapping copy (a false -Wrestrict warning).
+  SystemSizeText = std::string("0");
   {
     const FlagGuard clearing(SestineClearing);
     for (int i = 1; i <= 32; ++i) NumberEdit(i)->SetText("");
@@ -127,23 +132,15 @@ void TForm60::ClearSestineForm() {
   RandomFillPending = 0;
 }
 
+// The development takes the chosen number and the texts as they stand: a number that names no
+// system leaves the list empty, and whatever is typed goes into the columns. Each line goes in
+// on its own, so the export controls follow the list from its first line on.
 void TForm60::SpeedButton49Click() {
-  const auto info = systems::FindSestineSystem(SelectedSystem);
-  if (!info) {
-    ShowMessage(app_, "Attenzione: Prima di elaborare devi scegliere un sistema tramite gli appositi pulsanti.");
-    return;
-  }
-  if (!systems::SestineSystemPresent(SelectedSystem)) {
-    ShowMessage(app_, "Attenzione: " + info->Caption() + ": " + std::string(systems::kSestineSystemMissingHint) + ".");
-    return;
-  }
-  if (!systems::SestineNumbersValid(NumberTexts(), info->v)) {
-    ShowMessage(app_, "Attenzione: i " + std::to_string(info->v) +
-                          " numeri del sistema devono essere tutti diversi e compresi tra 1 e 90.");
-    return;
-  }
   PadSestineNumbers();
-  Memo1->Lines.Assign(systems::DevelopSestineSystem(SelectedSystem, NumberTexts()));
+  Memo1->Lines.Clear();
+  for (std::string& line : systems::DevelopSestineSystem(SelectedSystem, NumberTexts())) {
+    Memo1->Lines.Add(std::move(line));
+  }
   SestineDeveloped() = true;
   Caption = "I Sistemi in Sestine di Zandoria: Nuovo Sistema";
   Salva1->Enabled = true;

@@ -117,11 +117,6 @@ void TForm60::BuildSystemTabs() {
       b->Caption = systems::FindSestineSystem(k)->Caption();
       b->Font = kit::MakeFont(8, 0, ui::clWhite);
       b->OnClick = [this, k] { SystemClick(k); };
-      // A system whose design the catalogue lacks cannot be chosen, and says why.
-      if (!systems::SestineSystemPresent(k)) {
-        b->Enabled = false;
-        kit::SetHint(*b, std::string(systems::kSestineSystemMissingHint));
-      }
       buttons_[static_cast<std::size_t>(k)] = b;
     }
   }

@@ -55,7 +55,7 @@ void TForm60::RegisterDocumentOwner() {
       SystemButton(document.system)->Click();
       // With "AutoElabora" ticked and the numbers complete the choice stands for a development
       // (the saved rows are those the numbers develop into), which makes the file savable again.
-      if (CheckBox1->Checked() && SpeedButton49->Enabled && systems::SestineSystemPresent(document.system)) {
+      if (CheckBox1->Checked() && SpeedButton49->Enabled) {
         Salva1->Enabled = true;
       }
     }

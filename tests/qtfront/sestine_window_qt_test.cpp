@@ -92,7 +92,6 @@ TEST_F(SestineWindowQtTest, TwentyNumbersInSixtySixColumnsHoldTheQuaternaOfAnySi
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isEnabled());
   EXPECT_EQ(button->text(), QStringLiteral("20 numeri in 66 sestine"));
-  EXPECT_NE(button->toolTip().toStdString(), systems::kSestineSystemMissingHint);
   Press(S().SystemButton(65));
   EXPECT_EQ(Shown(S().quale), "Sistema Selezionato: 20 numeri in 66 sestine");
   Press(S().CheckBox1);  // AutoElabora off: "Elabora" develops

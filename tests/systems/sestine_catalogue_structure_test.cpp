@@ -19,13 +19,6 @@ using catalogue_check::RowMasks;
 using systems::SestineRow;
 using systems::SestineSystemRows;
 
-#define REQUIRE_SYSTEM(k)                                             \
-  do {                                                                \
-    if (!systems::SestineSystemPresent(k)) {                          \
-      GTEST_SKIP() << "system " << (k) << " is not in the catalogue"; \
-    }                                                                 \
-  } while (false)
-
 std::vector<SestineRow> SortedRows(std::vector<SestineRow> rows) {
   for (auto& r : rows) std::sort(r.begin(), r.end());
   std::sort(rows.begin(), rows.end());
@@ -47,7 +40,6 @@ int RowsHolding(const std::vector<Mask>& rows, int p) {
 }
 
 TEST(SestineCatalogueRules, SystemTwentyFiveJoinsThreeTwinsAlongTheLinesOfTheTripleSystem) {
-  REQUIRE_SYSTEM(25);
   const int lines[12][3] = {{1, 2, 3}, {1, 4, 7}, {1, 5, 9}, {1, 6, 8}, {2, 4, 9}, {2, 5, 8},
                             {2, 6, 7}, {3, 4, 8}, {3, 5, 7}, {3, 6, 9}, {4, 5, 6}, {7, 8, 9}};
   std::vector<SestineRow> expected;
@@ -57,7 +49,6 @@ TEST(SestineCatalogueRules, SystemTwentyFiveJoinsThreeTwinsAlongTheLinesOfTheTri
 }
 
 TEST(SestineCatalogueRules, SystemFortySixIsMadeOfTheLetterPairs) {
-  REQUIRE_SYSTEM(46);
   const auto rows = RowMasks(46);
   ASSERT_EQ(rows.size(), 20u);
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(RowsHolding(rows, p), 12) << p;
@@ -68,7 +59,6 @@ TEST(SestineCatalogueRules, SystemFortySixIsMadeOfTheLetterPairs) {
 }
 
 TEST(SestineCatalogueRules, SystemFortyEightFollowsThePartners) {
-  REQUIRE_SYSTEM(48);
   const int x[6] = {1, 2, 7, 10, 11, 12}, partner[6] = {5, 6, 3, 9, 4, 8}, y[6] = {3, 4, 5, 6, 8, 9};
   std::vector<SestineRow> expected;
   for (int i = 0; i < 6; ++i) {
@@ -89,7 +79,6 @@ TEST(SestineCatalogueRules, SystemFortyEightFollowsThePartners) {
 }
 
 TEST(SestineCatalogueRules, SystemSixtyThreeUnitesGroupsAndCrossesThem) {
-  REQUIRE_SYSTEM(63);
   std::vector<SestineRow> expected;
   for (int g = 0; g < 6; ++g)
     for (int h = g + 1; h < 6; ++h)
@@ -104,7 +93,6 @@ TEST(SestineCatalogueRules, SystemSixtyThreeUnitesGroupsAndCrossesThem) {
 }
 
 TEST(SestineCatalogueRules, SystemSixtyEightLeavesOutTheWholeGroups) {
-  REQUIRE_SYSTEM(68);
   const auto rows = RowMasks(68);
   const Mask all = catalogue_check::FirstPositions(9);
   for (const auto& group : std::vector<std::vector<int>>{{1, 2, 7}, {3, 5, 6}, {4, 8, 9}})
@@ -114,7 +102,6 @@ TEST(SestineCatalogueRules, SystemSixtyEightLeavesOutTheWholeGroups) {
 }
 
 TEST(SestineCatalogueRules, SystemSixtyNineJoinsPairs) {
-  REQUIRE_SYSTEM(69);
   const int pairs[5][2] = {{1, 2}, {3, 9}, {4, 6}, {5, 10}, {7, 8}};
   const std::set<int> even_set = {1, 3, 5, 6, 8};
   std::vector<SestineRow> expected;
@@ -138,7 +125,6 @@ TEST(SestineCatalogueRules, SystemSixtyNineJoinsPairs) {
 }
 
 TEST(SestineCatalogueRules, SystemSeventyOneIsTheSmallWittDesign) {
-  REQUIRE_SYSTEM(71);
   EXPECT_EQ(TogetherCounts(71, 12, 5), std::set<int>{1});
   const auto rows = RowMasks(71);
   for (Mask r : rows) EXPECT_EQ(std::count(rows.begin(), rows.end(), 0xfffu & ~r), 1);
@@ -147,7 +133,6 @@ TEST(SestineCatalogueRules, SystemSeventyOneIsTheSmallWittDesign) {
 }
 
 TEST(SestineCatalogueRules, SystemSeventyFourShiftsTwoBaseSets) {
-  REQUIRE_SYSTEM(74);
   const int position_of[11] = {1, 2, 8, 4, 7, 9, 11, 3, 5, 6, 10};
   const int bases[2][6] = {{0, 1, 3, 4, 5, 9}, {0, 2, 6, 7, 8, 10}};
   std::vector<SestineRow> expected;
@@ -162,15 +147,11 @@ TEST(SestineCatalogueRules, SystemSeventyFourShiftsTwoBaseSets) {
 }
 
 TEST(SestineCatalogueDesigns, ThirteenAndSeventeenAreSteinerSystems) {
-  REQUIRE_SYSTEM(13);
-  REQUIRE_SYSTEM(17);
   EXPECT_EQ(TogetherCounts(13, 22, 3), std::set<int>{1});
   EXPECT_EQ(TogetherCounts(17, 26, 3), std::set<int>{1});
 }
 
 TEST(SestineCatalogueDesigns, SixteenIsSeventeenWithoutItsLastPosition) {
-  REQUIRE_SYSTEM(16);
-  REQUIRE_SYSTEM(17);
   const auto sixteen = RowMasks(16), seventeen = RowMasks(17);
   const Mask p26 = Mask{1} << 25;
   std::multiset<Mask> rest(sixteen.begin(), sixteen.end());
@@ -189,7 +170,6 @@ TEST(SestineCatalogueDesigns, SixteenIsSeventeenWithoutItsLastPosition) {
 }
 
 TEST(SestineCatalogueDesigns, EighteenAddsAPointToAnInversivePlane) {
-  REQUIRE_SYSTEM(18);
   const auto rows = RowMasks(18);
   std::vector<Mask> plane, with_one;
   for (Mask r : rows) (r & 1 ? with_one : plane).push_back(r);
@@ -202,7 +182,6 @@ TEST(SestineCatalogueDesigns, EighteenAddsAPointToAnInversivePlane) {
 }
 
 TEST(SestineCatalogueDesigns, SeventyTwoAddsAPointToAnotherWittDesign) {
-  REQUIRE_SYSTEM(72);
   const auto rows = RowMasks(72);
   std::vector<Mask> witt, with_13;
   for (Mask r : rows) (r >> 12 & 1 ? with_13 : witt).push_back(r);
@@ -210,14 +189,11 @@ TEST(SestineCatalogueDesigns, SeventyTwoAddsAPointToAnotherWittDesign) {
   ASSERT_EQ(with_13.size(), 113u);
   catalogue_check::ForEachSubset(12, 5, [&](Mask s) { EXPECT_EQ(catalogue_check::RowsMeeting(witt, s, 5, 2), 1); });
   catalogue_check::ForEachSubset(12, 4, [&](Mask s) { EXPECT_GE(catalogue_check::RowsMeeting(with_13, s, 4, 1), 1); });
-  if (systems::SestineSystemPresent(71)) {
-    const auto w71 = RowMasks(71);
-    EXPECT_NE(std::set<Mask>(witt.begin(), witt.end()), std::set<Mask>(w71.begin(), w71.end()));
-  }
+  const auto w71 = RowMasks(71);
+  EXPECT_NE(std::set<Mask>(witt.begin(), witt.end()), std::set<Mask>(w71.begin(), w71.end()));
 }
 
 TEST(SestineCatalogueDesigns, SeventyFiveIsClosedUnderComplements) {
-  REQUIRE_SYSTEM(75);
   const auto rows = RowMasks(75);
   ASSERT_EQ(rows.size(), 38u);
   for (int i = 0; i < 38; ++i) {
@@ -227,14 +203,12 @@ TEST(SestineCatalogueDesigns, SeventyFiveIsClosedUnderComplements) {
 }
 
 TEST(SestineCatalogueDesigns, FifteenUsesPositionsSevenAndEightMost) {
-  REQUIRE_SYSTEM(15);
   const auto rows = RowMasks(15);
   for (int p = 1; p <= 24; ++p) EXPECT_EQ(RowsHolding(rows, p), p == 7 || p == 8 ? 39 : p <= 2 ? 29 : 28) << p;
 }
 
 TEST(SestineCatalogueDesigns, OnlySystemFortyFourUsesPositionThirtyTwo) {
   for (int k = 1; k <= systems::kSestineSystemCount; ++k) {
-    if (!systems::SestineSystemPresent(k)) continue;
     const auto rows = RowMasks(k);
     EXPECT_EQ(RowsHolding(rows, 32) > 0, k == 44) << k;
   }
@@ -305,7 +279,6 @@ class TwoSetSystems : public testing::TestWithParam<TwoSet> {};
 
 TEST_P(TwoSetSystems, SplitAsTheTableSays) {
   const TwoSet& ts = GetParam();
-  REQUIRE_SYSTEM(ts.k);
   const auto rows = RowMasks(ts.k);
   for (const SetOf* set : {&ts.first, &ts.second}) {
     const Mask m = PositionsMask(set->positions);
@@ -325,7 +298,7 @@ TEST_P(TwoSetSystems, SplitAsTheTableSays) {
       EXPECT_GE(catalogue_check::RowsMeeting(own, s, 3, 1), 1);
     });
     const int like = set == &ts.first ? ts.first_like : ts.second_like;
-    if (like && systems::SestineSystemPresent(like)) {
+    if (like) {
       const auto other = RowMasks(like);
       const int v = systems::FindSestineSystem(like)->v;
       EXPECT_EQ(Fingerprint(own, m), Fingerprint(other, catalogue_check::FirstPositions(v))) << "system " << like;
@@ -348,7 +321,6 @@ std::vector<Mask> SetRows(int k, const std::vector<int>& positions) {
 }
 
 TEST(SestineCatalogueDesigns, RepeatedSetsShareTheirDesign) {
-  for (int k : {31, 32, 33, 34, 35, 37, 40, 41, 42}) REQUIRE_SYSTEM(k);
   // The first set of system 33 is the first set of system 32, row for row.
   const auto rows32 = RowMasks(32), rows33 = RowMasks(33);
   EXPECT_TRUE(std::equal(rows32.begin(), rows32.begin() + 6, rows33.begin()));
@@ -364,9 +336,7 @@ TEST(SestineCatalogueDesigns, RepeatedSetsShareTheirDesign) {
   EXPECT_EQ(Fingerprint(SetRows(40, Range(17, 28)), PositionsMask(Range(17, 28))), shared);
   EXPECT_EQ(Fingerprint(SetRows(41, Range(1, 12)), PositionsMask(Range(1, 12))), shared);
   EXPECT_EQ(Fingerprint(SetRows(42, Range(19, 30)), PositionsMask(Range(19, 30))), shared);
-  if (systems::SestineSystemPresent(3)) {
-    EXPECT_NE(Fingerprint(RowMasks(3), PositionsMask(Range(1, 12))), shared);
-  }
+  EXPECT_NE(Fingerprint(RowMasks(3), PositionsMask(Range(1, 12))), shared);
 }
 
 }  // namespace

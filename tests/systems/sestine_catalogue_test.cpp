@@ -20,7 +20,6 @@ using systems::SestineSystemRows;
 TEST(SestineCatalogue, NumbersOutsideOneToSeventySevenNameNoSystem) {
   for (int k : {0, -1, 78, 1000}) {
     EXPECT_FALSE(FindSestineSystem(k).has_value()) << k;
-    EXPECT_FALSE(systems::SestineSystemPresent(k)) << k;
     EXPECT_TRUE(SestineSystemRows(k).empty()) << k;
   }
 }
@@ -80,14 +79,6 @@ TEST(SestineCatalogue, RowTotalsPerTabAndFamilyRules) {
   EXPECT_EQ(cinque, 802);
 }
 
-// Every system is in the data; a system lost from it would otherwise only show as a skipped proof.
-TEST(SestineCatalogue, NoSystemIsMissing) {
-  std::vector<int> missing;
-  for (int k = 1; k <= systems::kSestineSystemCount; ++k)
-    if (!systems::SestineSystemPresent(k)) missing.push_back(k);
-  EXPECT_EQ(missing, std::vector<int>{});
-}
-
 TEST(SestineCatalogue, CompiledDataIsOrderedBySystemNumber) {
   const auto entries = systems::CatalogueEntries();
   ASSERT_FALSE(entries.empty());
@@ -104,9 +95,6 @@ class EverySystem : public testing::TestWithParam<int> {};
 
 TEST_P(EverySystem, MeetsEveryInvariant) {
   const int k = GetParam();
-  if (!systems::SestineSystemPresent(k)) {
-    GTEST_SKIP() << "system " << k << " is not in the catalogue";
-  }
   const auto info = *FindSestineSystem(k);
   const auto rows = SestineSystemRows(k);
 
@@ -153,7 +141,6 @@ class GivenSystems : public testing::TestWithParam<GivenSystem> {};
 
 TEST_P(GivenSystems, MatchRowForRow) {
   const auto& given = GetParam();
-  ASSERT_TRUE(systems::SestineSystemPresent(given.k));
   EXPECT_EQ(SestineSystemRows(given.k), given.rows);
 }
 

@@ -40,13 +40,12 @@ TEST(SestineDevelopment, TextsGoInUnchanged) {
   EXPECT_EQ(DevelopSestineSystem(1, Texts({})).front(), "     ");
 }
 
-// Every present system, developed with distinct texts, uses each of its v edits and no other,
+// Every system, developed with distinct texts, uses each of its v edits and no other,
 // one line per row, each line six texts joined by single blanks.
 TEST(SestineDevelopment, EverySystemUsesExactlyItsEdits) {
   std::vector<std::string> texts;
   for (int p = 1; p <= 32; ++p) texts.push_back((p < 10 ? "0" : "") + std::to_string(p));
   for (int k = 1; k <= systems::kSestineSystemCount; ++k) {
-    if (!systems::SestineSystemPresent(k)) continue;
     const auto info = *systems::FindSestineSystem(k);
     const auto lines = DevelopSestineSystem(k, texts);
     ASSERT_EQ(static_cast<int>(lines.size()), info.r) << k;
@@ -63,15 +62,6 @@ TEST(SestineDevelopment, EverySystemUsesExactlyItsEdits) {
       }
     }
     for (int p = 1; p <= info.v; ++p) EXPECT_TRUE(seen[p]) << "system " << k << " never uses edit " << p;
-  }
-}
-
-TEST(SestineDevelopment, SystemWithoutDesignWritesNoColumns) {
-  const std::vector<std::string> texts(32, "01");
-  for (int k = 1; k <= systems::kSestineSystemCount; ++k) {
-    if (!systems::SestineSystemPresent(k)) {
-      EXPECT_TRUE(DevelopSestineSystem(k, texts).empty()) << k;
-    }
   }
 }
 

@@ -46,27 +46,6 @@ TEST(SestineEntry, CompleteCountsOnlyTheSystemsOwnEdits) {
   EXPECT_FALSE(SestineEntriesComplete(texts, 0));
 }
 
-TEST(SestineEntry, ValidNumbersAreDistinctGameNumbers) {
-  const std::vector<std::string> good = Texts({"5", "12", "23", "34", "45", "56", "67", "78", "89", "90"});
-  EXPECT_TRUE(SestineNumbersValid(good, 10));
-  const struct {
-    const char* name;
-    int position;
-    const char* text;
-  } bad[] = {{"repeat", 2, "12"},   {"repeat with zero", 2, "05"}, {"zero", 3, "0"},
-             {"above 90", 4, "91"}, {"letters", 5, "ab"},          {"blank", 6, "7 "},
-             {"empty", 7, ""},      {"three digits", 8, "100"}};
-  for (const auto& b : bad) {
-    auto texts = good;
-    texts[static_cast<std::size_t>(b.position)] = b.text;
-    EXPECT_FALSE(SestineNumbersValid(texts, 10)) << b.name;
-  }
-  // Only positions 1..v are looked at.
-  auto texts = good;
-  texts[20] = "xx";
-  EXPECT_TRUE(SestineNumbersValid(texts, 10));
-}
-
 TEST(SestineEntry, OnlyLoneDigitsGetTheirLeadingZero) {
   EXPECT_EQ(PadSestineNumber("5"), "05");
   EXPECT_EQ(PadSestineNumber("9"), "09");

@@ -62,11 +62,6 @@ TEST_F(SestineTest, EveryButtonNamesItsSystemAndChoosesIt) {
     ASSERT_EQ(b.Name, "b" + std::to_string(k));
     EXPECT_EQ(b.Caption, info.Caption()) << k;
     EXPECT_EQ(b.Parent, S().PageControl1->Page(info.t - 3)) << k;
-    if (!systems::SestineSystemPresent(k)) {
-      EXPECT_FALSE(b.Enabled) << k;
-      EXPECT_EQ(b.Hint, systems::kSestineSystemMissingHint) << k;
-      continue;
-    }
     Choose(k);
     EXPECT_EQ(S().SelectedSystem, k);
     EXPECT_EQ(S().quale->Caption, "Sistema Selezionato: " + info.Caption());
@@ -156,18 +151,63 @@ TEST_F(SestineTest, CompletenessLooksOnlyAtTheSystemsEdits) {
   EXPECT_TRUE(S().SpeedButton49->Enabled);
 }
 
-TEST_F(SestineTest, DevelopmentRefusesRepeatedOrOutOfRangeNumbers) {
+// "Elabora" judges nothing: a number that names no system (an opened file stores any number)
+// develops into an empty list, and whatever the edits hold goes into the columns as it stands.
+// Either way the lone digits get their leading zero and the window holds a new, unsaved system.
+TEST_F(SestineTest, DevelopmentTakesTheSystemAndTheTextsAsTheyStand) {
+  const struct {
+    const char* name;
+    int system;
+    std::vector<std::string> texts;  // e1 onwards
+    std::vector<std::pair<std::size_t, std::string>> lines;
+    std::size_t count;
+  } cases[] = {
+      {"no system", 0, kExample, {}, 0},
+      {"beyond the catalogue", 78, kExample, {}, 0},
+      {"negative", -1, kExample, {}, 0},
+      {"texts of any kind",
+       1,
+       {"123", "ab", "0", " 5", "05", "", "7", "8 ", "9", "x"},
+       {{0, "123 ab 0  5 05 "},
+        {1, "123 ab 0 05 07 x"},
+        {2, "123 ab 07 8  09 x"},
+        {5, "123 05  07 8  09"},
+        {9, "0  5 05 07 8  09"}},
+       10},
+      {"repeated and out of range",
+       1,
+       {"5", "5", "23", "34", "91", "56", "67", "78", "89", "5"},
+       {{0, "05 05 23 34 91 56"}, {1, "05 05 23 91 67 05"}},
+       10},
+  };
   User([&] { S().CheckBox1->SetChecked(false); });
-  Choose(1);
-  TypeAll(kExample);
-  Click(S().SpeedButton49);
-  const auto rows = Rows();
-  for (const char* bad : {"12", "91", "x"}) {
-    Type(1, bad);
-    Click(S().SpeedButton49);
-    EXPECT_EQ(Messages().back(),
-              "Attenzione: i 10 numeri del sistema devono essere tutti diversi e compresi tra 1 e 90.");
-    EXPECT_EQ(Rows(), rows) << bad;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Menu(S().Pulisci1);
+    User([&] {
+      for (std::size_t i = 0; i < c.texts.size(); ++i) S().NumberEdit(static_cast<int>(i) + 1)->SetText(c.texts[i]);
+      S().NumberEdit(20)->SetText("4");  // beyond system 1's ten: never read, padded all the same
+      S().Memo1->Lines.Add("riga scritta a mano");
+    });
+    S().SelectedSystem = c.system;
+    app->state.documents.Developed(DocumentKind::SestineSystems) = false;
+    S().Caption = "I Sistemi in Sestine di Zandoria: vecchio.sis";
+    S().Salva1->Enabled = false;
+    const std::size_t shown = Messages().size();
+
+    User([&] { S().SpeedButton49->Click(); });
+    EXPECT_EQ(Messages().size(), shown);
+    ASSERT_EQ(Rows().size(), c.count);
+    for (const auto& [index, line] : c.lines) EXPECT_EQ(Rows()[index], line) << index;
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      const std::string& typed = c.texts[i];
+      const bool lone = typed.size() == 1 && typed[0] >= '1' && typed[0] <= '9';
+      EXPECT_EQ(S().NumberEdit(static_cast<int>(i) + 1)->Text(), lone ? "0" + typed : typed) << "e" << i + 1;
+    }
+    EXPECT_EQ(S().NumberEdit(20)->Text(), "04");
+    EXPECT_TRUE(Developed());
+    EXPECT_EQ(S().Caption, "I Sistemi in Sestine di Zandoria: Nuovo Sistema");
+    EXPECT_TRUE(S().Salva1->Enabled);
   }
 }
 
@@ -412,27 +452,6 @@ TEST_F(SestineDocumentTest, BrokenFilesLeaveTheWindowAsItWas) {
   // After a refused file, typing is checked again.
   Type(2, "");
   EXPECT_FALSE(S().SpeedButton49->Enabled);
-}
-
-TEST_F(SestineDocumentTest, AMissingSystemFromAFileIsNeverDevelopedIntoNothing) {
-  const int missing = [] {
-    for (int k = 1; k <= systems::kSestineSystemCount; ++k) {
-      if (!systems::SestineSystemPresent(k)) return k;
-    }
-    return 0;
-  }();
-  if (missing == 0) GTEST_SKIP() << "every system is present";
-  std::vector<std::string> lines = {"sistemi in sestine", std::to_string(missing)};
-  for (int i = 1; i <= 32; ++i) lines.push_back(i <= 21 ? std::to_string(i) : "");
-  lines.insert(lines.end(), {"66", "25", "0"});
-  ASSERT_EQ(ui::WriteTextLines(Path("manca.sis"), lines), "");
-  services.files.openAnswers = {Path("manca.sis")};
-  Menu(S().Apri1);
-  EXPECT_EQ(S().SelectedSystem, missing);
-  Click(S().SpeedButton49);
-  EXPECT_EQ(Messages().back(), "Attenzione: " + systems::FindSestineSystem(missing)->Caption() + ": " +
-                                   std::string(systems::kSestineSystemMissingHint) + ".");
-  EXPECT_TRUE(Rows().empty());
 }
 
 TEST_F(SestineTest, PrintTakesTheTabOnViewAndTheRowsAsTheyStand) {
