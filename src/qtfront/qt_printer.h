@@ -3,7 +3,11 @@
 
 #include <QFont>
 #include <QImage>
-#include <QRect>
+#include <QPageLayout>
+#include <QSizeF>
+#include <QString>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,15 +23,62 @@ class FrontEnd;
 inline constexpr const char* kNoDefaultPrinter = "Nessuna stampante predefinita: impossibile stampare.";
 inline constexpr const char* kPrintFailed = "Stampa non riuscita: la stampante non ha accettato il lavoro.";
 
-// How text pages are set: DejaVu Sans Mono sized so that a line of 180 characters fills the width.
-struct TextPageLayout {
-  QFont font;
-  int lineHeight = 0;
-  int linesPerPage = 0;
-};
-TextPageLayout LayoutTextPage(QPaintDevice& device, const QSize& page);
+// Printed text is set in DejaVu Sans Mono between these sizes (points), inside margins of
+// kTextMarginMm on every side (or the printer's own, where they are wider).
+inline constexpr double kLargestTextPoints = 10;
+inline constexpr double kSmallestTextPoints = 8;
+inline constexpr double kTextMarginMm = 12;
+// A line too wide even for a landscape page at the smallest size goes on below itself, this many
+// columns in, so that a continuation never reads as a line of its own.
+inline constexpr int kContinuationColumns = 4;
 
-// Prints the lines on `printer`, as many pages as they need, in one job; answers "" or the error.
+// What the layout needs of the printing font: the width of a text and the distance from one
+// baseline to the next (never less than the font's height), in points, at a size in points.
+struct TextMetrics {
+  std::function<double(const QString& text, double points)> advance;
+  std::function<double(double points)> lineSpacing;
+};
+
+// Where every character of a printed text goes.
+struct TextPagePlan {
+  struct Line {
+    std::size_t source = 0;  // the text line this is, or a part of
+    QString text;            // drawn as it stands: the line, one part of a wrapped line, or a cut ruler
+    double indent = 0;       // points from the left edge of the printable area
+  };
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  double points = kLargestTextPoints;
+  double lineSpacing = 0;  // points
+  int linesPerPage = 1;
+  std::vector<std::vector<Line>> pages;  // at least one page
+};
+
+// Tabs become blanks up to the next multiple of 8 columns.
+QString ExpandTabs(const QString& line);
+// A ruler is a line made only of hyphens: decoration, drawn cut to the report's width, not text.
+bool IsRuler(const QString& line);
+
+// Lays `lines` out on pages whose printable areas measure `portrait` and `landscape` (points).
+// Type size: the largest, up to kLargestTextPoints, at which the widest line that is no ruler fits
+// a portrait page; when that would be below kSmallestTextPoints, a landscape page and the largest
+// size that fits there; when even that would be below it, landscape at kSmallestTextPoints, each
+// line too wide for the page continued on the next lines (after a blank where one is near). No
+// character of a line is left out; blanks at a line's end show nothing and are not measured. Each
+// ruler is cut to the length of the report's widest other line, or to the page width when there is
+// no other non-empty line; a ruler never grows and is never continued.
+TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
+                           const TextMetrics& metrics);
+
+// The printing font at a size in points, and its metrics on `device` (which must outlive them).
+QFont TextFont(double points);
+TextMetrics DeviceTextMetrics(QPaintDevice& device);
+// The page layout of text on `printer`'s paper in an orientation: the text margins.
+QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation orientation);
+// The plan for `lines` on `printer`'s paper, as PrintLinesOn prints them.
+TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines);
+
+// Prints the lines on `printer` as planned, as many pages as they need, in one job; answers "" or
+// the error.
 std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& lines);
 // Prints the image on one page, as large as it is on a screen of `screenDpi` but no larger than the page.
 std::string PrintImageOn(QPrinter& printer, const QImage& image, double screenDpi);

@@ -8,9 +8,11 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "qtfront/front_end.h"
 #include "ui/testing/scripted_services.h"
@@ -61,6 +63,22 @@ inline void Snapshot(QWidget* window, const QString& name) {
   if (dir.isEmpty() || window == nullptr) return;
   QDir().mkpath(dir);
   window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// The pages of a PDF file's bytes.
+inline int PdfPages(const std::string& bytes) {
+  int pages = 0;
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1)) {
+    if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  }
+  return pages;
+}
+
+// Sets `printer` to write an A4 PDF file.
+inline void PdfPrinter(QPrinter& printer, const QString& file) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  printer.setPageSize(QPageSize(QPageSize::A4));
 }
 
 // One form on a context of its own, with scripted services and the Qt front end.

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QFontMetricsF>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -109,53 +109,49 @@ TEST(Settings, AFileThatCannotBeWrittenIsNotAvailableAndRefusesWrites) {
   EXPECT_FALSE(settings.WriteString("zdrsel", "1"));
 }
 
-int PdfPages(const std::string& bytes) {
-  int pages = 0;
-  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1)) {
-    if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
-  }
-  return pages;
-}
-
-void PdfPrinter(QPrinter& printer, const QString& file) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-}
-
-TEST(Printer, ALineOf180CharactersFillsThePageWidth) {
+// On real metrics: what the plain layout tests show with an even-width font of their own.
+TEST(Printer, TextGoesInDejaVuSansMonoInsideTwelveMillimetreMargins) {
   TempDir dir;
   QPrinter printer(QPrinter::HighResolution);
-  PdfPrinter(printer, Path(dir.path() / "x.pdf"));
-  const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  const qtfront::TextPageLayout layout = qtfront::LayoutTextPage(printer, page);
-  EXPECT_EQ(QFontInfo(layout.font).family(), QStringLiteral("DejaVu Sans Mono"));
-  const double width = QFontMetricsF(layout.font, &printer).horizontalAdvance(QString(180, QLatin1Char('-')));
-  EXPECT_LE(width, page.width());
-  EXPECT_GE(width, page.width() * 0.95);
-  EXPECT_GT(layout.linesPerPage, 60);
+  qttest::PdfPrinter(printer, Path(dir.path() / "x.pdf"));
+  EXPECT_EQ(QFontInfo(qtfront::TextFont(10)).family(), QStringLiteral("DejaVu Sans Mono"));
+  const QRectF portrait = qtfront::TextPageLayout(printer, QPageLayout::Portrait).paintRect(QPageLayout::Millimeter);
+  EXPECT_NEAR(portrait.left(), 12, 0.01);
+  EXPECT_NEAR(portrait.width(), 210 - 24, 0.01);
+  EXPECT_NEAR(portrait.height(), 297 - 24, 0.01);
+  const QRectF landscape = qtfront::TextPageLayout(printer, QPageLayout::Landscape).paintRect(QPageLayout::Millimeter);
+  EXPECT_NEAR(landscape.width(), 297 - 24, 0.01);
+
+  const qtfront::TextPagePlan eighty = qtfront::PlanTextPagesFor(printer, {std::string(80, 'x')});
+  EXPECT_EQ(eighty.orientation, QPageLayout::Portrait);
+  EXPECT_EQ(eighty.points, 10);
+  EXPECT_GT(eighty.linesPerPage, 60);
+  const qtfront::TextPagePlan wide = qtfront::PlanTextPagesFor(printer, {std::string(180, 'x')});
+  EXPECT_EQ(wide.orientation, QPageLayout::Landscape);
+  EXPECT_EQ(wide.points, 8);
+  EXPECT_EQ(wide.pages[0].size(), 2u);
 }
 
 TEST(Printer, TextRunsOverAsManyPagesAsItNeedsInOneJob) {
   TempDir dir;
   QPrinter printer(QPrinter::HighResolution);
-  PdfPrinter(printer, Path(dir.path() / "testo.pdf"));
-  const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  const int perPage = qtfront::LayoutTextPage(printer, page).linesPerPage;
-  std::vector<std::string> lines(static_cast<std::size_t>(2 * perPage + 1), std::string(180, '-'));
+  qttest::PdfPrinter(printer, Path(dir.path() / "testo.pdf"));
+  std::vector<std::string> lines(1, std::string(180, '-'));
+  const int perPage = qtfront::PlanTextPagesFor(printer, lines).linesPerPage;
+  lines.resize(static_cast<std::size_t>(2 * perPage + 1), std::string(180, '-'));
   lines[0] = "Zandoria: città\tcolonna";
   EXPECT_EQ(qtfront::PrintLinesOn(printer, lines), "");
-  EXPECT_EQ(PdfPages(dir.Read("testo.pdf")), 3);
+  EXPECT_EQ(qttest::PdfPages(dir.Read("testo.pdf")), 3);
 }
 
 TEST(Printer, AFormImagePrintsOnOnePage) {
   TempDir dir;
   QPrinter printer(QPrinter::HighResolution);
-  PdfPrinter(printer, Path(dir.path() / "finestra.pdf"));
+  qttest::PdfPrinter(printer, Path(dir.path() / "finestra.pdf"));
   QImage image(640, 480, QImage::Format_RGB32);
   image.fill(Qt::yellow);
   EXPECT_EQ(qtfront::PrintImageOn(printer, image, 96), "");
-  EXPECT_EQ(PdfPages(dir.Read("finestra.pdf")), 1);
+  EXPECT_EQ(qttest::PdfPages(dir.Read("finestra.pdf")), 1);
 }
 
 TEST(Printer, WithoutADefaultPrinterNothingPrintsAndTheUserIsTold) {

@@ -1,0 +1,584 @@
+// Printed text in readable type: the page layout of text, and every report the program prints laid
+// out on A4 paper with every character on the page.
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <array>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/data_folder.h"
+#include "documents/notepad_window.h"
+#include "groups/best_cinquine_sestine_window.h"
+#include "groups/best_group_intervals_window.h"
+#include "groups/cinquine_sestine_results_window.h"
+#include "groups/cinquine_sestine_window.h"
+#include "groups/cooccurrence_window.h"
+#include "groups/group_intervals_window.h"
+#include "groups/groups_window.h"
+#include "groups/spy_numbers_window.h"
+#include "groups/weekly_best_window.h"
+#include "mainwindow/main_window.h"
+#include "methods/astral_method_window.h"
+#include "methods/cabalistic_methods_window.h"
+#include "methods/ciclometry_window.h"
+#include "methods/crossed_results_window.h"
+#include "methods/custom_method_window.h"
+#include "methods/distance_method_window.h"
+#include "methods/fortune_methods_window.h"
+#include "methods/genie_method_window.h"
+#include "methods/pyramids_window.h"
+#include "personal/dream_book_window.h"
+#include "qt_test_support.h"
+#include "qtfront/qt_printer.h"
+#include "statistics/block_trends_window.h"
+#include "statistics/decade_analysis_window.h"
+#include "statistics/decade_statistics_window.h"
+#include "statistics/even_odd_summary_window.h"
+#include "statistics/even_odd_window.h"
+#include "statistics/final_digit_analysis_window.h"
+#include "statistics/twelve_number_search.h"
+#include "support/app_fixture.h"
+#include "systems/crossword_window.h"
+#include "systems/reduced_system_window.h"
+#include "systems/sestine_catalogue.h"
+#include "systems/sestine_systems_window.h"
+#include "tickets/ticket_checker_window.h"
+
+namespace {
+
+using qtfront::TextPagePlan;
+using testsupport::TempDir;
+
+QString WithoutEndBlanks(QString text) {
+  while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+  return text;
+}
+
+// Metrics of an even-width font: a character is 0.6 of the size wide, lines 1.2 of it apart.
+qtfront::TextMetrics EvenMetrics() {
+  return {[](const QString& text, double points) { return 0.6 * points * static_cast<double>(text.size()); },
+          [](double points) { return 1.2 * points; }};
+}
+const QSizeF kPortrait(500, 770);
+const QSizeF kLandscape(770, 500);
+
+// What was drawn of each text line, in order: the parts of a line joined.
+std::vector<QString> Joined(const TextPagePlan& plan) {
+  std::vector<QString> joined;
+  for (const auto& page : plan.pages) {
+    for (const TextPagePlan::Line& line : page) {
+      if (line.source == joined.size()) joined.emplace_back();
+      EXPECT_EQ(line.source + 1, joined.size()) << "lines out of order";
+      joined.back() += line.text;
+    }
+  }
+  return joined;
+}
+
+// Every character of every line lies on its page, the pages are the planned size, and what is drawn
+// is the text with only its rulers shortened.
+void ExpectWholeTextOnPages(const std::vector<std::string>& lines, const TextPagePlan& plan, const QSizeF& page,
+                            const qtfront::TextMetrics& metrics) {
+  EXPECT_GE(plan.points, qtfront::kSmallestTextPoints);
+  EXPECT_LE(plan.points, qtfront::kLargestTextPoints);
+  EXPECT_DOUBLE_EQ(plan.lineSpacing, metrics.lineSpacing(plan.points));
+  EXPECT_LE(plan.linesPerPage * plan.lineSpacing, page.height());
+  ASSERT_FALSE(plan.pages.empty());
+  for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+    EXPECT_LE(static_cast<int>(plan.pages[p].size()), plan.linesPerPage) << "page " << p + 1;
+    for (const TextPagePlan::Line& line : plan.pages[p]) {
+      EXPECT_GE(line.indent, 0);
+      EXPECT_LE(line.indent + metrics.advance(WithoutEndBlanks(line.text), plan.points), page.width())
+          << "line " << line.source + 1 << ": " << line.text.toStdString();
+    }
+  }
+  const std::vector<QString> joined = Joined(plan);
+  ASSERT_EQ(joined.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString text = qtfront::ExpandTabs(QString::fromStdString(lines[i]));
+    if (qtfront::IsRuler(text)) {
+      EXPECT_TRUE(qtfront::IsRuler(joined[i])) << "line " << i + 1;
+      EXPECT_LE(joined[i].size(), text.size()) << "line " << i + 1;
+    } else {
+      EXPECT_EQ(joined[i].toStdString(), text.toStdString()) << "line " << i + 1;
+    }
+  }
+}
+
+TEST(TextPages, RulersAreCutToTheWidestOtherLineOrToThePage) {
+  const std::string ruler(180, '-');
+  const std::vector<std::string> report = {ruler, "      Titolo del resoconto", ruler, "", "1 2 3 4 5 6", "", "-"};
+  const TextPagePlan plan = qtfront::PlanTextPages(report, kPortrait, kLandscape, EvenMetrics());
+  ASSERT_EQ(plan.pages.size(), 1u);
+  EXPECT_EQ(plan.orientation, QPageLayout::Portrait);
+  EXPECT_EQ(plan.points, 10);
+  EXPECT_EQ(plan.pages[0][0].text.toStdString(), std::string(26, '-'));  // as wide as the title
+  EXPECT_EQ(plan.pages[0][2].text, plan.pages[0][0].text);
+  EXPECT_EQ(plan.pages[0][6].text.toStdString(), "-");  // never longer than it was
+  ExpectWholeTextOnPages(report, plan, kPortrait, EvenMetrics());
+
+  // Nothing but rulers: as wide as the page at the largest size (83 characters of 6 points).
+  const TextPagePlan bare = qtfront::PlanTextPages({ruler, "", ruler + ruler}, kPortrait, kLandscape, EvenMetrics());
+  EXPECT_EQ(bare.pages[0][0].text.size(), 83);
+  EXPECT_EQ(bare.pages[0][2].text.size(), 83);
+}
+
+// The widest line decides orientation and size; blanks at its end count for nothing.
+TEST(TextPages, TheWidestLineChoosesPortraitThenLandscapeAtTheLargestSizeThatFits) {
+  struct Case {
+    int columns;
+    QPageLayout::Orientation orientation;
+    double points;
+  };
+  for (const Case& c : {Case{83, QPageLayout::Portrait, 10}, Case{100, QPageLayout::Portrait, 8.3},
+                        Case{104, QPageLayout::Portrait, 8}, Case{105, QPageLayout::Landscape, 10},
+                        Case{150, QPageLayout::Landscape, 8.5}, Case{160, QPageLayout::Landscape, 8}}) {
+    const std::vector<std::string> lines = {std::string(180, '-'), "breve",
+                                            std::string(static_cast<std::size_t>(c.columns), 'x') + "      "};
+    const TextPagePlan plan = qtfront::PlanTextPages(lines, kPortrait, kLandscape, EvenMetrics());
+    EXPECT_EQ(plan.orientation, c.orientation) << c.columns;
+    EXPECT_NEAR(plan.points, c.points, 1e-9) << c.columns;
+    EXPECT_EQ(plan.pages[0].size(), 3u) << c.columns;  // nothing continued
+    EXPECT_EQ(plan.pages[0][0].text.size(), c.columns) << c.columns;
+    ExpectWholeTextOnPages(lines, plan, c.orientation == QPageLayout::Portrait ? kPortrait : kLandscape, EvenMetrics());
+  }
+}
+
+TEST(TextPages, ALineTooWideForLandscapeAtTheSmallestSizeGoesOnBelowItselfIndented) {
+  std::string words;
+  while (words.size() < 700) words += "parola" + std::to_string(words.size()) + " ";
+  const std::string unbroken(400, '7');
+  const std::vector<std::string> lines = {std::string(180, '-'), words, "\tdopo", unbroken, std::string(900, '-')};
+  const TextPagePlan plan = qtfront::PlanTextPages(lines, kPortrait, kLandscape, EvenMetrics());
+  EXPECT_EQ(plan.orientation, QPageLayout::Landscape);
+  EXPECT_EQ(plan.points, 8);
+  ExpectWholeTextOnPages(lines, plan, kLandscape, EvenMetrics());
+  const auto& rows = plan.pages[0];
+  EXPECT_EQ(rows[0].text.size(), 160);  // the ruler as wide as the page
+  EXPECT_EQ(rows.back().text.size(), 160);
+  std::map<std::size_t, int> parts;
+  for (const TextPagePlan::Line& row : rows) {
+    ++parts[row.source];
+    EXPECT_DOUBLE_EQ(row.indent, parts[row.source] == 1 ? 0 : 4 * 0.6 * 8);
+  }
+  EXPECT_EQ(parts[1], 5);  // 700 characters: 160 a line, 155 on each continuation, cut after a blank
+  EXPECT_EQ(parts[2], 1);
+  EXPECT_EQ(parts[3], 3);  // 160 + 155 + 85: no blank to cut at
+  for (std::size_t r = 1; r < 5; ++r) {
+    EXPECT_TRUE(rows[r].text.endsWith(QLatin1Char(' '))) << rows[r].text.toStdString();
+    EXPECT_GT(rows[r].text.size(), 140) << rows[r].text.toStdString();
+  }
+  EXPECT_EQ(rows[6].text.toStdString(), "        dopo");
+}
+
+TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
+  std::vector<std::string> lines(150, "riga");
+  const TextPagePlan plan = qtfront::PlanTextPages(lines, kPortrait, kLandscape, EvenMetrics());
+  EXPECT_EQ(plan.linesPerPage, 64);  // 770 / 12
+  ASSERT_EQ(plan.pages.size(), 3u);
+  EXPECT_EQ(plan.pages[2].size(), 150u - 128u);
+  const TextPagePlan none = qtfront::PlanTextPages({}, kPortrait, kLandscape, EvenMetrics());
+  ASSERT_EQ(none.pages.size(), 1u);
+  EXPECT_TRUE(none.pages[0].empty());
+}
+
+// The steps a user takes in the App to get a report.
+class Session {
+ public:
+  explicit Session(App& app) : app(app) {}
+  void User(const std::function<void()>& action) { app.ctx.Dispatch(action); }
+  void Click(ui::Control* control) {
+    User([control] { control->UserClick(); });
+  }
+  void Type(ui::Edit* edit, const std::string& text) {
+    User([edit, &text] { edit->UserType(text); });
+  }
+  void Type(ui::ComboBox* box, const std::string& text) {
+    User([box, &text] { box->UserType(text); });
+  }
+  void Choose(ui::ComboBox* box, const std::string& item) {
+    User([box, &item] { box->UserSelect(box->Items.IndexOf(item)); });
+  }
+  // Shows draw d on the main window through its search field.
+  void ShowDraw(int d) { Type(app.Form1->Edit7, std::to_string(d)); }
+  void TypeAll(const std::vector<ui::Edit*>& edits, const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) Type(edits[i], texts[i]);
+  }
+
+  App& app;
+};
+
+struct ReportCase {
+  const char* name;
+  std::function<void(Session&)> print;  // leaves the report as the last printed job
+  friend void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+};
+
+void PrintTicketReport(Session& s) {
+  s.Click(s.app.Form1->BitBtn24);
+  TForm22& w = *s.app.Form22;
+  const std::vector<std::vector<std::string>> tickets = {
+      {"5", "12", "33", "47", "61", "90"}, {"7", "18", "29", "40", "51", "62"}, {"1", "2", "3"}};
+  for (std::size_t k = 0; k < tickets.size(); ++k) {
+    for (std::size_t p = 0; p < tickets[k].size(); ++p) {
+      s.Type(w.TicketEdit(static_cast<int>(k) + 1, static_cast<int>(p) + 1), tickets[k][p]);
+    }
+  }
+  s.Click(w.BitBtn5);
+  s.Click(w.BitBtn6);
+}
+
+void PrintSestineSystem(Session& s, int system) {
+  s.Click(s.app.Form1->BitBtn63);
+  TForm60& w = *s.app.Form60;
+  s.Click(w.SystemButton(system));
+  const auto info = *systems::FindSestineSystem(system);
+  for (int i = 1; i <= info.v; ++i) s.Type(w.NumberEdit(i), std::to_string(i * 4 - 1));
+  s.User([&] { w.Timer1->Tick(); });
+  s.Click(w.BitBtn2);
+}
+
+void FindCiclometryFigure(Session& s) {
+  TForm67& w = *s.app.Form67;
+  s.ShowDraw(2000);
+  s.Click(s.app.Form1->BitBtn70);
+  for (int d = 2000; d > 1 && !w.SpeedButton3->Enabled; --d) {
+    s.Type(w.Edit7, "");
+    s.Type(w.Edit7, std::to_string(d));
+    s.Click(w.BitBtn6);
+  }
+  s.Click(w.SpeedButton3);
+}
+
+const ReportCase kReports[] = {
+    {"ShownDraw", [](Session& s) { s.Click(s.app.Form1->SpeedButton1); }},
+    {"TwelveNumberSearch",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn9);
+       TForm4& w = *s.app.Form4;
+       const auto entries = w.Entries();
+       s.TypeAll({entries.begin(), entries.end()}, {"5", "17", "33", "40", "62", "11", "80", "90", "1", "2", "3", "4"});
+       s.Click(w.button1);
+       s.Click(w.BitBtn8);
+     }},
+    {"DecadeAnalysis",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn10);
+       s.Click(s.app.Form5->BitBtn5);
+       s.Click(s.app.Form5->SpeedButton1);
+     }},
+    {"FinalDigitAnalysis",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn11);
+       s.Click(s.app.Form6->BitBtn5);
+       s.Click(s.app.Form6->SpeedButton1);
+     }},
+    {"Cooccurrence",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn17);
+       TForm8& w = *s.app.Form8;
+       const auto entries = w.Entries();
+       s.TypeAll({entries.begin(), entries.end()}, {"5", "10", "27", "64"});
+       s.Click(w.BitBtn5);
+       s.Click(w.SpeedButton4);
+     }},
+    {"BlockTrendsThreeBlocks",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn15);
+       s.Click(s.app.Form10->BitBtn1);
+       s.Click(s.app.Form10->SpeedButton2);
+     }},
+    {"BlockTrendsOwnBlock",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn15);
+       TForm10& w = *s.app.Form10;
+       w.ComboBox3->SetText("10");
+       w.ComboBox4->SetText("45");
+       s.Click(w.BitBtn2);
+       s.Click(w.SpeedButton1);
+     }},
+    {"EvenOddSummary",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn16);
+       s.Click(s.app.Form15->BitBtn6);
+       s.Click(s.app.Form15b->BitBtn6);
+     }},
+    {"WeeklyBestDecades",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn23);
+       TForm20& w = *s.app.Form20;
+       s.Click(w.BitBtn1);
+       s.Click(w.BitBtn2);
+       s.Click(w.BitBtn3);
+     }},
+    {"WeeklyBestAllNumbers",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn23);
+       TForm20& w = *s.app.Form20;
+       s.Click(w.BitBtn1);
+       s.Click(w.BitBtn2);
+       s.Click(w.BitBtn4);
+     }},
+    {"WeeklyBestBoth",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn23);
+       TForm20& w = *s.app.Form20;
+       s.Click(w.BitBtn1);
+       s.Click(w.BitBtn2);
+       s.Click(w.BitBtn5);
+     }},
+    {"WeeklyBestSystem",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn23);
+       TForm20& w = *s.app.Form20;
+       s.Click(w.BitBtn1);
+       s.Click(w.BitBtn2);
+       s.Click(w.BitBtn14);
+       s.Click(w.BitBtn18);
+     }},
+    {"GenieNumbers",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn31);
+       s.Click(s.app.Form27->button1);
+       s.Click(s.app.Form27->SpeedButton6);
+     }},
+    {"GenieSystem",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn31);
+       s.Click(s.app.Form27->button1);
+       s.Click(s.app.Form27->BitBtn18);
+     }},
+    {"DecadeStatistics",
+     [](Session& s) {
+       s.app.Form1->ComboBox10->SetText("sortita");
+       s.Click(s.app.Form1->BitBtn14);
+       s.Click(s.app.Form30->BitBtn16);
+     }},
+    {"DistanceNumbers",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn30);
+       s.Click(s.app.Form33->button1);
+       s.Click(s.app.Form33->SpeedButton1);
+     }},
+    {"DistanceSystem",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn30);
+       s.Click(s.app.Form33->button1);
+       s.Click(s.app.Form33->BitBtn18);
+     }},
+    {"AstralNumbers",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn32);
+       TForm35& w = *s.app.Form35;
+       s.TypeAll({w.Edit2, w.Edit3, w.Edit4}, {"15", "8", "75"});
+       s.Click(w.button1);
+       s.Click(w.SpeedButton2);
+     }},
+    {"AstralSystem",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn32);
+       TForm35& w = *s.app.Form35;
+       s.TypeAll({w.Edit2, w.Edit3, w.Edit4}, {"15", "8", "75"});
+       s.Click(w.button1);
+       s.Click(w.BitBtn18);
+     }},
+    {"CabalisticNumbers",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn22);
+       s.Click(s.app.Form39->BitBtn5);
+       s.Click(s.app.Form39->SpeedButton2);
+     }},
+    {"CabalisticBacktest",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn22);
+       s.Type(s.app.Form39->ComboBox2, "2400");
+       s.Click(s.app.Form39->BitBtn12);
+       s.Click(s.app.Form39->SpeedButton3);
+     }},
+    {"FortuneNumbers",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn19);
+       s.Click(s.app.Form41->button1);
+       s.Click(s.app.Form41->SpeedButton2);
+     }},
+    {"FortuneBacktest",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn19);
+       s.Type(s.app.Form41->ComboBox2, "2400");
+       s.Click(s.app.Form41->BitBtn12);
+       s.Click(s.app.Form41->SpeedButton3);
+     }},
+    {"Groups",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn34);
+       s.Click(s.app.Form42->button1);
+       s.Click(s.app.Form42->SpeedButton3);
+     }},
+    {"GroupIntervalsRanking",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn34);
+       s.Click(s.app.Form42->BitBtn6);
+       s.Click(s.app.Form43->BitBtn6);
+     }},
+    {"CustomMethod",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn48);
+       TForm45& w = *s.app.Form45;
+       s.Type(w.Edit7, "");
+       s.Type(w.Edit7, "2000");
+       for (int k = 0; k < 16; ++k) s.Click(w.ViewerNumbers()[static_cast<std::size_t>(k % 7)]);
+       s.Type(w.ComboBox1, "+");
+       s.Click(w.button1);
+       s.Click(w.SpeedButton3);
+     }},
+    {"BestGroupIntervals",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn34);
+       s.Click(s.app.Form42->BitBtn8);
+       s.Click(s.app.Form47->BitBtn6);
+     }},
+    {"Pyramids",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn60);
+       TForm58& w = *s.app.Form58;
+       for (const auto& [a, b, c] : {std::array{"5", "9", "9"}, std::array{"12", "47", "88"},
+                                     std::array{"3", "61", "70"}, std::array{"90", "45", "23"}}) {
+         s.TypeAll({w.e1, w.e2, w.e3}, {a, b, c});
+         s.Click(w.BitBtn12);
+       }
+       s.Click(w.SpeedButton3);
+     }},
+    {"SestineSystem21NumbersIn80Sestine", [](Session& s) { PrintSestineSystem(s, 66); }},
+    {"DreamBook",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn64);
+       s.Type(s.app.Form61->Edit1, "acqua");
+       s.Click(s.app.Form61->BitBtn1);
+       s.Click(s.app.Form61->BitBtn5);
+     }},
+    {"SpyNumbers",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn66);
+       s.Click(s.app.Form63->SpeedButton3);
+     }},
+    {"CinquineSestine",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn68);
+       s.Click(s.app.Form64->button1);
+       s.Click(s.app.Form64->SpeedButton3);
+     }},
+    {"CinquineSestineRanking",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn68);
+       s.Click(s.app.Form64->BitBtn6);
+       s.Click(s.app.Form65->BitBtn6);
+     }},
+    {"BestCinquineSestine",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn68);
+       s.Click(s.app.Form64->BitBtn8);
+       s.Click(s.app.Form66->BitBtn6);
+     }},
+    {"Ciclometry", FindCiclometryFigure},
+    {"TicketChecker", PrintTicketReport},
+    {"Crossword",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn52);
+       TForm55& w = *s.app.Form55;
+       s.Choose(w.ComboBox2, "7");
+       for (int r = 1; r <= 7; ++r) {
+         s.Click(w.RowBox(r));
+         for (int c = 1; c <= 7; ++c) s.Click(w.PadButton(10 * (r - 1) + c));
+       }
+       s.Click(w.BitBtn2);
+       s.Click(w.SpeedButton3);
+     }},
+    {"ReducedSystem",
+     [](Session& s) {
+       s.Click(s.app.Form1->BitBtn49);
+       Tsistem& w = *s.app.sistem;
+       for (int n : {3, 11, 19, 27, 35, 43, 51, 59, 67, 75}) s.Click(w.GridButton(n));
+       s.Click(w.BitBtn1);
+       s.Click(w.BitBtn3);
+       s.Click(w.SpeedButton3);
+     }},
+    {"CrossedResults",
+     [](Session& s) {
+       s.ShowDraw(2500);
+       s.Click(s.app.Form1->BitBtn50);
+       s.Click(s.app.Form54->BitBtn2);
+       s.Click(s.app.Form54->SpeedButton2);
+     }},
+    {"NotepadText",
+     [](Session& s) {
+       TMainForm& pad = *s.app.MainForm;
+       std::string paragraph;
+       while (paragraph.size() < 600) paragraph += "Giocare con giudizio: i numeri ritardatari non sono dovuti. ";
+       pad.Memo1->SetText("Appunti della settimana\r\n\r\n" + paragraph + "\r\nAmbi:\t12 45\t33 78\r\n");
+       s.Click(pad.ToolButton3);
+     }},
+};
+
+// A fresh App on the archive and the dream book the program ships, started as the user starts it.
+class ReportPrinting : public testsupport::AppFixture {
+ protected:
+  ReportPrinting() {
+    EXPECT_EQ(PrepareDataFolder(dir.path()), "");
+    app->Start();
+  }
+  // The lines the report's handler sends to the printer.
+  std::vector<std::string> ReportLines(const std::function<void(Session&)>& print) {
+    Session session(*app);
+    print(session);
+    EXPECT_EQ(services.printer.jobs.size(), 1u) << testing::PrintToString(Messages());
+    if (services.printer.jobs.empty()) return {};
+    return services.printer.jobs.back().lines;
+  }
+  // Prints `lines` as a PDF on A4 paper; answers the plan it was printed by.
+  TextPagePlan PrintOnA4(const std::vector<std::string>& lines, const std::string& name) {
+    const QString snapshots = qEnvironmentVariable("ZANDORIA_SNAPSHOT_DIR");
+    const QString file = snapshots.isEmpty() ? QString::fromStdString((pdfDir.path() / (name + ".pdf")).string())
+                                             : QDir(snapshots).filePath(QString::fromStdString(name + ".pdf"));
+    if (!snapshots.isEmpty()) QDir().mkpath(snapshots);
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, file);
+    const TextPagePlan plan = qtfront::PlanTextPagesFor(printer, lines);
+    EXPECT_EQ(qtfront::PrintLinesOn(printer, lines), "");
+    const QSizeF page = printer.pageLayout().paintRect(QPageLayout::Point).size();
+    EXPECT_EQ(printer.pageLayout().orientation(), plan.orientation);
+    ExpectWholeTextOnPages(lines, plan, page, qtfront::DeviceTextMetrics(printer));
+    QFile pdf(file);
+    EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(qttest::PdfPages(pdf.readAll().toStdString()), static_cast<int>(plan.pages.size()));
+    return plan;
+  }
+
+  TempDir pdfDir;
+};
+
+class PrintedReports : public ReportPrinting, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(PrintedReports, PrintInReadableTypeWithEveryCharacterOnThePage) {
+  const std::vector<std::string> lines = ReportLines(GetParam().print);
+  ASSERT_GT(lines.size(), 1u);
+  PrintOnA4(lines, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReport, PrintedReports, ::testing::ValuesIn(kReports),
+                         [](const ::testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+
+// The 80 sestine of 21 numbers went on one page in type of about 5 points.
+TEST_F(ReportPrinting, TheEightySestineSystemTakesMorePagesInsteadOfSmallerType) {
+  const std::vector<std::string> lines = ReportLines([](Session& s) { PrintSestineSystem(s, 66); });
+  ASSERT_GT(lines.size(), 80u);
+  EXPECT_NE(lines[1].find("Sistema 21 numeri in 80 sestine"), std::string::npos) << lines[1];
+  const TextPagePlan plan = PrintOnA4(lines, "sestine80");
+  EXPECT_GE(plan.points, 9);
+  EXPECT_GE(plan.pages.size(), 2u);
+}
+
+}  // namespace
