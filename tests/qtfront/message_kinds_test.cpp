@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MessageKindsTest,
                              // The custom method's "azzera" asks first.
                              BoxCase{"Question", QMessageBox::Question, QStyle::SP_MessageBoxQuestion,
                                      [](RealBoxes& r) {
-                  r.app->Start();
-                  r.app->Form1->BitBtn48->Click();
-                  ShowAndPress(r, *r.app->Form45, *r.app->Form45->BitBtn5);
-                }}),
+                                       r.app->Start();
+                                       r.app->Form1->BitBtn48->Click();
+                                       ShowAndPress(r, *r.app->Form45, *r.app->Form45->BitBtn5);
+                                     }}),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
