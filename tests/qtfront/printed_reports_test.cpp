@@ -242,6 +242,15 @@ void PrintSestineSystem(Session& s, int system) {
   s.Click(w.BitBtn2);
 }
 
+// The weekly best window, opened and computed.
+TForm20& WeeklyBest(Session& s) {
+  s.Click(s.app.Form1->BitBtn23);
+  TForm20& w = *s.app.Form20;
+  s.Click(w.BitBtn1);
+  s.Click(w.BitBtn2);
+  return w;
+}
+
 void FindCiclometryFigure(Session& s) {
   TForm67& w = *s.app.Form67;
   s.ShowDraw(2000);
@@ -307,36 +316,12 @@ const ReportCase kReports[] = {
        s.Click(s.app.Form15->BitBtn6);
        s.Click(s.app.Form15b->BitBtn6);
      }},
-    {"WeeklyBestDecades",
-     [](Session& s) {
-       s.Click(s.app.Form1->BitBtn23);
-       TForm20& w = *s.app.Form20;
-       s.Click(w.BitBtn1);
-       s.Click(w.BitBtn2);
-       s.Click(w.BitBtn3);
-     }},
-    {"WeeklyBestAllNumbers",
-     [](Session& s) {
-       s.Click(s.app.Form1->BitBtn23);
-       TForm20& w = *s.app.Form20;
-       s.Click(w.BitBtn1);
-       s.Click(w.BitBtn2);
-       s.Click(w.BitBtn4);
-     }},
-    {"WeeklyBestBoth",
-     [](Session& s) {
-       s.Click(s.app.Form1->BitBtn23);
-       TForm20& w = *s.app.Form20;
-       s.Click(w.BitBtn1);
-       s.Click(w.BitBtn2);
-       s.Click(w.BitBtn5);
-     }},
+    {"WeeklyBestDecades", [](Session& s) { s.Click(WeeklyBest(s).BitBtn3); }},
+    {"WeeklyBestAllNumbers", [](Session& s) { s.Click(WeeklyBest(s).BitBtn4); }},
+    {"WeeklyBestBoth", [](Session& s) { s.Click(WeeklyBest(s).BitBtn5); }},
     {"WeeklyBestSystem",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn23);
-       TForm20& w = *s.app.Form20;
-       s.Click(w.BitBtn1);
-       s.Click(w.BitBtn2);
+       TForm20& w = WeeklyBest(s);
        s.Click(w.BitBtn14);
        s.Click(w.BitBtn18);
      }},
