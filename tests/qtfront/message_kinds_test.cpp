@@ -31,10 +31,11 @@ class RealBoxes {
   RealBoxes()
       : services_{dialogs_,          scripted_.files,   scripted_.clipboard, scripted_.settings,
                   scripted_.printer, scripted_.browser, scripted_.http,      scripted_.clock},
-        app((std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
-                                        dir_.path() / "estrazioni.dat"),
-             std::make_unique<App>(services_, dir_.path()))),
+        app(std::make_unique<App>(services_, dir_.path())),
         front(std::make_unique<qtfront::FrontEnd>(app->ctx)) {
+    // The archive the program ships, read when the App starts.
+    std::filesystem::copy_file(std::filesystem::path(ZANDORIA_SOURCE_DIR) / "data" / "estrazioni.dat",
+                               dir_.path() / "estrazioni.dat");
     front->onTerminated = [] {};
     dialogs_.Attach(front.get());
   }
