@@ -73,21 +73,26 @@ void TForm22::ClassListChange(ui::ComboBox& list) {
 }
 
 void TForm22::BitBtn11Click() {
-  const int end = ui::StrToInt(Edit3->Text());
-  const int start = ui::StrToInt(Edit1->Text());
-  // A start below 1 reads as draw 1.
-  const int first = std::max(start, 1);
-  // Read before anything changes: a ticket that is no number stops here.
-  ReadTickets();
-
   GaugeReset gaugeReset(*Gauge2);
   Gauge2->Progress = 0;
   ClearRangeLists();
   RangeClassTotals = {};
 
-  // The window and the main window show the start draw, checked.
-  Edit7->SetText(std::to_string(first));
+  // A ticket that is no number ends the check here, before anything moves.
+  ReadTickets();
+
+  // The window and the main window show the start draw, checked; a start below 1 reads as draw 1. A start
+  // that is no number ends the check in the search, with the lists and totals already empty.
+  const std::string startText = Edit1->Text();
+  int typedStart = 0;
+  const bool startIsNumber = ui::TryStrToInt(startText, typedStart);
+  Edit7->SetTextEndingOnError(startIsNumber ? std::to_string(std::max(typedStart, 1)) : startText);
+  if (!startIsNumber && !startText.empty()) ui::StrToInt(startText);
   SpeedButton1Click();
+
+  // An end that is no number, and an empty start, end here with the start draw shown.
+  const int end = ui::StrToInt(Edit3->Text());
+  const int first = std::max(ui::StrToInt(startText), 1);
 
   // An end one below the start makes no pass and a summary of zeros; an end further back would give the
   // progress gauge a negative maximum, so it is refused here: the lists and totals stay empty, the start

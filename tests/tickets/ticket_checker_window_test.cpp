@@ -265,17 +265,13 @@ TEST_F(TicketWindowTest, VaiStaysWithinTheArchive) {
   Click(*w->BitBtn11);
   EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"15"});
   EXPECT_EQ(w->tot->Caption, "16");
-
-  User([&] { w->Edit3->UserType("x"); });
-  Click(*w->BitBtn11);
-  EXPECT_EQ(Messages().back(), "'x' is not a valid integer value");
-  EXPECT_EQ(w->ComboBox3->Items.Lines(), std::vector<std::string>{"15"});
 }
 
-// An end before the start, after a range that filled every list: the lists and totals are emptied and the
-// start draw is shown and checked before the end is looked at. One below the start sums up zeros; further
-// back the range is refused with a message and no summary.
-TEST_F(TicketWindowTest, VaiWithTheEndBeforeTheStartEmptiesTheListsAndShowsTheStartDraw) {
+// A range "Vai!" can't check, after a range that filled every list: the lists and totals are emptied
+// first, and the start draw is shown and checked before the end is looked at. An end one below the start
+// sums up zeros; further back the range is refused with a message and no summary. A start that is no number
+// ends the check in the search, before any move.
+TEST_F(TicketWindowTest, VaiEmptiesTheListsAndShowsTheStartDrawBeforeARangeItCantCheck) {
   const std::string refused = "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.";
   struct Case {
     const char* start;
@@ -283,18 +279,26 @@ TEST_F(TicketWindowTest, VaiWithTheEndBeforeTheStartEmptiesTheListsAndShowsTheSt
     const char* shown;                 // the draw the window ends on
     tickets::ClassCounts shownCounts;  // what the tickets win in it
     std::vector<std::string> messages;
-    bool summary;
+    std::string result;  // the first line left in the result box
   };
   const tickets::ClassCounts draw17 = ByHand(5, true);
   tickets::ClassCounts draw30{};
   draw30[tickets::kTre] = 1;
+  const tickets::ClassCounts draw1 = ByHand(6, false);
+  const std::string shown17 = "Risultati Ottenuti alla Estrazione 17";
+  const std::string shown30 = "Risultati Ottenuti alla Estrazione 30";
+  const std::string earlierSummary = "Risultati Ottenuti dalla Estr. 1";
   const std::vector<Case> cases = {
-      {"17", "16", "17", draw17, {}, true},
-      {"17", "15", "17", draw17, {refused}, false},
-      {"17", "1", "17", draw17, {refused}, false},
-      {"17", "-2147483648", "17", draw17, {refused}, false},
+      {"17", "16", "17", draw17, {}, "Risultati Ottenuti dalla Estr. 17"},
+      {"17", "15", "17", draw17, {refused}, shown17},
+      {"17", "1", "17", draw17, {refused}, shown17},
+      {"17", "-2147483648", "17", draw17, {refused}, shown17},
       // The start is searched as typed: past the archive the main window says so for each write of it.
-      {"40", "10", "30", draw30, {"Estrazione non esistente", "Estrazione non esistente", refused}, false},
+      {"40", "10", "30", draw30, {"Estrazione non esistente", "Estrazione non esistente", refused}, shown30},
+      {"17", "x", "17", draw17, {"'x' is not a valid integer value"}, shown17},
+      {"1a", "10", "30", draw30, {"'1a' is not a valid integer value"}, earlierSummary},
+      // An empty start moves nothing in the search: "Aggiorna" stays on draw 1, and the conversion ends it.
+      {"", "10", "1", draw1, {"'' is not a valid integer value"}, "Risultati Ottenuti alla Estrazione 1"},
   };
   Open();
   TypeTicket(1, {"7", "8", "9", "10", "11", "53"});  // draws 2 and 17: five and the Jolly
@@ -328,12 +332,7 @@ TEST_F(TicketWindowTest, VaiWithTheEndBeforeTheStartEmptiesTheListsAndShowsTheSt
     EXPECT_EQ(w->DrawClassCounts, c.shownCounts);
     EXPECT_EQ(w->Gauge2->Progress, 0);
     ASSERT_FALSE(Result().empty());
-    if (c.summary) {
-      EXPECT_EQ(Result().front(), std::string("Risultati Ottenuti dalla Estr. ") + c.start);
-      EXPECT_EQ(Result().back(), "Totale Sei= 0");
-    } else {
-      EXPECT_EQ(Result().front(), std::string("Risultati Ottenuti alla Estrazione ") + c.shown);
-    }
+    EXPECT_EQ(Result().front(), c.result);
   }
 }
 
