@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
@@ -194,6 +195,9 @@ class Session {
   void Click(ui::Control* control) {
     User([control] { control->UserClick(); });
   }
+  void ClickAll(std::initializer_list<ui::Control*> controls) {
+    for (ui::Control* control : controls) Click(control);
+  }
   void Type(ui::Edit* edit, const std::string& text) {
     User([edit, &text] { edit->UserType(text); });
   }
@@ -276,15 +280,11 @@ const ReportCase kReports[] = {
      }},
     {"DecadeAnalysis",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn10);
-       s.Click(s.app.Form5->BitBtn5);
-       s.Click(s.app.Form5->SpeedButton1);
+       s.ClickAll({s.app.Form1->BitBtn10, s.app.Form5->BitBtn5, s.app.Form5->SpeedButton1});
      }},
     {"FinalDigitAnalysis",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn11);
-       s.Click(s.app.Form6->BitBtn5);
-       s.Click(s.app.Form6->SpeedButton1);
+       s.ClickAll({s.app.Form1->BitBtn11, s.app.Form6->BitBtn5, s.app.Form6->SpeedButton1});
      }},
     {"Cooccurrence",
      [](Session& s) {
@@ -297,9 +297,7 @@ const ReportCase kReports[] = {
      }},
     {"BlockTrendsThreeBlocks",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn15);
-       s.Click(s.app.Form10->BitBtn1);
-       s.Click(s.app.Form10->SpeedButton2);
+       s.ClickAll({s.app.Form1->BitBtn15, s.app.Form10->BitBtn1, s.app.Form10->SpeedButton2});
      }},
     {"BlockTrendsOwnBlock",
      [](Session& s) {
@@ -312,9 +310,7 @@ const ReportCase kReports[] = {
      }},
     {"EvenOddSummary",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn16);
-       s.Click(s.app.Form15->BitBtn6);
-       s.Click(s.app.Form15b->BitBtn6);
+       s.ClickAll({s.app.Form1->BitBtn16, s.app.Form15->BitBtn6, s.app.Form15b->BitBtn6});
      }},
     {"WeeklyBestDecades", [](Session& s) { s.Click(WeeklyBest(s).BitBtn3); }},
     {"WeeklyBestAllNumbers", [](Session& s) { s.Click(WeeklyBest(s).BitBtn4); }},
@@ -327,15 +323,11 @@ const ReportCase kReports[] = {
      }},
     {"GenieNumbers",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn31);
-       s.Click(s.app.Form27->button1);
-       s.Click(s.app.Form27->SpeedButton6);
+       s.ClickAll({s.app.Form1->BitBtn31, s.app.Form27->button1, s.app.Form27->SpeedButton6});
      }},
     {"GenieSystem",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn31);
-       s.Click(s.app.Form27->button1);
-       s.Click(s.app.Form27->BitBtn18);
+       s.ClickAll({s.app.Form1->BitBtn31, s.app.Form27->button1, s.app.Form27->BitBtn18});
      }},
     {"DecadeStatistics",
      [](Session& s) {
@@ -345,15 +337,11 @@ const ReportCase kReports[] = {
      }},
     {"DistanceNumbers",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn30);
-       s.Click(s.app.Form33->button1);
-       s.Click(s.app.Form33->SpeedButton1);
+       s.ClickAll({s.app.Form1->BitBtn30, s.app.Form33->button1, s.app.Form33->SpeedButton1});
      }},
     {"DistanceSystem",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn30);
-       s.Click(s.app.Form33->button1);
-       s.Click(s.app.Form33->BitBtn18);
+       s.ClickAll({s.app.Form1->BitBtn30, s.app.Form33->button1, s.app.Form33->BitBtn18});
      }},
     {"AstralNumbers",
      [](Session& s) {
@@ -373,9 +361,7 @@ const ReportCase kReports[] = {
      }},
     {"CabalisticNumbers",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn22);
-       s.Click(s.app.Form39->BitBtn5);
-       s.Click(s.app.Form39->SpeedButton2);
+       s.ClickAll({s.app.Form1->BitBtn22, s.app.Form39->BitBtn5, s.app.Form39->SpeedButton2});
      }},
     {"CabalisticBacktest",
      [](Session& s) {
@@ -386,9 +372,7 @@ const ReportCase kReports[] = {
      }},
     {"FortuneNumbers",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn19);
-       s.Click(s.app.Form41->button1);
-       s.Click(s.app.Form41->SpeedButton2);
+       s.ClickAll({s.app.Form1->BitBtn19, s.app.Form41->button1, s.app.Form41->SpeedButton2});
      }},
     {"FortuneBacktest",
      [](Session& s) {
@@ -399,15 +383,11 @@ const ReportCase kReports[] = {
      }},
     {"Groups",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn34);
-       s.Click(s.app.Form42->button1);
-       s.Click(s.app.Form42->SpeedButton3);
+       s.ClickAll({s.app.Form1->BitBtn34, s.app.Form42->button1, s.app.Form42->SpeedButton3});
      }},
     {"GroupIntervalsRanking",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn34);
-       s.Click(s.app.Form42->BitBtn6);
-       s.Click(s.app.Form43->BitBtn6);
+       s.ClickAll({s.app.Form1->BitBtn34, s.app.Form42->BitBtn6, s.app.Form43->BitBtn6});
      }},
     {"CustomMethod",
      [](Session& s) {
@@ -422,9 +402,7 @@ const ReportCase kReports[] = {
      }},
     {"BestGroupIntervals",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn34);
-       s.Click(s.app.Form42->BitBtn8);
-       s.Click(s.app.Form47->BitBtn6);
+       s.ClickAll({s.app.Form1->BitBtn34, s.app.Form42->BitBtn8, s.app.Form47->BitBtn6});
      }},
     {"Pyramids",
      [](Session& s) {
@@ -447,26 +425,19 @@ const ReportCase kReports[] = {
      }},
     {"SpyNumbers",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn66);
-       s.Click(s.app.Form63->SpeedButton3);
+       s.ClickAll({s.app.Form1->BitBtn66, s.app.Form63->SpeedButton3});
      }},
     {"CinquineSestine",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn68);
-       s.Click(s.app.Form64->button1);
-       s.Click(s.app.Form64->SpeedButton3);
+       s.ClickAll({s.app.Form1->BitBtn68, s.app.Form64->button1, s.app.Form64->SpeedButton3});
      }},
     {"CinquineSestineRanking",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn68);
-       s.Click(s.app.Form64->BitBtn6);
-       s.Click(s.app.Form65->BitBtn6);
+       s.ClickAll({s.app.Form1->BitBtn68, s.app.Form64->BitBtn6, s.app.Form65->BitBtn6});
      }},
     {"BestCinquineSestine",
      [](Session& s) {
-       s.Click(s.app.Form1->BitBtn68);
-       s.Click(s.app.Form64->BitBtn8);
-       s.Click(s.app.Form66->BitBtn6);
+       s.ClickAll({s.app.Form1->BitBtn68, s.app.Form64->BitBtn8, s.app.Form66->BitBtn6});
      }},
     {"Ciclometry", FindCiclometryFigure},
     {"TicketChecker", PrintTicketReport},
