@@ -143,13 +143,9 @@ void TForm8::ComboBox3Change() { MultiFreqShowDetails(ComboBox3->Text(), true); 
 
 void TForm8::SpeedButton1Click() { MultiFreqShowDetails(ris[0]->Caption, false); }
 
+// A number may stand in two cells (a result button and a typed number showing it): each click fills
+// its own cell, and the number travels twice.
 bool TForm8::Select(int number) {
-  for (int cell : MultiFreqSelection) {
-    if (cell == number) {
-      ShowMessage(app_, "Attenzione: il numero " + std::to_string(number) + " è già presente nella selezione");
-      return false;
-    }
-  }
   for (int& cell : MultiFreqSelection) {
     if (cell == 0) {
       cell = number;

@@ -72,8 +72,9 @@ class TForm8 : public ui::Form, public DrawBrowserPanel {
   bool SelectionOn() const { return BitBtn13->Font.Color == ui::clRed; }
   // The details of the number `text`; `fromList` when ComboBox3 asked, which keeps its own text.
   void MultiFreqShowDetails(const std::string& text, bool fromList);
-  // Puts `number` into the first free cell (false when it is already selected or no cell is free).
+  // Puts `number` into the first free cell (false when no cell is free).
   bool Select(int number);
+  // Frees the first cell holding `number` (false when none does).
   bool Deselect(int number);
   void SelectionChanged();
   std::string RangeEnd();

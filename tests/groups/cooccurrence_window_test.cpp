@@ -221,7 +221,7 @@ TEST_F(CooccurrenceWindowTest, ANumberNeverACompanionHasNoMeanGap) {
   EXPECT_EQ(w->tot->Caption, "2");
 }
 
-TEST_F(CooccurrenceWindowTest, SelectionCollectsNumbersOnceAndEnablesTheExports) {
+TEST_F(CooccurrenceWindowTest, SelectionCollectsNumbersAndEnablesTheExports) {
   User([&] { w->BitBtn13->UserClick(); });
   EXPECT_EQ(Messages().back(),
             "Attenzione: prima di poter selezionare dei nueri da esportare devi  calcolare dei numeri tramite il "
@@ -234,15 +234,11 @@ TEST_F(CooccurrenceWindowTest, SelectionCollectsNumbersOnceAndEnablesTheExports)
   User([&] { w->ris[0]->UserClick(); });  // 20
   User([&] { w->Edit7->UserClick(); });   // 5
   User([&] { w->Edit9->UserClick(); });   // "0": nothing to select
-  for (ui::Label* r : w->ris) {
-    if (r->Caption == "5") User([&] { r->UserClick(); });  // already selected from Edit7
-  }
   EXPECT_EQ(w->MultiFreqSelectedCount, 2);
   EXPECT_EQ(w->Label46->Caption, "Esporta 2 Numeri");
   EXPECT_TRUE(w->BitBtn6->Enabled);
   EXPECT_EQ(w->ris[0]->Color, ui::clMaroon);
-  EXPECT_EQ(Messages()[1], "Nessun numero da selezionare");
-  EXPECT_EQ(Messages().back(), "Attenzione: il numero 5 è già presente nella selezione");
+  EXPECT_EQ(Messages().back(), "Nessun numero da selezionare");
   User([&] { w->ris[0]->UserClick(); });
   EXPECT_EQ(w->MultiFreqSelection[0], 0);
   EXPECT_EQ(w->MultiFreqSelection[1], 5);
@@ -256,6 +252,50 @@ TEST_F(CooccurrenceWindowTest, SelectionCollectsNumbersOnceAndEnablesTheExports)
   // "Calcola" ends the mode.
   Calcola();
   EXPECT_EQ(w->BitBtn13->Font.Color, ui::clBlue);
+}
+
+// A typed number that is also a result is selected from both, fills two cells and travels twice;
+// a deselection frees the first cell that holds it, whichever control is clicked.
+TEST_F(CooccurrenceWindowTest, ANumberTypedAndFoundIsSelectedTwiceAndTravelsTwice) {
+  Type({"5", "10"});
+  Calcola();
+  User([&] { w->BitBtn13->UserClick(); });
+  ui::Label* five = nullptr;
+  for (ui::Label* r : w->ris) {
+    if (r->Caption == "5") five = r;
+  }
+  ASSERT_NE(five, nullptr);
+  services.dialogs.messages.clear();
+  User([&] { w->Edit7->UserClick(); });
+  User([&] { five->UserClick(); });
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+  EXPECT_EQ(w->MultiFreqSelectedCount, 2);
+  EXPECT_EQ(w->MultiFreqSelection[0], 5);
+  EXPECT_EQ(w->MultiFreqSelection[1], 5);
+  EXPECT_EQ(w->Edit7->Color, ui::clMaroon);
+  EXPECT_EQ(five->Color, ui::clMaroon);
+  EXPECT_EQ(w->Label46->Caption, "Esporta 2 Numeri");
+
+  User([&] { w->BitBtn6->UserClick(); });
+  EXPECT_EQ(app->sistem->Slot(1)->Text(), "5");
+  EXPECT_EQ(app->sistem->Slot(2)->Text(), "5");
+  EXPECT_EQ(app->sistem->numeri->Caption, "2");
+  User([&] { w->BitBtn17->UserClick(); });
+  EXPECT_EQ(app->Form49->Slot(1)->Text(), "5");
+  EXPECT_EQ(app->Form49->Slot(2)->Text(), "5");
+  EXPECT_TRUE(app->Form49->Slot(3)->Text().empty());
+
+  User([&] { five->UserClick(); });
+  EXPECT_EQ(w->MultiFreqSelection[0], 0);
+  EXPECT_EQ(w->MultiFreqSelection[1], 5);
+  EXPECT_EQ(five->Color, ui::clRed);
+  EXPECT_EQ(w->Edit7->Color, ui::clMaroon);
+  EXPECT_EQ(w->Label46->Caption, "Esporta 1 Numeri");
+  User([&] { w->Edit7->UserClick(); });
+  EXPECT_EQ(w->MultiFreqSelectedCount, 0);
+  EXPECT_EQ(w->MultiFreqSelection[1], 0);
+  EXPECT_EQ(w->Edit7->Color, ui::clRed);
+  EXPECT_FALSE(w->BitBtn6->Enabled);
 }
 
 TEST_F(CooccurrenceWindowTest, ExportsSendTheCellsTheirTargetsTake) {
