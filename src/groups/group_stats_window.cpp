@@ -428,11 +428,11 @@ void GroupStatsWindow::FormShow() {
     IntervalCount = static_cast<int>(g->intervals.size());
   }
   if (UpDown1->Enabled) {
-    // A range end that is no number is reported; the window shows all the same.
+    // A range end that is no number is reported in the platform's error box; the window shows all the same.
     try {
       UpDown1->Position = ui::StrToInt(ComboBox7->Text());
     } catch (const ui::ConvertError& e) {
-      ShowMessage(app_, e.what());
+      app_.ctx.ShowError(e.Text());
     }
   } else {
     UpDown1->Position = app_.state.DrawCount();

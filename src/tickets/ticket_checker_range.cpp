@@ -8,7 +8,6 @@
 #include "tickets/range_check.h"
 #include "tickets/ticket_checker_window.h"
 #include "ui/convert.h"
-#include "windowkit/message_box.h"
 
 namespace {
 
@@ -78,11 +77,9 @@ void TForm22::BitBtn11Click() {
   ClearRangeLists();
   RangeClassTotals = {};
 
-  // A ticket that is no number ends the check here, before anything moves.
-  ReadTickets();
-
   // The window and the main window show the start draw, checked; a start below 1 reads as draw 1. A start
-  // that is no number ends the check in the search, with the lists and totals already empty.
+  // that is no number ends the check in the search, with the lists and totals already empty; so does a
+  // ticket that is no number, in the check of the draw the search shows.
   const std::string startText = Edit1->Text();
   int typedStart = 0;
   const bool startIsNumber = ui::TryStrToInt(startText, typedStart);
@@ -95,10 +92,10 @@ void TForm22::BitBtn11Click() {
   const int first = std::max(ui::StrToInt(startText), 1);
 
   // An end one below the start makes no pass and a summary of zeros; an end further back would give the
-  // progress gauge a negative maximum, so it is refused here: the lists and totals stay empty, the start
-  // draw stays shown, and no summary is written.
+  // progress gauge a negative maximum, which the platform refuses with its range error: the lists and
+  // totals stay empty, the start draw stays shown, and no summary is written.
   if (static_cast<long long>(end) - first + 1 < 0) {
-    ShowMessage(app_, "Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
+    app_.ctx.ShowError("Attenzione: l'estrazione di arrivo non può precedere quella di partenza.");
     return;
   }
 

@@ -87,6 +87,20 @@ TEST_F(GroupWindowTest, ChoosingAGroupShowsItsFirstIntervalAndAnUnknownNameKeeps
   EXPECT_EQ(w->IntervalCount, 10);
 }
 
+// Shown again with a word as range end (after a search): the platform's error box, and the window shows
+// with its up-down where it was.
+TEST_F(GroupWindowTest, ShownAgainWithAWordAsRangeEndGivesTheConversionErrorBox) {
+  Search(*w);
+  const int position = w->UpDown1->Position;
+  User([&] { w->ComboBox7->UserType("fine"); });
+  User([&] { w->Close(); });
+  User([&] { app->Form1->BitBtn34->Click(); });
+  ASSERT_EQ(Messages(), std::vector<std::string>{"'fine' is not a valid integer value"});
+  EXPECT_EQ(services.dialogs.messages[0].icon, ui::MsgIcon::Error);
+  EXPECT_TRUE(w->Visible);
+  EXPECT_EQ(w->UpDown1->Position, position);
+}
+
 TEST_F(GroupWindowTest, SearchCountsEveryClassOverTheRange) {
   Search(*w);
   EXPECT_TRUE(Messages().empty());

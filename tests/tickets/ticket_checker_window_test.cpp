@@ -321,6 +321,11 @@ TEST_F(TicketWindowTest, VaiEmptiesTheListsAndShowsTheStartDrawBeforeARangeItCan
 
     const std::vector<std::string> all = Messages();
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.messages);
+    // The range error and the conversion errors are the platform's: error boxes.
+    const auto& shown = services.dialogs.messages;
+    if (!c.messages.empty() && c.messages.back() != "Estrazione non esistente") {
+      EXPECT_EQ(shown.back().icon, ui::MsgIcon::Error);
+    }
     for (int i = 0; i < 5; ++i) {
       const ui::ComboBox& list = *w->ClassList(static_cast<tickets::WinClass>(i));
       EXPECT_EQ(list.Items.Count(), 0) << i;
@@ -333,6 +338,48 @@ TEST_F(TicketWindowTest, VaiEmptiesTheListsAndShowsTheStartDrawBeforeARangeItCan
     EXPECT_EQ(w->Gauge2->Progress, 0);
     ASSERT_FALSE(Result().empty());
     EXPECT_EQ(Result().front(), c.result);
+  }
+}
+
+// A ticket that is no number ends "Vai!" in the check of the first draw its search shows, after the lists
+// and totals were emptied: the start draw, or draw 1 where "Aggiorna" passes through it first because
+// the search field already holds the start. The check has emptied the result box and left no marks.
+TEST_F(TicketWindowTest, VaiWithATicketThatIsNoNumberEndsInTheCheckOfTheDrawItShows) {
+  struct Case {
+    const char* start;
+    const char* searchBefore;  // what the search field holds from the range before
+    const char* shown;
+  };
+  Open();
+  TypeTicket(1, {"7", "8", "9", "10", "11", "53"});  // draws 2 and 17
+  TypeTicket(2, {"1", "2", "3", "4", "5", "6"});     // draws 1 and 16
+  const tickets::ClassCounts none{};
+  for (const Case& c : {Case{"17", "1", "17"}, Case{"1", "1", "1"}, Case{"16", "16", "1"}}) {
+    SCOPED_TRACE(std::string(c.start) + " after " + c.searchBefore);
+    TypeTicket(4, {""});
+    User([&] { w->Edit1->UserType(c.searchBefore); });
+    User([&] { w->Edit3->UserType("29"); });
+    Click(*w->BitBtn11);
+    ASSERT_GT(w->ComboBox2->Items.Count() + w->ComboBox5->Items.Count(), 0);
+    ASSERT_EQ(w->Edit7->Text(), c.searchBefore);
+    ASSERT_EQ(w->tot->Caption, "30");
+    TypeTicket(4, {"parola"});
+    User([&] { w->Edit1->UserType(c.start); });
+    services.dialogs.messages.clear();
+    Click(*w->BitBtn11);
+
+    EXPECT_EQ(Messages(), std::vector<std::string>{"'parola' is not a valid integer value"});
+    EXPECT_EQ(services.dialogs.messages.back().icon, ui::MsgIcon::Error);
+    EXPECT_EQ(w->tot->Caption, c.shown);
+    EXPECT_EQ(app->Form1->tot->Caption, c.shown);
+    EXPECT_TRUE(Result().empty());
+    EXPECT_EQ(w->DrawClassCounts, none);
+    EXPECT_EQ(w->RangeClassTotals, none);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w->ClassList(static_cast<tickets::WinClass>(i))->Items.Count(), 0) << i;
+    EXPECT_TRUE(w->Image2->Visible);
+    EXPECT_EQ(w->TicketEdit(1, 1)->Color, ui::clWindow);
+    EXPECT_EQ(w->numer1->Color, ui::clWindow);
+    EXPECT_EQ(w->Gauge2->Progress, 0);
   }
 }
 
