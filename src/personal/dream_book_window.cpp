@@ -85,13 +85,16 @@ void TForm61::BitBtn1Click() {
     return;
   }
   CapitaliseDreamWord();
-  // The whole book is read before anything of the results changes.
+  // The results of the word before go first: a book that can't be read leaves them empty, and the
+  // dream numbers as they were.
+  ShowResults({}, {});
+  frase->SetText("");
   const auto path = app_.DataFile("cabala.dat");
   const auto book = ui::ReadTextLines(path);
-  if (!book) throw ui::Error("Impossibile aprire il file " + path.string());
-  ProgressBar1->Max = std::max(0, static_cast<int>(book->size()) - 1);
+  if (!book) throw ui::Error("Impossibile aprire il libro dei sogni " + path.string());
+  if (book->empty()) throw ui::Error("Il libro dei sogni " + path.string() + " è vuoto: nessuna parola da cercare.");
+  ProgressBar1->Max = static_cast<int>(book->size()) - 1;
   ProgressBar1->Position = 0;
-  frase->SetText("");
   std::vector<bool> isWord;
   const std::vector<std::string> paragraphs = LookUpDream(*book, parolatua->Text(), &isWord);
   ShowResults(paragraphs, isWord);

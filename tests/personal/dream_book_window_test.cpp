@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "support/app_fixture.h"
 
 namespace {
@@ -100,27 +103,54 @@ TEST_F(DreamBookWindow, RefusedWordsChangeNothingButTheWordField) {
   EXPECT_EQ(form.RichEdit1->Lines.Count(), 4);
 }
 
-TEST_F(DreamBookWindow, NoEntryAndAnEmptyBookEmptyTheResults) {
+TEST_F(DreamBookWindow, NoEntryEmptiesTheResultsAndTheNumbers) {
   LookUp("acqua");
   LookUp("Vino");
   EXPECT_EQ(form.RichEdit1->Lines.Count(), 0);
   EXPECT_TRUE(DreamNumbers().empty());
   EXPECT_FALSE(form.Edit2->Enabled || form.BitBtn4->Enabled || form.BitBtn5->Enabled);
   EXPECT_EQ(form.ProgressBar1->Position, 0);
-  dir.Write("cabala.dat", "");
-  LookUp("acqua");
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(form.RichEdit1->Lines.Count(), 0);
 }
 
-TEST_F(DreamBookWindow, AMissingBookIsReportedAndTheResultsStay) {
-  LookUp("acqua");
-  std::filesystem::remove(dir.path() / "cabala.dat");
-  LookUp("abete");
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_NE(Messages()[0].find("cabala.dat"), std::string::npos);
-  EXPECT_EQ(form.RichEdit1->Lines[0], "Acqua");
-  EXPECT_EQ(DreamNumbers().size(), 5u);
+// A book that can't be read (missing, or without a single line) stops the lookup in an error box once
+// the word is capitalised and the results are emptied; the dream numbers stay. A book of one empty line
+// is read, and holds no entry.
+TEST_F(DreamBookWindow, ABookThatCantBeReadStopsTheLookupWithTheResultsEmpty) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> book;  // none: no file
+    const char* error;                // "" when there is none
+  };
+  const std::string path = (dir.path() / "cabala.dat").string();
+  for (const Case& c : {Case{"missing", std::nullopt, "Impossibile aprire il libro dei sogni "},
+                        Case{"no line", std::string(), "Il libro dei sogni "}, Case{"one empty line", "\r\n", ""}}) {
+    SCOPED_TRACE(c.name);
+    dir.Write("cabala.dat", kBook);
+    LookUp("acqua");
+    ASSERT_EQ(DreamNumbers().size(), 5u);
+    ASSERT_TRUE(form.BitBtn5->Enabled);
+    if (c.book) {
+      dir.Write("cabala.dat", *c.book);
+    } else {
+      std::filesystem::remove(path);
+    }
+    services.dialogs.messages.clear();
+    LookUp("abete");
+
+    EXPECT_EQ(form.Edit1->Text(), "Abete");
+    EXPECT_EQ(form.RichEdit1->Lines.Count(), 0);
+    EXPECT_FALSE(form.BitBtn5->Enabled);
+    if (std::string(c.error).empty()) {
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_TRUE(DreamNumbers().empty());
+      continue;
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(c.error + path, 0), 0u) << Messages()[0];
+    EXPECT_EQ(services.dialogs.messages[0].icon, ui::MsgIcon::Error);
+    EXPECT_EQ(DreamNumbers().size(), 5u);
+  }
 }
 
 TEST_F(DreamBookWindow, MoreThan32NumbersShowTheFirst32AndTheWarning) {
