@@ -81,7 +81,6 @@ void TForm54::BitBtn50Click() {
   for (std::size_t k = 0; k < labels.size() && k < texts.size(); ++k) labels[k]->Caption = texts[k];
 
   ShowCrossing();
-  computedAt_ = shown;
   SetTargetDraw();
   validFor_ = Label2->Caption;
 }
@@ -188,7 +187,7 @@ void TForm54::BitBtn7Click() {
     ShowMessage(app_, "Nessun numero da esportare");
     return;
   }
-  if (ExportToMemorandum(app_, texts, "Risultati Incrociati " + computedAt_).complete) BitBtn7->Enabled = false;
+  if (ExportToMemorandum(app_, texts, "Risultati Incrociati ").complete) BitBtn7->Enabled = false;
 }
 
 void TForm54::SpeedButton3Click() {

@@ -67,7 +67,6 @@ class TForm54 : public ui::Form, public DrawBrowserPanel {
 
   App& app_;
   // The draw the last run's numbers are meant for (the draw it was computed at plus one), which
-  // the report and the export name whatever draw the window shows now.
-  std::string computedAt_;
+  // the report names whatever draw the window shows now.
   std::string validFor_;
 };

@@ -231,7 +231,9 @@ TEST_F(CrossedWindowTest, TheExportSendsTheCrossedNumbersOnceAndClosesUntilTheNe
   EXPECT_EQ(memo.Slot(22)->Text(), "12");
   EXPECT_EQ(memo.Slot(23)->Text(), "40");
   EXPECT_EQ(memo.Slot(24)->Text(), "");
-  EXPECT_EQ(memo.Slot(22)->Hint, "Numero Importato da Risultati Incrociati 100");
+  // The sender is named with one trailing blank and nothing after it, whatever the draw.
+  EXPECT_EQ(app->state.memo.MemoImportSource, "Risultati Incrociati ");
+  EXPECT_EQ(memo.Slot(22)->Hint, "Numero Importato da Risultati Incrociati ");
   EXPECT_FALSE(w->BitBtn7->Enabled);
   Click(*w->BitBtn50);
   EXPECT_TRUE(w->BitBtn7->Enabled);
