@@ -217,7 +217,7 @@ void ControlView::SyncCommon(bool all) {
   const std::string tip = ToolTip();
   if (all || pushed_.tip != tip) {
     pushed_.tip = tip;
-    widget_->setToolTip(Q(tip));
+    widget_->setToolTip(PlainToolTip(Q(tip)));
   }
   if (all || pushed_.cursor != control_.Cursor) {
     pushed_.cursor = control_.Cursor;

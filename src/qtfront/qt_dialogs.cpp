@@ -53,6 +53,8 @@ void QtDialogs::Message(const std::string& text, const std::string& caption, ui:
   if (front_ != nullptr) front_->Sync();
   QWidget* owner = Owner(front_);
   QMessageBox box(ToQtIcon(icon), Caption(caption), Q(text), QMessageBox::NoButton, owner);
+  // A message may quote what the user typed: it shows as it stands, never read as markup.
+  box.setTextFormat(Qt::PlainText);
   KeepInFront(box);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
@@ -63,6 +65,7 @@ ui::Answer QtDialogs::Question(const std::string& text, const std::string& capti
   if (front_ != nullptr) front_->Sync();
   QWidget* owner = Owner(front_);
   QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton, owner);
+  box.setTextFormat(Qt::PlainText);
   KeepInFront(box);
   QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);

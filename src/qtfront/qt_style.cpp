@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -220,6 +221,12 @@ QString WithoutMnemonics(const QString& caption) {
     out += caption[i];
   }
   return out;
+}
+
+QString PlainToolTip(const QString& text) {
+  // A tool tip is read as markup when it looks like markup: then its text goes escaped, kept on its lines.
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 }  // namespace qtfront

@@ -52,4 +52,7 @@ QString LeastShownPart(const QString& text);
 // A caption as a label shows it: "&&" stands for "&", a single "&" marks a mnemonic and is not shown.
 QString WithoutMnemonics(const QString& caption);
 
+// A hint as a tool tip shows it as it stands: a text that Qt would read as markup is escaped.
+QString PlainToolTip(const QString& text);
+
 }  // namespace qtfront

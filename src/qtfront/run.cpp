@@ -70,11 +70,11 @@ int RunZandoria(int argc, char** argv) {
   // One copy of the program per data folder: two would race each other's saves.
   const DataFolderStart folder = StartOnDataFolder(dataDir);
   if (!folder.error.empty()) {
-    if (folder.refused) {
-      QMessageBox::warning(nullptr, QStringLiteral("Zandoria"), Q(folder.error));
-    } else {
-      QMessageBox::critical(nullptr, QStringLiteral("Zandoria"), Q(folder.error));
-    }
+    // The text names the folder, which may hold any character: it shows as it stands.
+    QMessageBox box(folder.refused ? QMessageBox::Warning : QMessageBox::Critical, QStringLiteral("Zandoria"),
+                    Q(folder.error));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
     return 1;
   }
 

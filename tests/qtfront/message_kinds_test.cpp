@@ -1,17 +1,23 @@
 // The boxes the program's windows open, seen on the real Qt message box: a plain message has no icon;
-// a warning, an error and a question show the program's own drawing of their kind.
+// a warning, an error and a question show the program's own drawing of their kind. Every box and
+// every hint shows its text as it stands: markup typed by the user is text.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "mainwindow/download_window.h"
@@ -22,6 +28,8 @@
 #include "qtfront/glyph_icons.h"
 #include "qtfront/qt_dialogs.h"
 #include "support/app_fixture.h"
+#include "ui/buttons.h"
+#include "ui/displays.h"
 
 namespace {
 
@@ -131,5 +139,117 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MessageKindsTest,
                                        ShowAndPress(r, *r.app->Form45, *r.app->Form45->BitBtn5);
                                      }}),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// What a box showed: the text its label was given, how the label reads it, and the box's height.
+struct ShownBox {
+  bool seen = false;
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  int height = 0;
+};
+
+// Looks at the modal box as soon as it is open, then closes it.
+void WatchNextBox(ShownBox& shown) {
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    shown.seen = true;
+    shown.text = label->text();
+    shown.format = label->textFormat();
+    shown.height = box->sizeHint().height();
+    box->buttons().constLast()->click();
+  });
+}
+
+constexpr const char* kHugePicture = "<img src=\"x\" width=2000 height=2000>";
+
+TEST(PlainTexts, EveryKindOfBoxShowsMarkupAsText) {
+  struct Case {
+    const char* name;
+    std::function<void(qtfront::QtDialogs&, const std::string&)> open;
+  };
+  const std::vector<Case> kinds = {
+      {"plain", [](qtfront::QtDialogs& d, const std::string& t) { d.Message(t, "Zandoria", ui::MsgIcon::None); }},
+      {"warning", [](qtfront::QtDialogs& d, const std::string& t) { d.Message(t, "Zandoria", ui::MsgIcon::Warning); }},
+      {"error", [](qtfront::QtDialogs& d, const std::string& t) { d.Message(t, "Zandoria", ui::MsgIcon::Error); }},
+      {"question", [](qtfront::QtDialogs& d, const std::string& t) { d.Question(t, "Zandoria"); }},
+  };
+  qtfront::QtDialogs dialogs;
+  for (const Case& kind : kinds) {
+    for (const std::string& text :
+         {std::string("'<b>5</b>' is not a valid integer value"), std::string(kHugePicture)}) {
+      SCOPED_TRACE(std::string(kind.name) + ": " + text);
+      ShownBox shown;
+      WatchNextBox(shown);
+      kind.open(dialogs, text);
+      ASSERT_TRUE(shown.seen);
+      EXPECT_EQ(shown.format, Qt::PlainText);
+      EXPECT_EQ(shown.text.toStdString(), text);
+      EXPECT_LT(shown.height, 400);
+    }
+  }
+}
+
+// A picture tag typed into the main window's search field comes back in the conversion error as typed.
+TEST(PlainTexts, TheConversionErrorQuotesTheTypedMarkupAsText) {
+  RealBoxes r;
+  r.app->Start();
+  r.front->Sync();
+  auto* search = qobject_cast<QLineEdit*>(r.front->WidgetOf(*r.app->Form1->Edit7));
+  ASSERT_NE(search, nullptr);
+  ShownBox shown;
+  WatchNextBox(shown);
+  search->setFocus();
+  search->insert(QString::fromUtf8(kHugePicture));  // as pasted: one change
+  ASSERT_TRUE(shown.seen);
+  EXPECT_EQ(shown.format, Qt::PlainText);
+  EXPECT_EQ(shown.text.toStdString(), "'" + std::string(kHugePicture) + "' is not a valid integer value");
+  EXPECT_LT(shown.height, 400);
+}
+
+class PlainHints : public qttest::FormFixture {};
+
+// A hint that carries typed text shows it in the real tool tip as it stands, on one short line.
+TEST_F(PlainHints, AHintShowsMarkupAsText) {
+  auto* button = form.Make<ui::SpeedButton>(&form, "SpeedButton4", 10, 10, 40, 30);
+  auto* label = form.Make<ui::Label>(&form, "Label1", 10, 60, 120, 16);
+  label->Caption = "Numeri";
+  ShowForm();
+  const std::vector<std::string> hints = {"Stampa i Risultati per il numero <b>5</b>",
+                                          std::string("Stampa i Risultati per il numero ") + kHugePicture,
+                                          "Numero Importato da 1 < 2 & 3 > 2", "Suggerimento"};
+  for (ui::Control* control : std::vector<ui::Control*>{button, label}) {
+    for (const std::string& hint : hints) {
+      SCOPED_TRACE(control->Name + ": " + hint);
+      User([&] {
+        control->Hint = hint;
+        control->ShowHint = true;
+      });
+      QWidget* widget = front->WidgetOf(*control);
+      ASSERT_NE(widget, nullptr);
+      const QPoint at(5, 5);
+      QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+      QApplication::sendEvent(widget, &help);
+      QLabel* tip = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible()) tip = qobject_cast<QLabel*>(top);
+      }
+      ASSERT_NE(tip, nullptr);
+      // What the tool tip's label renders, read back as text.
+      QTextDocument rendered;
+      if (tip->textFormat() == Qt::RichText ||
+          (tip->textFormat() == Qt::AutoText && Qt::mightBeRichText(tip->text()))) {
+        rendered.setHtml(tip->text());
+      } else {
+        rendered.setPlainText(tip->text());
+      }
+      EXPECT_EQ(rendered.toPlainText().toStdString(), hint);
+      EXPECT_LT(tip->sizeHint().height(), 100);
+      QToolTip::hideText();
+    }
+  }
+}
 
 }  // namespace
