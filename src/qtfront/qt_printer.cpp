@@ -2,12 +2,15 @@
 #include "qtfront/qt_printer.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMarginsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -26,18 +29,72 @@ QString WithoutEndBlanks(const QString& line) {
   return line.left(n);
 }
 
-// The length of the longest piece of `text` from `from` on, at least one character, whose
-// characters up to the last non-blank fit `width`.
-qsizetype FittingLength(const QString& text, qsizetype from, double width, double points, const TextMetrics& metrics) {
-  const qsizetype left = text.size() - from;
-  const auto fits = [&](qsizetype n) { return metrics.advance(WithoutEndBlanks(text.mid(from, n)), points) <= width; };
-  const double one = metrics.advance(QStringLiteral("0"), points);
-  qsizetype n = std::clamp<qsizetype>(one > 0 ? static_cast<qsizetype>(width / one) : left, 1, left);
-  while (n > 1 && !fits(n)) --n;
-  // A blank adds nothing that shows, so a run of blanks is taken without measuring.
-  while (n < left && (text[from + n] == QLatin1Char(' ') || fits(n + 1))) ++n;
-  return n;
+// Printable ASCII: each character a cluster of its own, the common case, measured from a table.
+bool IsPlainAscii(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
 }
+
+// One character as the reader sees it: a base character with the marks that go with it, a pair of
+// surrogates, an emoji sequence. Lines break only between clusters.
+struct Cluster {
+  qsizetype from = 0;
+  qsizetype length = 0;
+  bool blank = false;
+};
+
+// The clusters of `text`, in order, into `out`.
+void SplitClusters(const QString& text, std::vector<Cluster>& out) {
+  out.clear();
+  if (IsPlainAscii(text)) {
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) out.push_back({i, 1, text[i] == QLatin1Char(' ')});
+    return;
+  }
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  qsizetype at = 0;
+  for (qsizetype next = finder.toNextBoundary(); next > at; next = finder.toNextBoundary()) {
+    out.push_back({at, next - at, next - at == 1 && text[at] == QLatin1Char(' ')});
+    at = next;
+  }
+}
+
+// The advance of every cluster at one size, each different cluster measured once: a line's width is
+// the sum of its clusters' (the printing font is monospaced and joins nothing across clusters).
+class ClusterWidths {
+ public:
+  ClusterWidths(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) {
+    for (char16_t c = 0x20; c < 0x7F; ++c) ascii_[c] = metrics.advance(QString(QChar(c)), points);
+  }
+  double Of(const QString& text, const Cluster& cluster) {
+    if (cluster.length == 1 && text[cluster.from].unicode() < ascii_.size() && text[cluster.from].unicode() >= 0x20) {
+      return ascii_[text[cluster.from].unicode()];
+    }
+    const QString key = text.mid(cluster.from, cluster.length);
+    auto found = other_.constFind(key);
+    if (found == other_.constEnd()) found = other_.insert(key, metrics_.advance(key, points_));
+    return found.value();
+  }
+  double Ascii(char c) const { return ascii_[static_cast<std::size_t>(c)]; }
+  // The width of a plain ASCII text's characters up to its last non-blank.
+  double OfAscii(const QString& text) const {
+    double run = 0;
+    double inked = 0;
+    for (QChar c : text) {
+      run += ascii_[c.unicode()];
+      if (c != QLatin1Char(' ')) inked = run;
+    }
+    return inked;
+  }
+
+ private:
+  const TextMetrics& metrics_;
+  double points_;
+  std::array<double, 0x7F> ascii_{};
+  QHash<QString, double> other_;
+};
+
+// A sum of advances fits `room` when it is not over it, with a margin for the rounding of the sum.
+bool Fits(double width, double room) { return width <= room - 1e-9 * std::abs(room); }
 
 QSize PageSize(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()).size(); }
 
@@ -62,81 +119,137 @@ bool IsRuler(const QString& line) {
 
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics) {
-  std::vector<QString> texts;
-  texts.reserve(lines.size());
-  for (const std::string& line : lines) texts.push_back(ExpandTabs(Q(line)));
-
-  const auto widestAt = [&](double points) {
-    double widest = 0;
-    for (const QString& text : texts) {
-      if (!IsRuler(text)) widest = std::max(widest, metrics.advance(WithoutEndBlanks(text), points));
-    }
-    return widest;
+  struct Text {
+    QString text;
+    bool ruler = false;
+    bool ascii = false;
   };
-  // The largest size in tenths of a point, up to the largest allowed, at which every line fits
-  // `width`; below the smallest allowed when none does.
-  const auto largestFitting = [&](double width) {
-    const int largest = static_cast<int>(std::lround(kLargestTextPoints * 10));
-    const int smallest = static_cast<int>(std::lround(kSmallestTextPoints * 10));
-    const double atLargest = widestAt(kLargestTextPoints);
-    if (atLargest <= width) return kLargestTextPoints;
-    int tenths = std::min(largest, static_cast<int>(std::floor(largest * width / atLargest)));
-    while (tenths >= smallest && widestAt(tenths / 10.0) > width) --tenths;
-    while (tenths + 1 <= largest && widestAt((tenths + 1) / 10.0) <= width) ++tenths;
-    return tenths / 10.0;
+  std::vector<Text> texts;
+  texts.reserve(lines.size());
+  qsizetype widestColumns = 0;
+  for (const std::string& line : lines) {
+    Text t{ExpandTabs(Q(line))};
+    t.ruler = IsRuler(t.text);
+    t.ascii = IsPlainAscii(t.text);
+    if (!t.ruler) widestColumns = std::max(widestColumns, WithoutEndBlanks(t.text).size());
+    texts.push_back(std::move(t));
+  }
+
+  // Sizes go by whole printer dots, so that the type is printed at the size chosen.
+  const double dpi = metrics.dotsPerInch > 0 ? metrics.dotsPerInch : 720;
+  const auto pointsOf = [dpi](int dots) { return dots * 72.0 / dpi; };
+  const int largest = static_cast<int>(std::floor(kLargestTextPoints * dpi / 72 + 1e-9));
+  const int smallest = static_cast<int>(std::ceil(kSmallestTextPoints * dpi / 72 - 1e-9));
+  std::map<int, ClusterWidths> widths;
+  const auto widthsAt = [&](int dots) -> ClusterWidths& {
+    auto found = widths.find(dots);
+    if (found == widths.end()) found = widths.emplace(dots, ClusterWidths(metrics, pointsOf(dots))).first;
+    return found->second;
+  };
+  std::vector<Cluster> clusters;
+  const auto inkWidth = [&](const Text& t, ClusterWidths& at) {
+    if (t.ascii) return at.OfAscii(t.text);
+    SplitClusters(t.text, clusters);
+    double run = 0;
+    double inked = 0;
+    for (const Cluster& c : clusters) {
+      run += at.Of(t.text, c);
+      if (!c.blank) inked = run;
+    }
+    return inked;
+  };
+  // The widest line that is no ruler at each size tried, every line measured once a size.
+  std::map<int, double> widest;
+  const auto widestAt = [&](int dots) {
+    auto found = widest.find(dots);
+    if (found != widest.end()) return found->second;
+    ClusterWidths& at = widthsAt(dots);
+    double w = 0;
+    for (const Text& t : texts) {
+      if (!t.ruler) w = std::max(w, inkWidth(t, at));
+    }
+    widest.emplace(dots, w);
+    return w;
+  };
+  // The largest size in dots, up to the largest allowed, at which every line fits `room`; below the
+  // smallest allowed when none does.
+  const auto largestFitting = [&](double room) {
+    const double atLargest = widestAt(largest);
+    if (Fits(atLargest, room)) return largest;
+    int dots = std::min(largest, static_cast<int>(std::floor(largest * room / atLargest)));
+    while (dots >= smallest && !Fits(widestAt(dots), room)) --dots;
+    while (dots + 1 <= largest && Fits(widestAt(dots + 1), room)) ++dots;
+    return dots;
   };
 
   TextPagePlan plan;
   QSizeF page = portrait;
-  plan.points = largestFitting(portrait.width());
+  int dots = largestFitting(portrait.width());
   bool wrap = false;
-  if (plan.points < kSmallestTextPoints) {
+  if (dots < smallest) {
     plan.orientation = QPageLayout::Landscape;
     page = landscape;
-    plan.points = largestFitting(landscape.width());
-    if (plan.points < kSmallestTextPoints) {
-      plan.points = kSmallestTextPoints;
+    dots = largestFitting(landscape.width());
+    if (dots < smallest) {
+      dots = smallest;
       wrap = true;
     }
   }
+  plan.points = pointsOf(dots);
   plan.lineSpacing = metrics.lineSpacing(plan.points);
   plan.linesPerPage = std::max(1, static_cast<int>(std::floor(page.height() / plan.lineSpacing)));
 
-  qsizetype widestColumns = 0;
-  for (const QString& text : texts) {
-    if (!IsRuler(text)) widestColumns = std::max(widestColumns, WithoutEndBlanks(text).size());
-  }
+  ClusterWidths& at = widthsAt(dots);
   const double width = page.width();
-  const double indent = metrics.advance(QString(kContinuationColumns, QLatin1Char(' ')), plan.points);
+  const double indent = kContinuationColumns * at.Ascii(' ');
+  const double dash = at.Ascii('-');
 
   std::vector<TextPagePlan::Line> rows;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const QString& text = texts[i];
-    if (IsRuler(text)) {
-      const qsizetype wanted = widestColumns > 0 ? std::min(text.size(), widestColumns) : text.size();
-      rows.push_back(
-          {i,
-           QString(FittingLength(QString(wanted, QLatin1Char('-')), 0, width, plan.points, metrics), QLatin1Char('-')),
-           0});
+    const QString& text = texts[i].text;
+    if (texts[i].ruler) {
+      // A ruler is cut to the report's widest other line and to the page, never below one dash.
+      qsizetype n = widestColumns > 0 ? std::min(text.size(), widestColumns) : text.size();
+      if (dash > 0) n = std::min<qsizetype>(n, static_cast<qsizetype>(std::floor(width / dash)));
+      while (n > 1 && !Fits(static_cast<double>(n) * dash, width)) --n;
+      rows.push_back({i, QString(std::max<qsizetype>(n, 1), QLatin1Char('-')), 0});
       continue;
     }
-    if (!wrap || metrics.advance(WithoutEndBlanks(text), plan.points) <= width) {
+    if (!wrap || Fits(inkWidth(texts[i], at), width)) {
       rows.push_back({i, text, 0});
       continue;
     }
-    qsizetype from = 0;
-    double at = 0;
-    while (from < text.size()) {
-      qsizetype n = FittingLength(text, from, width - at, plan.points, metrics);
-      const qsizetype end = from + n;
-      // Within a word, the cut moves back to just after a blank in the second half of the piece.
-      if (end < text.size() && text[end] != QLatin1Char(' ') && text[end - 1] != QLatin1Char(' ')) {
-        const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), end - 1);
-        if (blank >= from + n / 2) n = blank + 1 - from;
+    // Continued: each row takes the clusters that fit beside its indent, at least one; blanks at a
+    // row's end take no room. Each cluster is looked at once, or twice where a cut moves back.
+    SplitClusters(text, clusters);
+    const std::size_t count = clusters.size();
+    std::size_t k = 0;
+    double left = 0;
+    while (k < count) {
+      const double room = width - left;
+      double run = 0;
+      std::size_t j = k;
+      while (j < count) {
+        const double advance = at.Of(text, clusters[j]);
+        if (!clusters[j].blank && j > k && !Fits(run + advance, room)) break;
+        run += advance;
+        ++j;
       }
-      rows.push_back({i, text.mid(from, n), at});
-      from += n;
-      at = indent;
+      const qsizetype from = clusters[k].from;
+      // Within a word, the cut moves back to just after a blank in the second half of the piece.
+      if (j < count && !clusters[j].blank && !clusters[j - 1].blank) {
+        const qsizetype half = from + (clusters[j].from - from) / 2;
+        for (std::size_t b = j - 1; b > k && clusters[b].from >= half; --b) {
+          if (clusters[b].blank) {
+            j = b + 1;
+            break;
+          }
+        }
+      }
+      const qsizetype end = j < count ? clusters[j].from : text.size();
+      rows.push_back({i, text.mid(from, end - from), left});
+      k = j;
+      left = indent;
     }
   }
 
@@ -168,7 +281,8 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
           [at, toPoints](double points) {
             const QFontMetricsF& m = at(points);
             return std::max(m.lineSpacing(), m.height()) * toPoints;
-          }};
+          },
+          static_cast<double>(device.logicalDpiY())};
 }
 
 QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation orientation) {

@@ -33,10 +33,13 @@ inline constexpr double kTextMarginMm = 12;
 inline constexpr int kContinuationColumns = 4;
 
 // What the layout needs of the printing font: the width of a text and the distance from one
-// baseline to the next (never less than the font's height), in points, at a size in points.
+// baseline to the next (never less than the font's height), in points, at a size in points; and the
+// printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by tenths
+// of a point).
 struct TextMetrics {
   std::function<double(const QString& text, double points)> advance;
   std::function<double(double points)> lineSpacing;
+  double dotsPerInch = 720;
 };
 
 // Where every character of a printed text goes.
@@ -59,13 +62,15 @@ QString ExpandTabs(const QString& line);
 bool IsRuler(const QString& line);
 
 // Lays `lines` out on pages whose printable areas measure `portrait` and `landscape` (points).
-// Type size: the largest, up to kLargestTextPoints, at which the widest line that is no ruler fits
-// a portrait page; when that would be below kSmallestTextPoints, a landscape page and the largest
-// size that fits there; when even that would be below it, landscape at kSmallestTextPoints, each
-// line too wide for the page continued on the next lines (after a blank where one is near). No
+// Type size, in whole printer dots between kSmallestTextPoints and kLargestTextPoints: the largest at
+// which the widest line that is no ruler fits a portrait page; when none does, a landscape page and
+// the largest size that fits there; when none does there either, landscape at the smallest size, each
+// line too wide for the page continued on the next lines (after a blank where one is near), broken
+// only between whole characters as the reader sees them (a letter with its accents, an emoji). No
 // character of a line is left out; blanks at a line's end show nothing and are not measured. Each
 // ruler is cut to the length of the report's widest other line, or to the page width when there is
-// no other non-empty line; a ruler never grows and is never continued.
+// no other non-empty line; a ruler never grows and is never continued. Each different character is
+// measured once a size, so the cost grows with the length of the text.
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics);
 

@@ -1,8 +1,9 @@
 // Printed text in readable type: the page layout of text, and every report the program prints laid
-// out on A4 paper with every character on the page.
+// out on A4 paper with every character on the page, printed at 8 points or more.
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -67,12 +68,17 @@ qtfront::TextMetrics EvenMetrics() {
 const QSizeF kPortrait(500, 770);
 const QSizeF kLandscape(770, 500);
 
-// What was drawn of each text line, in order: the parts of a line joined.
-std::vector<QString> Joined(const TextPagePlan& plan) {
+// What was drawn of each text line, in order: the parts of a line joined; and where each part after
+// the first begins.
+std::vector<QString> Joined(const TextPagePlan& plan, std::map<std::size_t, std::vector<qsizetype>>* cuts = nullptr) {
   std::vector<QString> joined;
   for (const auto& page : plan.pages) {
     for (const TextPagePlan::Line& line : page) {
-      if (line.source == joined.size()) joined.emplace_back();
+      if (line.source == joined.size()) {
+        joined.emplace_back();
+      } else if (cuts != nullptr) {
+        (*cuts)[line.source].push_back(joined.back().size());
+      }
       EXPECT_EQ(line.source + 1, joined.size()) << "lines out of order";
       joined.back() += line.text;
     }
@@ -97,8 +103,17 @@ void ExpectWholeTextOnPages(const std::vector<std::string>& lines, const TextPag
           << "line " << line.source + 1 << ": " << line.text.toStdString();
     }
   }
-  const std::vector<QString> joined = Joined(plan);
+  std::map<std::size_t, std::vector<qsizetype>> cuts;
+  const std::vector<QString> joined = Joined(plan, &cuts);
   ASSERT_EQ(joined.size(), lines.size());
+  // A continued line is cut only between whole characters as the reader sees them.
+  for (const auto& [source, at] : cuts) {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, joined[source]);
+    for (const qsizetype cut : at) {
+      graphemes.setPosition(cut);
+      EXPECT_TRUE(graphemes.isAtBoundary()) << "line " << source + 1 << " cut at " << cut;
+    }
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QString text = qtfront::ExpandTabs(QString::fromStdString(lines[i]));
     if (qtfront::IsRuler(text)) {
@@ -174,6 +189,35 @@ TEST(TextPages, ALineTooWideForLandscapeAtTheSmallestSizeGoesOnBelowItselfIndent
     EXPECT_GT(rows[r].text.size(), 140) << rows[r].text.toStdString();
   }
   EXPECT_EQ(rows[6].text.toStdString(), "        dopo");
+}
+
+// A cut never splits a character: not an emoji (two UTF-16 units), not an accent from the blank or the
+// letter it was typed after, not a run of characters of no width.
+TEST(TextPages, ALineIsContinuedOnlyBetweenWholeCharacters) {
+  struct Case {
+    const char* name;
+    std::string line;
+    int rows;
+  };
+  const std::string x159(159, 'x');
+  std::string zeroWidth;
+  for (int k = 0; k < 300; ++k) zeroWidth += "x\u0301\u200b";
+  for (const Case& c : {Case{"emoji at the cut", x159 + "\U0001F600" + std::string(100, 'y'), 2},
+                        Case{"accent after a blank at the cut", x159 + " \u0301" + std::string(100, 'y'), 2},
+                        Case{"accents on a letter at the cut", x159 + "e\u0301\u0323" + std::string(100, 'y'), 2},
+                        Case{"characters of no width", zeroWidth, 6}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = {std::string(180, '-'), c.line};
+    const TextPagePlan plan = qtfront::PlanTextPages(lines, kPortrait, kLandscape, EvenMetrics());
+    EXPECT_EQ(plan.points, 8);
+    ASSERT_EQ(plan.pages.size(), 1u);
+    EXPECT_EQ(static_cast<int>(plan.pages[0].size()), 1 + c.rows);
+    // The character at the cut goes whole to the next row.
+    if (c.line.rfind(x159, 0) == 0) {
+      EXPECT_EQ(plan.pages[0][1].text.toStdString(), x159);
+    }
+    ExpectWholeTextOnPages(lines, plan, kLandscape, EvenMetrics());
+  }
 }
 
 TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
@@ -509,7 +553,15 @@ class ReportPrinting : public testsupport::AppFixture {
     ExpectWholeTextOnPages(lines, plan, page, qtfront::DeviceTextMetrics(printer));
     QFile pdf(file);
     EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(qttest::PdfPages(pdf.readAll().toStdString()), static_cast<int>(plan.pages.size()));
+    const std::string bytes = pdf.readAll().toStdString();
+    EXPECT_EQ(qttest::PdfPages(bytes), static_cast<int>(plan.pages.size()));
+    // The type as printed: never below 8 points, and the size the layout chose.
+    const std::vector<double> printed = qttest::PdfTypeSizes(bytes);
+    EXPECT_FALSE(printed.empty());
+    for (const double points : printed) {
+      EXPECT_GE(points, qtfront::kSmallestTextPoints);
+      EXPECT_NEAR(points, plan.points, 1e-6);
+    }
     return plan;
   }
 
@@ -526,6 +578,17 @@ TEST_P(PrintedReports, PrintInReadableTypeWithEveryCharacterOnThePage) {
 
 INSTANTIATE_TEST_SUITE_P(EveryReport, PrintedReports, ::testing::ValuesIn(kReports),
                          [](const ::testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
+
+// At the floor of the layout the type is printed at 8 points or more, and a continued line keeps its
+// characters whole on the real printing font.
+TEST_F(ReportPrinting, TheSmallestTypeIsPrintedAtEightPointsOrMoreWithWholeCharacters) {
+  std::string line;
+  while (line.size() < 600) line += "Numeri \U0001F600 sogn\u0300 x\u0301\u200b 12 45 ";
+  const TextPagePlan plan = PrintOnA4({std::string(180, '-'), "Appunti", line}, "floor");
+  EXPECT_EQ(plan.orientation, QPageLayout::Landscape);
+  EXPECT_LT(plan.points, 8.1);
+  EXPECT_GT(plan.pages[0].size(), 3u);
+}
 
 // The 80 sestine of 21 numbers went on one page in type of about 5 points.
 TEST_F(ReportPrinting, TheEightySestineSystemTakesMorePagesInsteadOfSmallerType) {

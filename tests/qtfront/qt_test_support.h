@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -11,8 +12,11 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "qtfront/front_end.h"
 #include "ui/testing/scripted_services.h"
@@ -72,6 +76,56 @@ inline int PdfPages(const std::string& bytes) {
     if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
   }
   return pages;
+}
+
+// The type sizes, in points, at which the text of a PDF written by Qt's printer is printed: each
+// font size of its content streams (in printer dots) scaled by the page's matrix and the text matrix.
+inline std::vector<double> PdfTypeSizes(const std::string& bytes) {
+  std::vector<double> sizes;
+  for (std::size_t at = bytes.find("stream"); at != std::string::npos; at = bytes.find("stream", at + 6)) {
+    if (at >= 3 && bytes.compare(at - 3, 3, "end") == 0) continue;
+    std::size_t begin = at + 6;
+    if (begin < bytes.size() && bytes[begin] == '\r') ++begin;
+    if (begin < bytes.size() && bytes[begin] == '\n') ++begin;
+    const std::size_t end = bytes.find("endstream", begin);
+    if (end == std::string::npos) break;
+    // Flate-packed as a rule; qUncompress takes a size hint in front and grows past it.
+    QByteArray packed("\x00\x10\x00\x00", 4);
+    packed.append(bytes.data() + begin, static_cast<qsizetype>(end - begin));
+    QByteArray content = qUncompress(packed);
+    if (content.isEmpty()) content = QByteArray(bytes.data() + begin, static_cast<qsizetype>(end - begin));
+    if (!content.contains("BT")) continue;
+    std::istringstream tokens(content.toStdString());
+    std::vector<double> numbers;
+    double page = 1;
+    double font = 0;
+    double text = 1;
+    bool pending = false;
+    for (std::string token; tokens >> token;) {
+      char* rest = nullptr;
+      const double value = std::strtod(token.c_str(), &rest);
+      if (rest != token.c_str() && *rest == '\0') {
+        numbers.push_back(value);
+        continue;
+      }
+      if (token == "cm" && numbers.size() >= 6)
+        page = std::hypot(numbers[numbers.size() - 6], numbers[numbers.size() - 5]);
+      if (token == "Tm" && numbers.size() >= 6) {
+        text = std::hypot(numbers[numbers.size() - 6], numbers[numbers.size() - 5]);
+        pending = true;
+      }
+      if (token == "Tf" && !numbers.empty()) {
+        font = numbers.back();
+        pending = true;
+      }
+      if ((token == "Tj" || token == "TJ") && pending) {
+        sizes.push_back(font * text * page);
+        pending = false;
+      }
+      numbers.clear();
+    }
+  }
+  return sizes;
 }
 
 // Sets `printer` to write an A4 PDF file.

@@ -122,13 +122,15 @@ TEST(Printer, TextGoesInDejaVuSansMonoInsideTwelveMillimetreMargins) {
   const QRectF landscape = qtfront::TextPageLayout(printer, QPageLayout::Landscape).paintRect(QPageLayout::Millimeter);
   EXPECT_NEAR(landscape.width(), 297 - 24, 0.01);
 
+  // Type goes by whole printer dots: at 1200 dpi, 166 dots is the most within 10 points and 134 the
+  // least of 8 points or more.
   const qtfront::TextPagePlan eighty = qtfront::PlanTextPagesFor(printer, {std::string(80, 'x')});
   EXPECT_EQ(eighty.orientation, QPageLayout::Portrait);
-  EXPECT_EQ(eighty.points, 10);
+  EXPECT_NEAR(eighty.points, 166 * 72.0 / 1200, 1e-9);
   EXPECT_GT(eighty.linesPerPage, 60);
   const qtfront::TextPagePlan wide = qtfront::PlanTextPagesFor(printer, {std::string(180, 'x')});
   EXPECT_EQ(wide.orientation, QPageLayout::Landscape);
-  EXPECT_EQ(wide.points, 8);
+  EXPECT_NEAR(wide.points, 134 * 72.0 / 1200, 1e-9);
   EXPECT_EQ(wide.pages[0].size(), 2u);
 }
 
