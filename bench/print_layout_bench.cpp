@@ -22,14 +22,22 @@ std::vector<std::string> ZeroWidthLine() {
   return {std::string(180, '-'), "Sistema in sestine", std::string(180, '-'), line, ""};
 }
 
-// A report of 100,000 lines of 200 columns: each line too wide for a landscape page.
+// 200 "x" and then 8,000 combining accents, all on the last "x": one character as the reader sees it.
+std::vector<std::string> PiledAccents() {
+  std::string line(200, 'x');
+  for (int a = 0; a < 8000; ++a) line += "\u0301";
+  return {"Appunti", line};
+}
+
+// A report of 100,000 lines of 200 columns: each line too wide for a landscape page; every other line
+// holds accented letters, which are measured character by character.
 std::vector<std::string> LongReport() {
   std::vector<std::string> lines;
   lines.reserve(100000);
   for (int k = 0; k < 100000; ++k) {
-    std::string line;
-    while (line.size() < 200) line += std::to_string(k % 90 + 1) + " " + std::to_string((k * 7) % 90 + 1) + " ";
-    line.resize(200);
+    std::string line = k % 2 == 0 ? "" : "Più città: ";
+    while (line.size() < 210) line += std::to_string(k % 90 + 1) + " " + std::to_string((k * 7) % 90 + 1) + " ";
+    line.resize(k % 2 == 0 ? 200 : 202);  // 200 columns: the two accented letters take two bytes each
     lines.push_back(line);
   }
   return lines;
@@ -66,4 +74,6 @@ void BM_PrintToPdf(benchmark::State& state, std::vector<std::string> (*report)()
 
 BENCHMARK_CAPTURE(BM_PrintLayout, zero_width_line, ZeroWidthLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintToPdf, zero_width_line, ZeroWidthLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, piled_accents, PiledAccents)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintToPdf, piled_accents, PiledAccents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, report_100000_lines, LongReport)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -23,16 +23,22 @@ namespace qtfront {
 
 namespace {
 
-QString WithoutEndBlanks(const QString& line) {
+// The length of `line` without the blanks at its end.
+qsizetype InkedLength(const QString& line) {
   qsizetype n = line.size();
   while (n > 0 && line[n - 1] == QLatin1Char(' ')) --n;
-  return line.left(n);
+  return n;
 }
 
-// Printable ASCII: each character a cluster of its own, the common case, measured from a table.
-bool IsPlainAscii(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+// Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300):
+// each such character is a cluster of its own unless an accent follows it, which takes it out of this
+// range. Texts made only of them, the common case, are measured from a table without segmenting.
+constexpr char16_t kSimpleEnd = 0x300;
+bool IsSimple(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < kSimpleEnd);
 }
+bool IsSimpleText(const QString& text) { return std::all_of(text.begin(), text.end(), IsSimple); }
 
 // One character as the reader sees it: a base character with the marks that go with it, a pair of
 // surrogates, an emoji sequence. Lines break only between clusters.
@@ -43,9 +49,9 @@ struct Cluster {
 };
 
 // The clusters of `text`, in order, into `out`.
-void SplitClusters(const QString& text, std::vector<Cluster>& out) {
+void SplitClusters(const QString& text, bool simple, std::vector<Cluster>& out) {
   out.clear();
-  if (IsPlainAscii(text)) {
+  if (simple) {
     out.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) out.push_back({i, 1, text[i] == QLatin1Char(' ')});
     return;
@@ -62,25 +68,26 @@ void SplitClusters(const QString& text, std::vector<Cluster>& out) {
 // the sum of its clusters' (the printing font is monospaced and joins nothing across clusters).
 class ClusterWidths {
  public:
-  ClusterWidths(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) {
-    for (char16_t c = 0x20; c < 0x7F; ++c) ascii_[c] = metrics.advance(QString(QChar(c)), points);
-  }
+  ClusterWidths(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) { simple_.fill(-1); }
   double Of(const QString& text, const Cluster& cluster) {
-    if (cluster.length == 1 && text[cluster.from].unicode() < ascii_.size() && text[cluster.from].unicode() >= 0x20) {
-      return ascii_[text[cluster.from].unicode()];
-    }
+    if (cluster.length == 1 && IsSimple(text[cluster.from])) return Simple(text[cluster.from]);
     const QString key = text.mid(cluster.from, cluster.length);
     auto found = other_.constFind(key);
     if (found == other_.constEnd()) found = other_.insert(key, metrics_.advance(key, points_));
     return found.value();
   }
-  double Ascii(char c) const { return ascii_[static_cast<std::size_t>(c)]; }
-  // The width of a plain ASCII text's characters up to its last non-blank.
-  double OfAscii(const QString& text) const {
+  // A simple character's advance, measured the first time it is asked for.
+  double Simple(QChar c) {
+    double& advance = simple_[c.unicode()];
+    if (advance < 0) advance = metrics_.advance(QString(c), points_);
+    return advance;
+  }
+  // The width of a text of simple characters up to its last non-blank.
+  double OfSimple(const QString& text) {
     double run = 0;
     double inked = 0;
     for (QChar c : text) {
-      run += ascii_[c.unicode()];
+      run += Simple(c);
       if (c != QLatin1Char(' ')) inked = run;
     }
     return inked;
@@ -89,7 +96,7 @@ class ClusterWidths {
  private:
   const TextMetrics& metrics_;
   double points_;
-  std::array<double, 0x7F> ascii_{};
+  std::array<double, kSimpleEnd> simple_{};
   QHash<QString, double> other_;
 };
 
@@ -122,7 +129,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   struct Text {
     QString text;
     bool ruler = false;
-    bool ascii = false;
+    bool simple = false;
   };
   std::vector<Text> texts;
   texts.reserve(lines.size());
@@ -130,8 +137,8 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   for (const std::string& line : lines) {
     Text t{ExpandTabs(Q(line))};
     t.ruler = IsRuler(t.text);
-    t.ascii = IsPlainAscii(t.text);
-    if (!t.ruler) widestColumns = std::max(widestColumns, WithoutEndBlanks(t.text).size());
+    t.simple = IsSimpleText(t.text);
+    if (!t.ruler) widestColumns = std::max(widestColumns, InkedLength(t.text));
     texts.push_back(std::move(t));
   }
 
@@ -148,8 +155,8 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   };
   std::vector<Cluster> clusters;
   const auto inkWidth = [&](const Text& t, ClusterWidths& at) {
-    if (t.ascii) return at.OfAscii(t.text);
-    SplitClusters(t.text, clusters);
+    if (t.simple) return at.OfSimple(t.text);
+    SplitClusters(t.text, false, clusters);
     double run = 0;
     double inked = 0;
     for (const Cluster& c : clusters) {
@@ -176,7 +183,9 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   const auto largestFitting = [&](double room) {
     const double atLargest = widestAt(largest);
     if (Fits(atLargest, room)) return largest;
-    int dots = std::min(largest, static_cast<int>(std::floor(largest * room / atLargest)));
+    // Widths grow in proportion to the size, near enough to start from there; never from below the
+    // smallest allowed, where nothing is looked at.
+    int dots = std::clamp(static_cast<int>(std::floor(largest * room / atLargest)), smallest - 1, largest);
     while (dots >= smallest && !Fits(widestAt(dots), room)) --dots;
     while (dots + 1 <= largest && Fits(widestAt(dots + 1), room)) ++dots;
     return dots;
@@ -201,8 +210,8 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
 
   ClusterWidths& at = widthsAt(dots);
   const double width = page.width();
-  const double indent = kContinuationColumns * at.Ascii(' ');
-  const double dash = at.Ascii('-');
+  const double indent = kContinuationColumns * at.Simple(QLatin1Char(' '));
+  const double dash = at.Simple(QLatin1Char('-'));
 
   std::vector<TextPagePlan::Line> rows;
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -221,7 +230,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
     }
     // Continued: each row takes the clusters that fit beside its indent, at least one; blanks at a
     // row's end take no room. Each cluster is looked at once, or twice where a cut moves back.
-    SplitClusters(text, clusters);
+    SplitClusters(text, texts[i].simple, clusters);
     const std::size_t count = clusters.size();
     std::size_t k = 0;
     double left = 0;
