@@ -43,6 +43,19 @@ std::vector<std::string> LongReport() {
   return lines;
 }
 
+// A report of 100,000 lines that each hold an emoji and Devanagari words: no line is of Latin letters
+// alone, so every line is measured as the painter draws it.
+std::vector<std::string> DevanagariReport() {
+  std::vector<std::string> lines;
+  lines.reserve(100000);
+  for (int k = 0; k < 100000; ++k) {
+    std::string line = std::to_string(k + 1) + " \U0001F600 ";
+    while (line.size() < 300) line += "\u0928\u092E\u0938\u094D\u0924\u0947 " + std::to_string(k % 90 + 1) + " ";
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 void PdfPrinter(QPrinter& printer, const QTemporaryDir& dir) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
@@ -77,3 +90,6 @@ BENCHMARK_CAPTURE(BM_PrintToPdf, zero_width_line, ZeroWidthLine)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_PrintLayout, piled_accents, PiledAccents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintToPdf, piled_accents, PiledAccents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, report_100000_lines, LongReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_report_100000_lines, DevanagariReport)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

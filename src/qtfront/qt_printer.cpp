@@ -7,16 +7,20 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextBoundaryFinder>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 
 #include "qtfront/front_end.h"
 #include "qtfront/qt_style.h"
+#include "qtfront/text_clusters.h"
 #include "ui/form.h"
 
 namespace qtfront {
@@ -30,92 +34,168 @@ qsizetype InkedLength(const QString& line) {
   return n;
 }
 
-// Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300):
-// each such character is a cluster of its own unless an accent follows it, which takes it out of this
-// range. Texts made only of them, the common case, are measured from a table without segmenting.
+// Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300),
+// where the printing font has them itself: each such character is a character of its own unless an
+// accent follows it, which takes it out of this range, and it is as wide alone as in a row. Texts made
+// only of them, the common case, are measured from a table without segmenting.
 constexpr char16_t kSimpleEnd = 0x300;
-bool IsSimple(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < kSimpleEnd);
-}
-bool IsSimpleText(const QString& text) { return std::all_of(text.begin(), text.end(), IsSimple); }
 
-// One character as the reader sees it: a base character with the marks that go with it, a pair of
-// surrogates, an emoji sequence. Lines break only between clusters.
-struct Cluster {
-  qsizetype from = 0;
-  qsizetype length = 0;
-  bool blank = false;
+// A line measured whole at one size is as wide, in proportion, at another: the font is scaled, not
+// hinted. A line whose width so scaled is this share or more below the room is taken to fit, one this
+// share or more above it not to, without measuring it again; one nearer the edge is measured at the
+// size chosen.
+constexpr double kScaledMargin = 0.02;
+
+constexpr double kTooWide = std::numeric_limits<double>::infinity();
+
+// A sum of advances fits `room` when it is not over it, with a margin for the rounding of the sum.
+bool Fits(double width, double room) { return width >= 0 && width <= room - 1e-9 * std::abs(room); }
+
+QSize PageSize(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()).size(); }
+
+// Which simple characters the printing font has itself.
+class SimpleCharacters {
+ public:
+  explicit SimpleCharacters(const TextMetrics& metrics) {
+    for (char16_t u = 0; u < kSimpleEnd; ++u) {
+      simple_[u] = ((u >= 0x20 && u < 0x7F) || u >= 0xA0) && (!metrics.hasGlyph || metrics.hasGlyph(QChar(u)));
+    }
+  }
+  bool Is(QChar c) const { return c.unicode() < kSimpleEnd && simple_[c.unicode()]; }
+  bool All(const QString& text) const {
+    return std::all_of(text.begin(), text.end(), [this](QChar c) { return Is(c); });
+  }
+
+ private:
+  std::array<bool, kSimpleEnd> simple_{};
 };
 
-// The clusters of `text`, in order, into `out`.
-void SplitClusters(const QString& text, bool simple, std::vector<Cluster>& out) {
-  out.clear();
-  if (simple) {
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) out.push_back({i, 1, text[i] == QLatin1Char(' ')});
-    return;
-  }
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  qsizetype at = 0;
-  for (qsizetype next = finder.toNextBoundary(); next > at; next = finder.toNextBoundary()) {
-    out.push_back({at, next - at, next - at == 1 && text[at] == QLatin1Char(' ')});
-    at = next;
-  }
-}
-
-// The advance of every cluster at one size, each different cluster measured once: a line's width is
-// the sum of its clusters' (the printing font is monospaced and joins nothing across clusters).
-class ClusterWidths {
+// The printing font at one size: simple characters from a table, each other character (or code
+// point of a character cut as a last resort) measured once, texts measured whole as the painter
+// draws them.
+class SizeMetrics {
  public:
-  ClusterWidths(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) { simple_.fill(-1); }
-  double Of(const QString& text, const Cluster& cluster) {
-    if (cluster.length == 1 && IsSimple(text[cluster.from])) return Simple(text[cluster.from]);
-    const QString key = text.mid(cluster.from, cluster.length);
-    auto found = other_.constFind(key);
-    if (found == other_.constEnd()) found = other_.insert(key, metrics_.advance(key, points_));
-    return found.value();
-  }
-  // A simple character's advance, measured the first time it is asked for.
+  SizeMetrics(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) { simple_.fill(-1); }
   double Simple(QChar c) {
     double& advance = simple_[c.unicode()];
     if (advance < 0) advance = metrics_.advance(QString(c), points_);
     return advance;
   }
-  // The width of a text of simple characters up to its last non-blank.
-  double OfSimple(const QString& text) {
+  // The width of text[from, to) of simple characters up to its last non-blank.
+  double SimpleRun(const QString& text, qsizetype from, qsizetype to) {
     double run = 0;
     double inked = 0;
-    for (QChar c : text) {
-      run += Simple(c);
-      if (c != QLatin1Char(' ')) inked = run;
+    for (qsizetype i = from; i < to; ++i) {
+      run += Simple(text[i]);
+      if (text[i] != QLatin1Char(' ')) inked = run;
     }
     return inked;
   }
+  // The advance of one piece of a text, alone; measured once.
+  double Piece(const QString& text, qsizetype from, qsizetype length) {
+    if (length == 1 && text[from].unicode() < kSimpleEnd) return Simple(text[from]);
+    if (length > kLongestRowUnits) return kTooWide;
+    const QString key = text.mid(from, length);
+    auto found = pieces_.constFind(key);
+    if (found == pieces_.constEnd()) found = pieces_.insert(key, metrics_.advance(key, points_));
+    return found.value();
+  }
+  // The width of text[from, to) drawn in one piece, up to its last non-blank.
+  double Whole(const QString& text, qsizetype from, qsizetype to) {
+    while (to > from && text[to - 1] == QLatin1Char(' ')) --to;
+    if (to - from > kLongestRowUnits) return kTooWide;
+    return to > from ? metrics_.advance(text.mid(from, to - from), points_) : 0;
+  }
+  double points() const { return points_; }
 
  private:
   const TextMetrics& metrics_;
   double points_;
   std::array<double, kSimpleEnd> simple_{};
-  QHash<QString, double> other_;
+  QHash<QString, double> pieces_;
 };
 
-// A sum of advances fits `room` when it is not over it, with a margin for the rounding of the sum.
-bool Fits(double width, double room) { return width <= room - 1e-9 * std::abs(room); }
+// The pieces a continued line is cut into, each `starts[k]` up to the next start (the last up to
+// `end`): whole characters, or the code points of a character too wide for a row.
+struct Pieces {
+  const QString& text;
+  std::vector<qsizetype>& starts;
+  qsizetype end = 0;
+  std::size_t count() const { return starts.size(); }
+  qsizetype From(std::size_t k) const { return starts[k]; }
+  qsizetype To(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : end; }
+  bool Blank(std::size_t k) const { return To(k) - From(k) == 1 && text[From(k)] == QLatin1Char(' '); }
+};
 
-QSize PageSize(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()).size(); }
+// One row of a continued line: the pieces k .. j-1, and whether they fit the room drawn whole.
+struct Row {
+  std::size_t end = 0;
+  bool fits = false;
+};
+
+// Fills a row of `room` from piece `k` on: the pieces that fit by their own advances (at least one;
+// blanks at the end take no room), moved back to a good cut in the second half of the row where the
+// cut falls at a bad one, then measured whole as the painter draws them and shortened until they fit.
+// Each row is measured whole a few times, so the cost grows with the length of the line.
+// Where the advances are exact (characters the printing font has, which it draws alone as in a row),
+// `width` is null and nothing is measured again.
+template <typename Advance, typename Width, typename GoodCut>
+Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const Width* width, GoodCut goodCut) {
+  const std::size_t count = p.count();
+  double run = 0;
+  std::size_t j = k;
+  while (j < count) {
+    if (j > k && p.To(j) - p.From(k) > kLongestRowUnits) break;
+    const double a = advance(j);
+    if (j > k && !p.Blank(j) && !Fits(run + a, room)) break;
+    run += a;
+    ++j;
+  }
+  const auto backOff = [&] {
+    if (j >= count || goodCut(j)) return;
+    const qsizetype half = p.From(k) + (p.From(j) - p.From(k)) / 2;
+    for (std::size_t b = j - 1; b > k && p.From(b) >= half; --b) {
+      if (goodCut(b)) {
+        j = b;
+        return;
+      }
+    }
+  };
+  backOff();
+  if (width == nullptr) return {j, j > k + 1 || Fits(advance(k), room)};
+  for (int tries = 0;; ++tries) {
+    const double w = (*width)(p.From(k), p.To(j - 1));
+    if (Fits(w, room)) return {j, true};
+    if (j == k + 1) return {j, false};
+    // Shorter in proportion to the excess, a little more; halved when that does not settle it.
+    const std::size_t n = j - k;
+    std::size_t m = n / 2;
+    if (tries < 3 && std::isfinite(w) && w > 0) m = static_cast<std::size_t>(static_cast<double>(n) * room / w * 0.97);
+    j = k + std::clamp<std::size_t>(m, 1, n - 1);
+    backOff();
+  }
+}
 
 }  // namespace
 
 QString ExpandTabs(const QString& line) {
   if (!line.contains(QLatin1Char('\t'))) return line;
+  // A tab goes to the next multiple of 8 columns, counting characters as the reader sees them.
   QString out;
-  for (QChar c : line) {
-    if (c == QLatin1Char('\t')) {
-      out += QString(8 - out.size() % 8, QLatin1Char(' '));
-    } else {
-      out += c;
+  qsizetype columns = 0;
+  std::vector<qsizetype> starts;
+  bool first = true;
+  for (const QStringView part : QStringView(line).split(QLatin1Char('\t'))) {
+    if (!first) {
+      const qsizetype blanks = 8 - columns % 8;
+      out += QString(blanks, QLatin1Char(' '));
+      columns += blanks;
     }
+    first = false;
+    const QString text = part.toString();
+    CharacterStarts(text, starts);
+    columns += static_cast<qsizetype>(starts.size());
+    out += text;
   }
   return out;
 }
@@ -126,10 +206,12 @@ bool IsRuler(const QString& line) {
 
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics) {
+  const SimpleCharacters simple(metrics);
   struct Text {
     QString text;
     bool ruler = false;
     bool simple = false;
+    double atLargest = 0;  // drawn whole at the largest size, for a line that is not simple
   };
   std::vector<Text> texts;
   texts.reserve(lines.size());
@@ -137,7 +219,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   for (const std::string& line : lines) {
     Text t{ExpandTabs(Q(line))};
     t.ruler = IsRuler(t.text);
-    t.simple = IsSimpleText(t.text);
+    t.simple = simple.All(t.text);
     if (!t.ruler) widestColumns = std::max(widestColumns, InkedLength(t.text));
     texts.push_back(std::move(t));
   }
@@ -147,33 +229,46 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   const auto pointsOf = [dpi](int dots) { return dots * 72.0 / dpi; };
   const int largest = static_cast<int>(std::floor(kLargestTextPoints * dpi / 72 + 1e-9));
   const int smallest = static_cast<int>(std::ceil(kSmallestTextPoints * dpi / 72 - 1e-9));
-  std::map<int, ClusterWidths> widths;
-  const auto widthsAt = [&](int dots) -> ClusterWidths& {
-    auto found = widths.find(dots);
-    if (found == widths.end()) found = widths.emplace(dots, ClusterWidths(metrics, pointsOf(dots))).first;
+  std::map<int, SizeMetrics> sizes;
+  const auto sizeAt = [&](int dots) -> SizeMetrics& {
+    auto found = sizes.find(dots);
+    if (found == sizes.end()) found = sizes.emplace(dots, SizeMetrics(metrics, pointsOf(dots))).first;
     return found->second;
   };
-  std::vector<Cluster> clusters;
-  const auto inkWidth = [&](const Text& t, ClusterWidths& at) {
-    if (t.simple) return at.OfSimple(t.text);
-    SplitClusters(t.text, false, clusters);
-    double run = 0;
-    double inked = 0;
-    for (const Cluster& c : clusters) {
-      run += at.Of(t.text, c);
-      if (!c.blank) inked = run;
+  // A line that is not simple is measured whole once, at the largest size; at the other sizes its
+  // width is that in proportion, and the lines near the edge at the size chosen are measured again.
+  // The painter draws every character the printing font has in that font, blanks aside (a blank
+  // after a character from another font is drawn in that font): a line whose such characters alone are
+  // too wide for a landscape page at the smallest size is too wide for any, and is not measured.
+  SizeMetrics& atSmallest = sizeAt(smallest);
+  for (Text& t : texts) {
+    if (t.ruler || t.simple) continue;
+    double least = 0;
+    for (const QChar c : t.text) {
+      if (simple.Is(c) && c != QLatin1Char(' ') && c != QChar(0xA0)) least += atSmallest.Simple(c);
     }
-    return inked;
+    t.atLargest = Fits(least, landscape.width()) ? sizeAt(largest).Whole(t.text, 0, t.text.size()) : kTooWide;
+  }
+  const auto widthAt = [&](Text& t, int dots) {
+    if (t.simple) return sizeAt(dots).SimpleRun(t.text, 0, t.text.size());
+    return dots == largest ? t.atLargest : t.atLargest * dots / largest;
   };
-  // The widest line that is no ruler at each size tried, every line measured once a size.
+  // Whether a line fits `room` at `dots` drawn whole: measured when its width is near the edge.
+  const auto fitsWhole = [&](Text& t, int dots, double room) {
+    const double scaled = widthAt(t, dots);
+    if (t.simple || dots == largest || !std::isfinite(scaled)) return Fits(scaled, room);
+    if (scaled <= room * (1 - kScaledMargin)) return true;
+    if (scaled >= room * (1 + kScaledMargin)) return false;
+    return Fits(sizeAt(dots).Whole(t.text, 0, t.text.size()), room);
+  };
+  // The widest line that is no ruler at each size tried.
   std::map<int, double> widest;
   const auto widestAt = [&](int dots) {
     auto found = widest.find(dots);
     if (found != widest.end()) return found->second;
-    ClusterWidths& at = widthsAt(dots);
     double w = 0;
-    for (const Text& t : texts) {
-      if (!t.ruler) w = std::max(w, inkWidth(t, at));
+    for (Text& t : texts) {
+      if (!t.ruler) w = std::max(w, widthAt(t, dots));
     }
     widest.emplace(dots, w);
     return w;
@@ -181,13 +276,22 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   // The largest size in dots, up to the largest allowed, at which every line fits `room`; below the
   // smallest allowed when none does.
   const auto largestFitting = [&](double room) {
+    int dots = largest;
     const double atLargest = widestAt(largest);
-    if (Fits(atLargest, room)) return largest;
-    // Widths grow in proportion to the size, near enough to start from there; never from below the
-    // smallest allowed, where nothing is looked at.
-    int dots = std::clamp(static_cast<int>(std::floor(largest * room / atLargest)), smallest - 1, largest);
-    while (dots >= smallest && !Fits(widestAt(dots), room)) --dots;
-    while (dots + 1 <= largest && Fits(widestAt(dots + 1), room)) ++dots;
+    if (!Fits(atLargest, room)) {
+      // Widths grow in proportion to the size, near enough to start from there; never from below the
+      // smallest allowed, where nothing is looked at.
+      dots = std::isfinite(atLargest)
+                 ? std::clamp(static_cast<int>(std::floor(largest * room / atLargest)), smallest - 1, largest)
+                 : smallest - 1;
+      while (dots >= smallest && !Fits(widestAt(dots), room)) --dots;
+      while (dots + 1 <= largest && Fits(widestAt(dots + 1), room)) ++dots;
+    }
+    // The lines near the edge, measured at that size as they will be drawn.
+    const auto allFit = [&](int at) {
+      return std::all_of(texts.begin(), texts.end(), [&](Text& t) { return t.ruler || fitsWhole(t, at, room); });
+    };
+    while (dots >= smallest && !allFit(dots)) --dots;
     return dots;
   };
 
@@ -208,12 +312,14 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   plan.lineSpacing = metrics.lineSpacing(plan.points);
   plan.linesPerPage = std::max(1, static_cast<int>(std::floor(page.height() / plan.lineSpacing)));
 
-  ClusterWidths& at = widthsAt(dots);
+  SizeMetrics& at = sizeAt(dots);
   const double width = page.width();
   const double indent = kContinuationColumns * at.Simple(QLatin1Char(' '));
   const double dash = at.Simple(QLatin1Char('-'));
 
   std::vector<TextPagePlan::Line> rows;
+  std::vector<qsizetype> starts;
+  std::vector<qsizetype> points;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i].text;
     if (texts[i].ruler) {
@@ -224,41 +330,61 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
       rows.push_back({i, QString(std::max<qsizetype>(n, 1), QLatin1Char('-')), 0});
       continue;
     }
-    if (!wrap || Fits(inkWidth(texts[i], at), width)) {
+    if (!wrap || fitsWhole(texts[i], dots, width)) {
       rows.push_back({i, text, 0});
       continue;
     }
-    // Continued: each row takes the clusters that fit beside its indent, at least one; blanks at a
-    // row's end take no room. Each cluster is looked at once, or twice where a cut moves back.
-    SplitClusters(text, texts[i].simple, clusters);
-    const std::size_t count = clusters.size();
-    std::size_t k = 0;
+    // Continued: each row takes the characters that fit beside its indent, cut after a blank where one
+    // is near, and is shortened until it fits drawn whole. A character too wide for a row on its own
+    // is cut, as a last resort, between its code points, the joining ones kept to the end of a row.
+    const bool simpleText = texts[i].simple;
+    if (simpleText) {
+      starts.resize(static_cast<std::size_t>(text.size()));
+      std::iota(starts.begin(), starts.end(), qsizetype{0});
+    } else {
+      CharacterStarts(text, starts);
+    }
+    const Pieces characters{text, starts, text.size()};
+    const auto drawn = [&](qsizetype from, qsizetype to) { return at.Whole(text, from, to); };
+    const auto afterBlank = [&](std::size_t j) { return characters.Blank(j - 1) || characters.Blank(j); };
     double left = 0;
-    while (k < count) {
+    std::size_t k = 0;
+    while (k < characters.count()) {
       const double room = width - left;
-      double run = 0;
-      std::size_t j = k;
-      while (j < count) {
-        const double advance = at.Of(text, clusters[j]);
-        if (!clusters[j].blank && j > k && !Fits(run + advance, room)) break;
-        run += advance;
-        ++j;
+      const Row row = FillRow(
+          characters, k, room, [&](std::size_t j) { return at.Piece(text, starts[j], characters.To(j) - starts[j]); },
+          simpleText ? nullptr : &drawn, afterBlank);
+      if (row.fits) {
+        rows.push_back({i, text.mid(starts[k], characters.To(row.end - 1) - starts[k]), left});
+        k = row.end;
+        left = indent;
+        continue;
       }
-      const qsizetype from = clusters[k].from;
-      // Within a word, the cut moves back to just after a blank in the second half of the piece.
-      if (j < count && !clusters[j].blank && !clusters[j - 1].blank) {
-        const qsizetype half = from + (clusters[j].from - from) / 2;
-        for (std::size_t b = j - 1; b > k && clusters[b].from >= half; --b) {
-          if (clusters[b].blank) {
-            j = b + 1;
-            break;
-          }
+      // One character wider than the row: rows of its code points until what is left of it fits.
+      const qsizetype characterEnd = characters.To(k);
+      CodePointStarts(text, starts[k], characterEnd, points);
+      const Pieces codePoints{text, points, characterEnd};
+      const auto softCut = [&](std::size_t j) {
+        return !ContinuesCharacter(CodePointAt(text, points[j])) && CodePointAt(text, points[j - 1]) != 0x200D;
+      };
+      const auto advance = [&](std::size_t j) { return at.Piece(text, points[j], codePoints.To(j) - points[j]); };
+      double rest = 0;  // what is left of the character, by the advances of its code points
+      for (std::size_t j = 0; j < points.size(); ++j) rest += advance(j);
+      std::size_t q = 0;
+      for (;;) {
+        if (q > 0 && Fits(rest, width - left) && Fits(at.Whole(text, points[q], characterEnd), width - left)) {
+          starts[k] = points[q];  // what is left goes on as a character of its own
+          break;
+        }
+        const Row piece = FillRow(codePoints, q, width - left, advance, &drawn, softCut);
+        rows.push_back({i, text.mid(points[q], codePoints.To(piece.end - 1) - points[q]), left});
+        left = indent;
+        for (; q < piece.end; ++q) rest -= advance(q);
+        if (q == points.size()) {
+          ++k;
+          break;
         }
       }
-      const qsizetype end = j < count ? clusters[j].from : text.size();
-      rows.push_back({i, text.mid(from, end - from), left});
-      k = j;
-      left = indent;
     }
   }
 
@@ -286,12 +412,27 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     return found->second;
   };
   const double toPoints = 72.0 / device.logicalDpiX();
-  return {[at, toPoints](const QString& text, double points) { return at(points).horizontalAdvance(text) * toPoints; },
+  const auto advance = [at, toPoints, &device](const QString& text, double points) {
+    // The font metrics stop measuring at U+009C, which the painter draws like any other character:
+    // such a text is laid out as the painter lays it out.
+    if (!text.contains(QChar(0x9C))) return at(points).horizontalAdvance(text) * toPoints;
+    QTextLayout layout(text, QFont(TextFont(points), &device), &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
+    layout.endLayout();
+    return line.naturalTextWidth() * toPoints;
+  };
+  const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
+  return {advance,
           [at, toPoints](double points) {
             const QFontMetricsF& m = at(points);
             return std::max(m.lineSpacing(), m.height()) * toPoints;
           },
-          static_cast<double>(device.logicalDpiY())};
+          static_cast<double>(device.logicalDpiY()), [font](QChar c) { return font->supportsCharacter(c); }};
 }
 
 QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation orientation) {

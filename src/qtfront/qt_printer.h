@@ -31,15 +31,21 @@ inline constexpr double kTextMarginMm = 12;
 // A line too wide even for a landscape page at the smallest size goes on below itself, this many
 // columns in, so that a continuation never reads as a line of its own.
 inline constexpr int kContinuationColumns = 4;
+// The font engine measures in fixed point that overflows on texts some tens of thousands of characters
+// wide, so no text longer than this is measured or drawn in one piece: a printed row holds at most this
+// many UTF-16 units (text that long is wider than any paper unless most of it draws nothing).
+inline constexpr qsizetype kLongestRowUnits = 16384;
 
-// What the layout needs of the printing font: the width of a text and the distance from one
-// baseline to the next (never less than the font's height), in points, at a size in points; and the
-// printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by tenths
-// of a point).
+// What the layout needs of the printing font: the width of a text drawn in one piece and the distance
+// from one baseline to the next (never less than the font's height), in points, at a size in points;
+// the printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by
+// tenths of a point); and whether the font has a character itself, not from another font (none given:
+// it has every Latin letter).
 struct TextMetrics {
   std::function<double(const QString& text, double points)> advance;
   std::function<double(double points)> lineSpacing;
   double dotsPerInch = 720;
+  std::function<bool(QChar c)> hasGlyph = nullptr;
 };
 
 // Where every character of a printed text goes.
@@ -56,7 +62,8 @@ struct TextPagePlan {
   std::vector<std::vector<Line>> pages;  // at least one page
 };
 
-// Tabs become blanks up to the next multiple of 8 columns.
+// Tabs become blanks up to the next multiple of 8 columns, a column being a character as the reader
+// sees it (a letter with its accents, an emoji).
 QString ExpandTabs(const QString& line);
 // A ruler is a line made only of hyphens: decoration, drawn cut to the report's width, not text.
 bool IsRuler(const QString& line);
@@ -66,11 +73,13 @@ bool IsRuler(const QString& line);
 // which the widest line that is no ruler fits a portrait page; when none does, a landscape page and
 // the largest size that fits there; when none does there either, landscape at the smallest size, each
 // line too wide for the page continued on the next lines (after a blank where one is near), broken
-// only between whole characters as the reader sees them (a letter with its accents, an emoji). No
-// character of a line is left out; blanks at a line's end show nothing and are not measured. Each
-// ruler is cut to the length of the report's widest other line, or to the page width when there is
-// no other non-empty line; a ruler never grows and is never continued. Each different character is
-// measured once a size, so the cost grows with the length of the text.
+// only between whole characters as the reader sees them (a letter with its accents, an emoji, a flag);
+// a single character wider than a row, as a last resort, between its code points. Every row is as
+// wide as the painter draws it in one piece, and fits the page. No character of a line is left out;
+// blanks at a line's end show nothing and are not measured. Each ruler is cut to the length of the
+// report's widest other line, or to the page width when there is no other non-empty line; a ruler
+// never grows and is never continued. The cost grows with the length of the text: each line is
+// measured whole at a few sizes at most, each row of a continued line a few times.
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics);
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -86,33 +86,78 @@ std::vector<QString> Joined(const TextPagePlan& plan, std::map<std::size_t, std:
   return joined;
 }
 
+// The code point that ends just before `at`.
+char32_t CodePointBefore(const QString& text, qsizetype at) {
+  if (at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate()) {
+    return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
+  }
+  return text[at - 1].unicode();
+}
+
+bool IsIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+// Whether cutting `text` at `at` splits a character as the reader sees it: a surrogate pair, a letter
+// and its marks, a sequence joined by ZWJ, a character and its variation selector or skin tone, the
+// two regional indicators of a flag.
+bool SplitsCharacter(const QString& text, qsizetype at) {
+  if (at <= 0 || at >= text.size()) return false;
+  if (text[at].isLowSurrogate() && text[at - 1].isHighSurrogate()) return true;
+  const char32_t c = text.mid(at, 2).toUcs4().value(0);
+  const QChar::Category category = QChar::category(c);
+  if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+      category == QChar::Mark_Enclosing) {
+    return true;
+  }
+  if (c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF)) return true;
+  if (CodePointBefore(text, at) == 0x200D) return true;
+  int indicators = 0;
+  for (qsizetype i = at; i > 0 && IsIndicator(CodePointBefore(text, i)); i -= 2) ++indicators;
+  return IsIndicator(c) && indicators % 2 == 1;
+}
+
+// A cut inside a character is right only as a last resort: never inside a surrogate pair, and only in
+// a character too wide for a row of `room` on its own (or too long to be drawn in one piece).
+void ExpectCutBetweenCharacters(const QString& text, qsizetype cut, double room, double points,
+                                const qtfront::TextMetrics& metrics) {
+  if (!SplitsCharacter(text, cut)) return;
+  ASSERT_FALSE(text[cut].isLowSurrogate() && text[cut - 1].isHighSurrogate()) << "a surrogate pair cut at " << cut;
+  qsizetype from = cut;
+  while (from > 0 && SplitsCharacter(text, from)) --from;
+  qsizetype to = cut;
+  while (to < text.size() && SplitsCharacter(text, to)) ++to;
+  const QString character = text.mid(from, to - from);
+  if (character.size() > qtfront::kLongestRowUnits) return;
+  EXPECT_GT(metrics.advance(character, points), room) << "a character that fits a row cut at " << cut;
+}
+
 // Every character of every line lies on its page, the pages are the planned size, and what is drawn
-// is the text with only its rulers shortened.
+// is the text with only its rulers shortened. `drawn` measures a row as the painter draws it.
 void ExpectWholeTextOnPages(const std::vector<std::string>& lines, const TextPagePlan& plan, const QSizeF& page,
-                            const qtfront::TextMetrics& metrics) {
+                            const qtfront::TextMetrics& metrics,
+                            const std::function<double(const QString&, double)>& drawn = nullptr) {
   EXPECT_GE(plan.points, qtfront::kSmallestTextPoints);
   EXPECT_LE(plan.points, qtfront::kLargestTextPoints);
   EXPECT_DOUBLE_EQ(plan.lineSpacing, metrics.lineSpacing(plan.points));
   EXPECT_LE(plan.linesPerPage * plan.lineSpacing, page.height());
   ASSERT_FALSE(plan.pages.empty());
+  const auto& width = drawn != nullptr ? drawn : metrics.advance;
   for (std::size_t p = 0; p < plan.pages.size(); ++p) {
     EXPECT_LE(static_cast<int>(plan.pages[p].size()), plan.linesPerPage) << "page " << p + 1;
     for (const TextPagePlan::Line& line : plan.pages[p]) {
       EXPECT_GE(line.indent, 0);
-      EXPECT_LE(line.indent + metrics.advance(WithoutEndBlanks(line.text), plan.points), page.width())
-          << "line " << line.source + 1 << ": " << line.text.toStdString();
+      EXPECT_LE(line.text.size(), qtfront::kLongestRowUnits);
+      if (line.text.size() > qtfront::kLongestRowUnits) continue;
+      EXPECT_LE(line.indent + width(WithoutEndBlanks(line.text), plan.points), page.width())
+          << "line " << line.source + 1 << ": " << line.text.left(300).toStdString();
     }
   }
   std::map<std::size_t, std::vector<qsizetype>> cuts;
   const std::vector<QString> joined = Joined(plan, &cuts);
   ASSERT_EQ(joined.size(), lines.size());
   // A continued line is cut only between whole characters as the reader sees them.
+  const double room = page.width() - qtfront::kContinuationColumns * metrics.advance(" ", plan.points);
   for (const auto& [source, at] : cuts) {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, joined[source]);
-    for (const qsizetype cut : at) {
-      graphemes.setPosition(cut);
-      EXPECT_TRUE(graphemes.isAtBoundary()) << "line " << source + 1 << " cut at " << cut;
-    }
+    for (const qsizetype cut : at) ExpectCutBetweenCharacters(joined[source], cut, room, plan.points, metrics);
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QString text = qtfront::ExpandTabs(QString::fromStdString(lines[i]));
@@ -120,7 +165,7 @@ void ExpectWholeTextOnPages(const std::vector<std::string>& lines, const TextPag
       EXPECT_TRUE(qtfront::IsRuler(joined[i])) << "line " << i + 1;
       EXPECT_LE(joined[i].size(), text.size()) << "line " << i + 1;
     } else {
-      EXPECT_EQ(joined[i].toStdString(), text.toStdString()) << "line " << i + 1;
+      EXPECT_TRUE(joined[i] == text) << "line " << i + 1;
     }
   }
 }
@@ -220,6 +265,24 @@ TEST(TextPages, ALineIsContinuedOnlyBetweenWholeCharacters) {
   }
 }
 
+// A tab stops at the next multiple of 8 columns, each character as the reader sees it one column.
+TEST(TextPages, TabsCountCharactersAsTheReaderSeesThem) {
+  const QString emoji = QString::fromUtf8("\U0001F600");
+  const QString flag = QString::fromUtf8("\U0001F1EE\U0001F1F9");
+  const QString accented = QString::fromUtf8("e\u0301");
+  struct Case {
+    QString line;
+    QString expanded;
+  };
+  for (const Case& c :
+       {Case{emoji + "\tx", emoji + QString(7, ' ') + "x"}, Case{accented + "\tx", accented + QString(7, ' ') + "x"},
+        Case{"ab" + flag + emoji + accented + "\tx", "ab" + flag + emoji + accented + "   x"},
+        Case{"12345678\tx\t", "12345678" + QString(8, ' ') + "x" + QString(7, ' ')},
+        Case{"\t" + emoji + "\t", QString(8, ' ') + emoji + QString(7, ' ')}}) {
+    EXPECT_TRUE(qtfront::ExpandTabs(c.line) == c.expanded) << c.line.toStdString();
+  }
+}
+
 TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   std::vector<std::string> lines(150, "riga");
   const TextPagePlan plan = qtfront::PlanTextPages(lines, kPortrait, kLandscape, EvenMetrics());
@@ -229,6 +292,25 @@ TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   const TextPagePlan none = qtfront::PlanTextPages({}, kPortrait, kLandscape, EvenMetrics());
   ASSERT_EQ(none.pages.size(), 1u);
   EXPECT_TRUE(none.pages[0].empty());
+}
+
+// How wide the painter draws `text` on `printer` at `points`: laid out as one line, as it is drawn.
+double DrawnWidth(QPrinter& printer, const QString& text, double points) {
+  QTextLayout layout(text, QFont(qtfront::TextFont(points), &printer), &printer);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e7);
+  layout.endLayout();
+  return line.naturalTextWidth() * 72.0 / printer.logicalDpiX();
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += text;
+  return out;
 }
 
 // The steps a user takes in the App to get a report.
@@ -550,7 +632,9 @@ class ReportPrinting : public testsupport::AppFixture {
     EXPECT_EQ(qtfront::PrintLinesOn(printer, lines), "");
     const QSizeF page = printer.pageLayout().paintRect(QPageLayout::Point).size();
     EXPECT_EQ(printer.pageLayout().orientation(), plan.orientation);
-    ExpectWholeTextOnPages(lines, plan, page, qtfront::DeviceTextMetrics(printer));
+    ExpectWholeTextOnPages(
+        lines, plan, page, qtfront::DeviceTextMetrics(printer),
+        [&printer](const QString& text, double points) { return DrawnWidth(printer, text, points); });
     QFile pdf(file);
     EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
     const std::string bytes = pdf.readAll().toStdString();
@@ -598,6 +682,50 @@ TEST_F(ReportPrinting, TheEightySestineSystemTakesMorePagesInsteadOfSmallerType)
   const TextPagePlan plan = PrintOnA4(lines, "sestine80");
   EXPECT_GE(plan.points, 9);
   EXPECT_GE(plan.pages.size(), 2u);
+}
+
+// Pasted text of any script: every row is on the paper as the painter draws it, no character is cut
+// in two but one too wide for a row on its own, and the rows give the line back.
+TEST_F(ReportPrinting, EveryRowOfAnyTextStaysOnThePaperWithItsCharactersWhole) {
+  struct Case {
+    const char* name;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"hangul_jamo_joined_in_one_character", Repeat("\u1100", 200)},
+      {"devanagari_letter_with_300_vowel_signs", "\u0915" + Repeat("\u093E", 300)},
+      {"emoji_joined_by_zwj", Repeat("\U0001F600\u200D", 199) + "\U0001F600"},
+      {"devanagari_letters_and_blanks", Repeat("\u0915 ", 300)},
+      {"keycaps_beside_an_arabic_letter", Repeat("\u0628"
+                                                 "1\uFE0F\u20E3",
+                                                 150)},
+      {"a_cjk_letter_and_nuls", "\u6F22" + std::string(300, '\0')},
+      {"emoji_after_devanagari", Repeat("\u0915 \U0001F600 ", 120)},
+      {"marks_after_devanagari", Repeat("\u0915\u093F\u0301 x\u0301 ", 120)},
+      {"flags_after_an_emoji", Repeat("\U0001F600\U0001F1EE\U0001F1F9\U0001F1EE\U0001F1F9", 60)},
+      {"string_terminator", Repeat("ab\u009Ccd ", 100)},
+      {"latin_letters_from_another_font", Repeat("\u01C4\u01C6\u0248 ", 200)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextPagePlan plan = PrintOnA4({std::string(180, '-'), "Appunti", c.line}, c.name);
+    EXPECT_EQ(plan.orientation, QPageLayout::Landscape);
+    EXPECT_GT(plan.pages[0].size(), 3u);
+  }
+}
+
+// A million joined characters: far too wide to measure in one piece, so it is cut as a last resort,
+// never laid out as if it fitted a portrait page.
+TEST_F(ReportPrinting, AMillionJoinedCharactersGoOnRowAfterRow) {
+  const std::vector<std::string> lines = {"Appunti", Repeat("\u1100", 1000000)};
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "million.pdf").string()));
+  const TextPagePlan plan = qtfront::PlanTextPagesFor(printer, lines);
+  EXPECT_EQ(plan.orientation, QPageLayout::Landscape);
+  EXPECT_NEAR(plan.points, qtfront::kSmallestTextPoints, 0.05);
+  printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+  ExpectWholeTextOnPages(lines, plan, printer.pageLayout().paintRect(QPageLayout::Point).size(),
+                         qtfront::DeviceTextMetrics(printer));
 }
 
 }  // namespace
