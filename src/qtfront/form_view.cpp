@@ -213,7 +213,7 @@ void FormView::SyncWindow() {
   const bool first = flags_ < 0;
   if (first || caption_ != form_.Caption) {
     caption_ = form_.Caption;
-    window_->setWindowTitle(Q(caption_));
+    window_->setWindowTitle(PlainTitle(Q(caption_)));
   }
   const int flags = static_cast<int>(FlagsOf(form_, modal_));
   if (flags != flags_) {

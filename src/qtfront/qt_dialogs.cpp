@@ -6,6 +6,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
 
 #include "qtfront/event_hook.h"
 #include "qtfront/front_end.h"
@@ -43,6 +47,28 @@ void Closed(FrontEnd* front, QWidget* owner) {
 
 }  // namespace
 
+MessageBox::MessageBox(Icon icon, const QString& title, const QString& message, QWidget* parent)
+    : QMessageBox(icon, PlainTitle(title), BoxText(message), NoButton, parent), message_(message) {
+  // A message may quote what the user typed, or name a file: never read as markup.
+  setTextFormat(Qt::PlainText);
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);  // Qt fits the box to its text here
+  const QRect room = screen()->availableGeometry();
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  // Four fifths of the screen's height at most, frame and title bar included.
+  const int tallest = room.height() * 4 / 5 - frame.top() - frame.bottom();
+  bool cut = false;
+  for (qsizetype rows = kMostBoxRows; height() > tallest && rows > 3; cut = true) {
+    rows = std::max<qsizetype>(3, rows * 3 / 4);
+    setText(BoxText(message_, rows));  // and Qt fits the box again
+  }
+  // Qt placed the box for its first size.
+  const QRect placed = frameGeometry();
+  if (cut || !room.contains(placed)) move(room.center() - QPoint(placed.width() / 2, placed.height() / 2));
+}
+
 void KeepInFront(QWidget& dialog) {
   // Above its owner, and above the windows that stay on top, or the program would seem frozen.
   dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -52,9 +78,7 @@ void KeepInFront(QWidget& dialog) {
 void QtDialogs::Message(const std::string& text, const std::string& caption, ui::MsgIcon icon) {
   if (front_ != nullptr) front_->Sync();
   QWidget* owner = Owner(front_);
-  QMessageBox box(ToQtIcon(icon), Caption(caption), Q(text), QMessageBox::NoButton, owner);
-  // A message may quote what the user typed: it shows as it stands, never read as markup.
-  box.setTextFormat(Qt::PlainText);
+  MessageBox box(ToQtIcon(icon), Caption(caption), Q(text), owner);
   KeepInFront(box);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
@@ -64,8 +88,7 @@ void QtDialogs::Message(const std::string& text, const std::string& caption, ui:
 ui::Answer QtDialogs::Question(const std::string& text, const std::string& caption) {
   if (front_ != nullptr) front_->Sync();
   QWidget* owner = Owner(front_);
-  QMessageBox box(QMessageBox::Question, Caption(caption), Q(text), QMessageBox::NoButton, owner);
-  box.setTextFormat(Qt::PlainText);
+  MessageBox box(QMessageBox::Question, Caption(caption), Q(text), owner);
   KeepInFront(box);
   QPushButton* yes = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);

@@ -1,13 +1,31 @@
 // Message boxes, Yes/No questions and modal runs of forms, with Qt's dialogs.
 #pragma once
 
+#include <QMessageBox>
+#include <QString>
+
 #include "ui/services.h"
 
+class QShowEvent;
 class QWidget;
 
 namespace qtfront {
 
 class FrontEnd;
+
+// A message box for a message of any length, whose title and text show as they stand: it shows
+// BoxText of the message, or, should the box still not fit well within its screen (a small screen,
+// large type, wide characters), a shorter cut of it.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(Icon icon, const QString& title, const QString& message, QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QString message_;
+};
 
 // Puts a box or dialog in front of every window of the program, also those that stay on top.
 void KeepInFront(QWidget& dialog);

@@ -32,7 +32,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const ui::FileDialogOptions& optio
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!options.title.empty()) dialog.setWindowTitle(Q(options.title));
+  if (!options.title.empty()) dialog.setWindowTitle(PlainTitle(Q(options.title)));
   if (!options.initialDir.empty()) dialog.setDirectory(Q(options.initialDir));
   const QStringList filters = QtNameFilters(options.filter);
   if (!filters.isEmpty()) {

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include "qtfront/text_clusters.h"
 
 namespace qtfront {
 
@@ -227,6 +231,137 @@ QString PlainToolTip(const QString& text) {
   // A tool tip is read as markup when it looks like markup: then its text goes escaped, kept on its lines.
   if (!Qt::mightBeRichText(text)) return text;
   return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QString PlainTitle(const QString& title) {
+  // "[*]" can't overlap itself, nor be formed anew where a doubled one meets the text around it.
+  if (!title.contains(QLatin1String("[*]"))) return title;
+  QString out = title;
+  out.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  return out;
+}
+
+namespace {
+
+// A line of a message: its text and the break that ends it (none after the last line).
+struct BoxLine {
+  QStringView text;
+  QStringView end;
+  bool gap = false;  // the line "…" that stands for the lines left out
+  qsizetype rows = 1;
+};
+
+bool IsLineBreak(QChar c) {
+  return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+         c == QChar::ParagraphSeparator;
+}
+
+std::vector<BoxLine> SplitLines(const QString& text) {
+  std::vector<BoxLine> lines;
+  const QStringView all(text);
+  qsizetype begin = 0;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (!IsLineBreak(text[at])) continue;
+    const qsizetype after =
+        text[at] == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n') ? at + 2 : at + 1;
+    lines.push_back({all.sliced(begin, at - begin), all.sliced(at, after - at)});
+    begin = after;
+    at = after - 1;
+  }
+  lines.push_back({all.sliced(begin), QStringView()});
+  return lines;
+}
+
+qsizetype RowsOf(qsizetype characters) {
+  return std::max<qsizetype>(1, (characters + kBoxRowCharacters - 1) / kBoxRowCharacters);
+}
+
+// Qt makes a message box as wide as the longest run of characters it may not wrap inside, up to the
+// whole screen: every run longer than kLongestBoxWord characters is given places to wrap, a
+// zero-width space each, which show as nothing.
+QString WithWrapPlaces(const QString& text) {
+  if (text.size() <= kLongestBoxWord) return text;
+  const std::vector<qsizetype> starts = CharacterStarts(text);
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  QString out;
+  qsizetype from = 0;
+  qsizetype run = 1;  // characters since the last place to wrap
+  for (std::size_t i = 1; i < starts.size(); ++i) {
+    breaks.setPosition(starts[i]);
+    if (breaks.isAtBoundary()) {
+      run = 1;
+    } else if (run < kLongestBoxWord) {
+      ++run;
+    } else {
+      out += QStringView(text).sliced(from, starts[i] - from);
+      out += QChar(0x200B);
+      from = starts[i];
+      run = 1;
+    }
+  }
+  if (from == 0) return text;
+  out += QStringView(text).sliced(from);
+  return out;
+}
+
+}  // namespace
+
+QString BoxText(const QString& text, qsizetype mostRows) {
+  mostRows = std::max<qsizetype>(mostRows, 3);
+  const QChar ellipsis(0x2026);
+  std::vector<BoxLine> lines = SplitLines(text);
+  // Every line takes a row at least: of too many, the first and the last are kept.
+  const bool manyLines = static_cast<qsizetype>(lines.size()) > mostRows;
+  if (manyLines) {
+    const qsizetype kept = std::min(kMostBoxLines, mostRows);
+    const qsizetype first = kept / 2;
+    const qsizetype last = kept - first - 1;
+    lines.erase(lines.begin() + first, lines.end() - last);
+    lines.insert(lines.begin() + first, BoxLine{QStringView(), lines[static_cast<std::size_t>(first - 1)].end, true});
+  }
+  std::vector<qsizetype> starts;
+  qsizetype rows = 0;
+  qsizetype widest = 1;
+  for (BoxLine& line : lines) {
+    // A line no longer in units than a row takes one row, however its units make up characters.
+    if (line.text.size() > kBoxRowCharacters) {
+      CharacterStarts(line.text.toString(), starts);
+      line.rows = RowsOf(static_cast<qsizetype>(starts.size()));
+    }
+    rows += line.rows;
+    widest = std::max(widest, line.rows);
+  }
+  if (!manyLines && rows <= mostRows) return WithWrapPlaces(text);
+
+  // The longest lines are cut to one number of rows, the most at which the whole text fits.
+  const auto rowsWithin = [&lines](qsizetype cap) {
+    qsizetype sum = 0;
+    for (const BoxLine& line : lines) sum += std::min(line.rows, cap);
+    return sum;
+  };
+  qsizetype most = widest;
+  while (most > 1 && rowsWithin(most) > mostRows) --most;
+  const qsizetype kept = most * kBoxRowCharacters - 1;  // and the "…": `most` rows
+  // The tail too, for the end of a message often says what its quote is about.
+  const qsizetype tail = kept / 3;
+
+  QString out;
+  for (const BoxLine& line : lines) {
+    if (line.gap) {
+      out += ellipsis;
+    } else if (line.rows <= most) {
+      out += line.text;
+    } else {
+      const QString whole = line.text.toString();
+      CharacterStarts(whole, starts);
+      const auto count = static_cast<qsizetype>(starts.size());
+      out += QStringView(whole).first(starts[static_cast<std::size_t>(kept - tail)]);
+      out += ellipsis;
+      out += QStringView(whole).sliced(starts[static_cast<std::size_t>(count - tail)]);
+    }
+    out += line.end;
+  }
+  return WithWrapPlaces(out);
 }
 
 }  // namespace qtfront

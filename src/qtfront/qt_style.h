@@ -55,4 +55,23 @@ QString WithoutMnemonics(const QString& caption);
 // A hint as a tool tip shows it as it stands: a text that Qt would read as markup is escaped.
 QString PlainToolTip(const QString& text);
 
+// A window title as the title bar shows it as it stands: Qt reads "[*]" in a title as the place of the
+// modified mark, and each "[*][*]" as one "[*]" shown, so every "[*]" goes doubled.
+QString PlainTitle(const QString& title);
+
+// What a message box shows of a message, so that the box stays well within the screen with its
+// buttons in reach. A text that would take more than `mostRows` rows of kBoxRowCharacters characters
+// (each line a row at least) is shown cut: a text of more lines than that keeps its first and its last
+// lines, kMostBoxLines at most with a line "…" between them; then its longest lines are cut to one
+// number of rows, the most at which the whole fits, each keeping its head, "…" and a tail half as
+// long as the head. Cuts fall between whole characters. A run of more than kLongestBoxWord characters
+// with no place to wrap (a path, a long typed word) is given places to wrap, zero-width spaces that
+// show as nothing. The program's own messages (at most 1,414 characters on one line, or 5 lines, and
+// words of about 20 characters at most) show whole and unchanged.
+inline constexpr qsizetype kBoxRowCharacters = 50;
+inline constexpr qsizetype kMostBoxRows = 32;
+inline constexpr qsizetype kMostBoxLines = 20;
+inline constexpr qsizetype kLongestBoxWord = 40;
+QString BoxText(const QString& text, qsizetype mostRows = kMostBoxRows);
+
 }  // namespace qtfront

@@ -13,6 +13,7 @@
 #include "app/data_folder.h"
 #include "qtfront/front_end.h"
 #include "qtfront/picture_set.h"
+#include "qtfront/qt_dialogs.h"
 #include "qtfront/qt_services.h"
 #include "qtfront/qt_style.h"
 #include "qtfront/readable_style.h"
@@ -70,10 +71,9 @@ int RunZandoria(int argc, char** argv) {
   // One copy of the program per data folder: two would race each other's saves.
   const DataFolderStart folder = StartOnDataFolder(dataDir);
   if (!folder.error.empty()) {
-    // The text names the folder, which may hold any character: it shows as it stands.
-    QMessageBox box(folder.refused ? QMessageBox::Warning : QMessageBox::Critical, QStringLiteral("Zandoria"),
-                    Q(folder.error));
-    box.setTextFormat(Qt::PlainText);
+    // The text names the folder, which may hold any character and be of any length.
+    MessageBox box(folder.refused ? QMessageBox::Warning : QMessageBox::Critical, QStringLiteral("Zandoria"),
+                   Q(folder.error));
     box.exec();
     return 1;
   }

@@ -1,17 +1,21 @@
 // The boxes the program's windows open, seen on the real Qt message box: a plain message has no icon;
 // a warning, an error and a question show the program's own drawing of their kind. Every box and
-// every hint shows its text as it stands: markup typed by the user is text.
+// every hint shows its text as it stands: markup typed by the user is text. However long its text, a
+// box stays within the screen with its buttons in reach. Every title shows as it stands.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +24,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app_front_fixture.h"
+#include "documents/notepad_window.h"
 #include "mainwindow/download_window.h"
 #include "mainwindow/main_window.h"
 #include "methods/custom_method_window.h"
@@ -27,6 +33,7 @@
 #include "qtfront/front_end.h"
 #include "qtfront/glyph_icons.h"
 #include "qtfront/qt_dialogs.h"
+#include "qtfront/qt_file_dialogs.h"
 #include "support/app_fixture.h"
 #include "ui/buttons.h"
 #include "ui/displays.h"
@@ -140,15 +147,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MessageKindsTest,
                                      }}),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
-// What a box showed: the text its label was given, how the label reads it, and the box's height.
+// What a box showed: the text its label was given, how the label reads it, the box's height, and
+// where it lay against the room the screen gives windows.
 struct ShownBox {
   bool seen = false;
   QString text;
   Qt::TextFormat format = Qt::AutoText;
   int height = 0;
+  QRect frame;
+  QRect screen;
+  std::vector<QRect> buttons;  // on the screen
 };
 
-// Looks at the modal box as soon as it is open, then closes it.
+// Looks at the modal box as soon as it is open, then closes it with its last button.
 void WatchNextBox(ShownBox& shown) {
   QTimer::singleShot(0, [&shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -159,6 +170,11 @@ void WatchNextBox(ShownBox& shown) {
     shown.text = label->text();
     shown.format = label->textFormat();
     shown.height = box->sizeHint().height();
+    shown.frame = box->frameGeometry();
+    shown.screen = box->screen()->availableGeometry();
+    for (QAbstractButton* button : box->buttons()) {
+      shown.buttons.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
     box->buttons().constLast()->click();
   });
 }
@@ -207,6 +223,132 @@ TEST(PlainTexts, TheConversionErrorQuotesTheTypedMarkupAsText) {
   EXPECT_EQ(shown.format, Qt::PlainText);
   EXPECT_EQ(shown.text.toStdString(), "'" + std::string(kHugePicture) + "' is not a valid integer value");
   EXPECT_LT(shown.height, 400);
+}
+
+// `count` characters of Italian words and blanks.
+QString Words(qsizetype count) {
+  const QString words = QStringLiteral("numero estratto ritardo frequenza ambo terno cinquina ");
+  QString out;
+  out.reserve(count);
+  while (out.size() < count) out += words;
+  out.truncate(count);
+  return out;
+}
+
+QString ManyLines(int lines) {
+  QStringList out;
+  for (int i = 1; i <= lines; ++i) out << QStringLiteral("riga %1: ").arg(i) + Words(30);
+  return out.join(QLatin1Char('\n'));
+}
+
+void ExpectWithinTheScreen(const ShownBox& place, const QString& message) {
+  ASSERT_TRUE(place.seen);
+  EXPECT_TRUE(place.screen.contains(place.frame)) << "box " << place.frame.width() << "x" << place.frame.height()
+                                                  << " at " << place.frame.x() << "," << place.frame.y();
+  ASSERT_FALSE(place.buttons.empty());
+  for (const QRect& button : place.buttons) {
+    EXPECT_TRUE(place.screen.contains(button)) << "button at " << button.x() << "," << button.y();
+  }
+  // A message, not the document: its start and its end, with "…" where a part was left out. (A long
+  // run of letters may hold places to wrap, which show as nothing.)
+  const QString seen = QString(place.text).remove(QChar(0x200B));
+  EXPECT_TRUE(seen.startsWith(message.left(40))) << seen.left(80).toStdString();
+  EXPECT_TRUE(seen.endsWith(message.right(40))) << seen.right(80).toStdString();
+  EXPECT_TRUE(seen.contains(QChar(0x2026)));
+  EXPECT_LT(seen.size(), message.size());
+}
+
+// A number field takes 32,767 characters; the conversion error that quotes them keeps its box on the
+// screen, and still says what is wrong at its end.
+TEST(LongTexts, TheConversionErrorOfAFullNumberFieldStaysOnTheScreen) {
+  RealBoxes r;
+  r.app->Start();
+  r.front->Sync();
+  auto* search = qobject_cast<QLineEdit*>(r.front->WidgetOf(*r.app->Form1->Edit7));
+  ASSERT_NE(search, nullptr);
+  const QString typed = Words(search->maxLength());
+  ASSERT_EQ(typed.size(), 32767);
+  ShownBox place;
+  WatchNextBox(place);
+  search->setFocus();
+  search->insert(typed);  // as pasted: one change
+  ExpectWithinTheScreen(place, QLatin1Char('\'') + typed + QStringLiteral("' is not a valid integer value"));
+}
+
+TEST(LongTexts, EveryBoxOfAHugeTextStaysOnTheScreen) {
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const std::vector<Case> texts = {
+      {"100,000 characters of words", Words(100000)},
+      {"100,000 characters without a blank", QString(100000, QLatin1Char('x'))},
+      // Characters wider than letters: the box cuts them shorter still.
+      {"5,000 emoji", QStringLiteral("\U0001F600").repeated(5000)},
+      {"wide letters", QStringLiteral("WWWWWWWW ").repeated(500)},
+      {"2,000 lines", ManyLines(2000)},
+      {"a few lines, one of them huge", QStringLiteral("Errore:\n") + Words(50000) + QStringLiteral("\nfine")},
+  };
+  qtfront::QtDialogs dialogs;
+  for (const Case& c : texts) {
+    for (const bool question : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (question ? " (question)" : " (message)"));
+      ShownBox place;
+      WatchNextBox(place);
+      if (question) {
+        dialogs.Question(c.text.toStdString(), "Zandoria");
+      } else {
+        dialogs.Message(c.text.toStdString(), "Zandoria", ui::MsgIcon::Error);
+      }
+      ExpectWithinTheScreen(place, c.text);
+    }
+  }
+}
+
+// What the title bar shows: the platform window's title, not what the widget was given.
+QString ShownTitle(QWidget* window) {
+  return window->windowHandle() != nullptr ? window->windowHandle()->title() : QStringLiteral("<no window>");
+}
+
+class PlainTitles : public qttest::AppFrontFixture<> {};
+
+// The notepad names the file it saved in its caption, "[*]" and all.
+TEST_F(PlainTitles, TheNotepadShowsTheNameOfItsFileAsItIs) {
+  services.files.saveAnswers.emplace_back((dir.path() / "nota[*]1.txt").string());
+  User([this] { SaveDocumentThroughNotepad(*app, DocumentKind::SestineSystems, {"sistemi in sestine"}, true); });
+  front->Sync();
+  QWidget* window = front->WindowOf(*app->MainForm);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->isVisible());
+  EXPECT_EQ(ShownTitle(window).toStdString(), "Blocco Notes - nota[*]1.txt");
+}
+
+TEST_F(PlainTitles, BoxesAndFileDialogsShowTheirCaptionAsItIs) {
+  const std::string caption = "Zandoria [*] nota[*][*]1.txt";
+  qtfront::QtDialogs dialogs;
+  qtfront::QtFileDialogs files;
+  const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+      {"message", [&] { dialogs.Message("Fatto", caption, ui::MsgIcon::Warning); }},
+      {"question", [&] { dialogs.Question("Continuo?", caption); }},
+      {"file dialog",
+       [&] {
+         ui::FileDialogOptions options;
+         options.title = caption;
+         files.Open(options);
+       }},
+  };
+  for (const auto& [name, open] : kinds) {
+    SCOPED_TRACE(name);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shown = ShownTitle(dialog);
+      dialog->reject();
+    });
+    open();
+    EXPECT_EQ(shown.toStdString(), caption);
+  }
 }
 
 class PlainHints : public qttest::FormFixture {};

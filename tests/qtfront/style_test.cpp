@@ -9,15 +9,19 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "layout_check.h"
 #include "qt_test_support.h"
 #include "qtfront/edit_views.h"
 #include "qtfront/painted_widgets.h"
+#include "qtfront/text_clusters.h"
 
 namespace {
 
@@ -88,6 +92,109 @@ TEST(Style, ALongTextShowsAtLeastItsStartAndANumberItsWholePartAndFourDecimals) 
       {"12,", "12,"},
   };
   for (const auto& c : cases) EXPECT_EQ(qtfront::LeastShownPart(Q(c.text)), Q(c.shown)) << c.text;
+}
+
+// The title bar shows the platform window's title: each title as it stands, marked modified or not.
+TEST(Style, WindowTitlesShowAsTheyStand) {
+  const char* const titles[] = {"[*]", "a[*][*]b", "[[*]]", "nota[*]1.txt", "[*][*][*]", "[*", "Blocco Notes"};
+  for (const char* title : titles) {
+    for (const bool modified : {false, true}) {
+      if (modified && !Q(title).contains(QLatin1String("[*]"))) continue;  // Qt warns: nowhere to mark
+      QWidget window;
+      window.setWindowTitle(qtfront::PlainTitle(Q(title)));
+      window.winId();  // the platform window
+      window.setWindowModified(modified);
+      ASSERT_NE(window.windowHandle(), nullptr);
+      EXPECT_EQ(window.windowHandle()->title().toStdString(), title) << (modified ? "modified" : "");
+    }
+  }
+}
+
+// `count` characters of words and blanks.
+QString Words(qsizetype count) {
+  QString out;
+  while (out.size() < count) out += QStringLiteral("numero estratto ritardo ");
+  out.truncate(count);
+  return out;
+}
+
+QString Lines(int count, const QString& separator) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) lines << QStringLiteral("riga %1").arg(i);
+  return lines.join(separator);
+}
+
+TEST(Style, AMessageBoxShowsAShortTextWhole) {
+  const qsizetype most = qtfront::kMostBoxRows * qtfront::kBoxRowCharacters;
+  QString emoji;  // characters of two units each
+  for (qsizetype i = 0; i < most; ++i) emoji += QStringLiteral("\U0001F600");
+  const std::vector<std::pair<const char*, QString>> texts = {
+      {"empty", QString()},
+      {"a word", QStringLiteral("Fatto")},
+      {"as many characters as rows hold", Words(most)},
+      {"as many emoji as rows hold", emoji},
+      {"as many lines as rows", Lines(static_cast<int>(qtfront::kMostBoxRows), QStringLiteral("\r\n"))},
+      {"blank lines", QStringLiteral("a\n\n\nb\r\n")},
+  };
+  for (const auto& [name, text] : texts) EXPECT_EQ(qtfront::BoxText(text), text) << name;
+  // A run of letters too long to fit across the box is given places to wrap, which show as nothing.
+  const QString word(1000, QLatin1Char('x'));
+  const QString wrapped = qtfront::BoxText(word);
+  EXPECT_EQ(QString(wrapped).remove(QChar(0x200B)), word);
+  for (const QString& part : wrapped.split(QChar(0x200B))) EXPECT_LE(part.size(), qtfront::kLongestBoxWord);
+  // One more character, or one more line, and the text no longer fits.
+  EXPECT_NE(qtfront::BoxText(Words(most + 1)), Words(most + 1));
+  EXPECT_NE(qtfront::BoxText(Lines(static_cast<int>(qtfront::kMostBoxRows) + 1, QStringLiteral("\n"))),
+            Lines(static_cast<int>(qtfront::kMostBoxRows) + 1, QStringLiteral("\n")));
+}
+
+// A long line keeps its head and its tail, each made of whole characters, with "…" between them.
+TEST(Style, AMessageBoxCutsALongLineBetweenWholeCharacters) {
+  // An accented "e" of two code points, an emoji, a letter, an emoji with its skin tone: wherever the
+  // cuts fall, one of them lies right at each cut in one of the four texts.
+  const QString group = QStringLiteral("e\u0301\U0001F600a\U0001F44D\U0001F3FD");
+  for (int offset = 0; offset < 4; ++offset) {
+    SCOPED_TRACE(offset);
+    QString text(offset, QLatin1Char('x'));
+    while (text.size() < 20000) text += group;
+    const QString shown = qtfront::BoxText(text);
+    const qsizetype gap = shown.indexOf(QChar(0x2026));
+    ASSERT_GT(gap, 0);
+    const QString head = shown.left(gap);
+    const QString tail = shown.mid(gap + 1);
+    EXPECT_TRUE(text.startsWith(head));
+    EXPECT_TRUE(text.endsWith(tail));
+    ASSERT_FALSE(tail.isEmpty());
+    const std::vector<qsizetype> starts = qtfront::CharacterStarts(text);
+    EXPECT_TRUE(std::binary_search(starts.begin(), starts.end(), head.size())) << head.size();
+    EXPECT_TRUE(std::binary_search(starts.begin(), starts.end(), text.size() - tail.size())) << tail.size();
+    EXPECT_LE(static_cast<qsizetype>(qtfront::CharacterStarts(shown).size()),
+              qtfront::kMostBoxRows * qtfront::kBoxRowCharacters);
+  }
+}
+
+// A text of very many lines keeps its first lines, a line "…" and its last lines, with its breaks.
+TEST(Style, AMessageBoxShowsTheFirstAndLastLinesOfAVeryLongText) {
+  for (const QString& separator : {QStringLiteral("\n"), QStringLiteral("\r\n")}) {
+    const QStringList shown = qtfront::BoxText(Lines(1000, separator)).split(separator);
+    ASSERT_LE(shown.size(), qtfront::kMostBoxRows);
+    const qsizetype gap = shown.indexOf(QString(QChar(0x2026)));
+    ASSERT_GE(gap, 5);
+    ASSERT_LE(gap, shown.size() - 6);
+    for (qsizetype i = 0; i < gap; ++i) EXPECT_EQ(shown[i], QStringLiteral("riga %1").arg(i + 1));
+    for (qsizetype i = gap + 1; i < shown.size(); ++i) {
+      EXPECT_EQ(shown[i], QStringLiteral("riga %1").arg(1000 - (shown.size() - 1 - i)));
+    }
+  }
+  // Lines too many and too long: the first and the last, each cut, within the rows.
+  const QString text = Words(500) + QStringLiteral("\n") + Lines(100, QStringLiteral("\n")) + QStringLiteral("\n") +
+                       Words(500) + QStringLiteral(" fine");
+  const QStringList shown = qtfront::BoxText(text).split(QLatin1Char('\n'));
+  ASSERT_LE(shown.size(), qtfront::kMostBoxRows);
+  EXPECT_TRUE(shown.front().startsWith(Words(20)) && shown.front().contains(QChar(0x2026)));
+  EXPECT_TRUE(shown.back().endsWith(QStringLiteral(" fine")) && shown.back().contains(QChar(0x2026)));
+  EXPECT_TRUE(shown.contains(QString(QChar(0x2026))));
+  EXPECT_LE(shown.join(QLatin1Char('\n')).size(), qtfront::kMostBoxRows * qtfront::kBoxRowCharacters);
 }
 
 TEST(Style, EditMasksBecomeQtInputMasks) {
