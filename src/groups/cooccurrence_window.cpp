@@ -1,6 +1,8 @@
 // The co-occurrence window's handlers: "Calcola", the details, the selection, the exports and the report.
 #include "groups/cooccurrence_window.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "mainwindow/hint_window.h"
 #include "memorandum/memorandum_export.h"
@@ -24,6 +26,7 @@ TForm8::TForm8(App& app) : ui::Form(app.ctx, "TForm8", "Form8"), DrawBrowserPane
   MaximizeBox = false;
   OnShow = [this] { FormShow(); };
   BuildLayout();
+  for (ui::Edit* e : Entries()) e->OnChange = [this, e] { EntryChange(*e); };
 }
 
 void TForm8::FormShow() {
@@ -167,6 +170,12 @@ bool TForm8::Deselect(int number) {
   return false;
 }
 
+void TForm8::GiveBack(ui::Control& control, int number) {
+  if (!Deselect(number)) return;
+  control.Color = ui::clRed;
+  SelectionChanged();
+}
+
 void TForm8::SelectionChanged() {
   const bool any = MultiFreqSelectedCount >= 1;
   for (ui::BitBtn* b : {BitBtn6, BitBtn17, BitBtn8}) b->Enabled = any;
@@ -185,9 +194,7 @@ void TForm8::risClick(ui::Label& button) {
     return;
   }
   if (button.Color == ui::clMaroon) {
-    if (!Deselect(ui::StrToInt(button.Caption))) return;
-    button.Color = ui::clRed;
-    SelectionChanged();
+    GiveBack(button, ui::StrToInt(button.Caption));
     return;
   }
   if (button.Caption == "00") {
@@ -204,14 +211,25 @@ void TForm8::EntryClick(ui::Edit& entry) {
       ShowMessage(app_, "Nessun numero da selezionare");
       return;
     }
-    if (!Select(ui::StrToInt(entry.Text()))) return;
+    const int number = ui::StrToInt(entry.Text());
+    if (!Select(number)) return;
+    entrySelected_[EntryIndex(entry)] = number;
     entry.Color = ui::clMaroon;
     SelectionChanged();
   } else if (entry.Color == ui::clMaroon) {
-    if (!Deselect(ui::StrToInt(entry.Text()))) return;
-    entry.Color = ui::clRed;
-    SelectionChanged();
+    GiveBack(entry, ui::StrToInt(entry.Text()));
   }
+}
+
+// A selected box whose text changes gives back the number it showed, as its deselection click would
+// have done just before, so that the selection holds only numbers the selected controls show.
+void TForm8::EntryChange(ui::Edit& entry) {
+  if (entry.Color == ui::clMaroon) GiveBack(entry, entrySelected_[EntryIndex(entry)]);
+}
+
+std::size_t TForm8::EntryIndex(const ui::Edit& entry) const {
+  const auto entries = Entries();
+  return static_cast<std::size_t>(std::find(entries.begin(), entries.end(), &entry) - entries.begin());
 }
 
 void TForm8::BitBtn13Click() {

@@ -57,6 +57,7 @@ class TForm8 : public ui::Form, public DrawBrowserPanel {
   void ComboBox3Change();
   void risClick(ui::Label& button);
   void EntryClick(ui::Edit& entry);
+  void EntryChange(ui::Edit& entry);
   void SpeedButton1Click();
   void BitBtn13Click();
   void BitBtn6Click();
@@ -76,10 +77,17 @@ class TForm8 : public ui::Form, public DrawBrowserPanel {
   bool Select(int number);
   // Frees the first cell holding `number` (false when none does).
   bool Deselect(int number);
+  // The deselection of a selected control: frees the first cell holding `number` and makes the
+  // control selectable again; nothing happens when no cell holds it.
+  void GiveBack(ui::Control& control, int number);
   void SelectionChanged();
+  std::size_t EntryIndex(const ui::Edit& entry) const;
   std::string RangeEnd();
   bool ExportToBuilder();
 
   App& app_;
   std::vector<std::string> computedFor_;  // the six texts of the last "Calcola", for its report
+  // The number each of Edit7..Edit12 put into the selection, for the box to give back when its text
+  // changes while it is selected (its change action runs only after the new text is in).
+  std::array<int, 6> entrySelected_{};
 };

@@ -1,4 +1,5 @@
 // The co-occurrence window: "Calcola", the details, the selection for export, the exports and the report.
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -297,6 +298,126 @@ TEST_F(CooccurrenceWindowTest, ANumberTypedAndFoundIsSelectedTwiceAndTravelsTwic
   EXPECT_EQ(w->Edit7->Color, ui::clRed);
   EXPECT_FALSE(w->BitBtn6->Enabled);
 }
+
+// Typing over a selected box gives back the number it showed before anything else happens, so every
+// selected (maroon) control keeps a cell holding the number it shows, and only shown numbers travel.
+// The selection is made after "Calcola" on 5 and 10; "ris:5" is the result button showing 5.
+struct TypeOverStep {
+  const char* control;
+  const char* typed;  // nullptr: a click
+};
+
+struct TypeOverCase {
+  const char* name;
+  std::vector<TypeOverStep> steps;  // the last one types over a selected box
+  std::vector<int> cells;           // cells 1.. afterwards; the rest free
+};
+
+void PrintTo(const TypeOverCase& c, std::ostream* os) { *os << c.name; }
+
+class CooccurrenceTypeOverTest : public CooccurrenceWindowTest, public ::testing::WithParamInterface<TypeOverCase> {
+ protected:
+  ui::Control& Target(const std::string& name) {
+    if (name.rfind("ris:", 0) == 0) {
+      for (ui::Label* r : w->ris) {
+        if (r->Caption == name.substr(4)) return *r;
+      }
+      ADD_FAILURE() << "no result button shows " << name.substr(4);
+      return *w->ris[0];
+    }
+    for (ui::Edit* e : w->Entries()) {
+      if (e->Name == name) return *e;
+    }
+    ADD_FAILURE() << "no box " << name;
+    return *w->Edit7;
+  }
+  // The numbers the selected controls show, sorted.
+  std::vector<int> ShownSelected() {
+    std::vector<int> shown;
+    for (ui::Label* r : w->ris) {
+      if (r->Color == ui::clMaroon) shown.push_back(ui::StrToInt(r->Caption));
+    }
+    for (ui::Edit* e : w->Entries()) {
+      if (e->Color == ui::clMaroon) shown.push_back(ui::StrToInt(e->Text()));
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+  }
+};
+
+TEST_P(CooccurrenceTypeOverTest, TheBoxGivesBackWhatItShowed) {
+  const TypeOverCase& c = GetParam();
+  Type({"5", "10"});
+  Calcola();
+  User([&] { w->BitBtn13->UserClick(); });
+  services.dialogs.messages.clear();
+  for (const TypeOverStep& step : c.steps) {
+    ui::Control& target = Target(step.control);
+    if (step.typed == nullptr) {
+      User([&] { target.UserClick(); });
+    } else {
+      User([&] { static_cast<ui::Edit&>(target).UserType(step.typed); });
+    }
+  }
+  EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+
+  auto& box = static_cast<ui::Edit&>(Target(c.steps.back().control));
+  EXPECT_EQ(box.Text(), c.steps.back().typed);
+  EXPECT_EQ(box.Color, ui::clRed);
+  std::array<int, 16> cells{};
+  std::copy(c.cells.begin(), c.cells.end(), cells.begin());
+  EXPECT_EQ(w->MultiFreqSelection, cells);
+  std::vector<int> used;
+  for (int cell : cells) {
+    if (cell != 0) used.push_back(cell);
+  }
+  const int count = static_cast<int>(used.size());
+  EXPECT_EQ(w->MultiFreqSelectedCount, count);
+  EXPECT_EQ(w->Label46->Caption, "Esporta " + std::to_string(count) + " Numeri");
+  for (const ui::BitBtn* b : {w->BitBtn6, w->BitBtn8, w->BitBtn17}) EXPECT_EQ(b->Enabled, count > 0) << b->Name;
+  std::vector<int> sorted = used;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(ShownSelected(), sorted);
+
+  if (count > 0) {  // the memorandum receives the used cells, in cell order
+    User([&] { w->BitBtn17->UserClick(); });
+    for (std::size_t k = 0; k < used.size(); ++k) {
+      EXPECT_EQ(app->Form49->Slot(static_cast<int>(k) + 1)->Text(), std::to_string(used[k]));
+    }
+    EXPECT_TRUE(app->Form49->Slot(count + 1)->Text().empty());
+  }
+  // Each control still selected frees a cell of its own.
+  for (ui::Label* r : w->ris) {
+    if (r->Color == ui::clMaroon) User([&] { r->UserClick(); });
+  }
+  for (ui::Edit* e : w->Entries()) {
+    if (e->Color == ui::clMaroon) User([&] { e->UserClick(); });
+  }
+  EXPECT_EQ(w->MultiFreqSelectedCount, 0);
+  EXPECT_EQ(w->MultiFreqSelection, (std::array<int, 16>{}));
+  EXPECT_TRUE(ShownSelected().empty());
+  // The box typed over now selects what it shows.
+  User([&] { box.UserClick(); });
+  EXPECT_EQ(w->MultiFreqSelection[0], ui::StrToInt(box.Text()));
+  EXPECT_EQ(box.Color, ui::clMaroon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, CooccurrenceTypeOverTest,
+    ::testing::Values(
+        TypeOverCase{"AloneItsCellIsFreed", {{"Edit8", nullptr}, {"Edit8", "52"}}, {}},
+        TypeOverCase{"BesideOthersTheirCellsStay",
+                     {{"ris:20", nullptr}, {"Edit8", nullptr}, {"ris:5", nullptr}, {"Edit8", "52"}},
+                     {20, 0, 5}},
+        // Another box already selected on the new number keeps its cell.
+        TypeOverCase{"AnotherSelectedOnTheNewNumberKeepsItsCell",
+                     {{"Edit9", "52"}, {"Edit9", nullptr}, {"Edit8", nullptr}, {"Edit8", "52"}},
+                     {52}},
+        // A number typed and found, selected from both: the first cell holding it is freed and the
+        // result button keeps the other.
+        TypeOverCase{"SelectedTwiceTheBoxFirst", {{"Edit7", nullptr}, {"ris:5", nullptr}, {"Edit7", "7"}}, {0, 5}},
+        TypeOverCase{"SelectedTwiceTheResultFirst", {{"ris:5", nullptr}, {"Edit7", nullptr}, {"Edit7", "7"}}, {0, 5}}),
+    [](const ::testing::TestParamInfo<TypeOverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CooccurrenceWindowTest, ExportsSendTheCellsTheirTargetsTake) {
   Type({"5", "10"});

@@ -82,6 +82,37 @@ TEST_F(GroupsQtTest, CooccurrenceExportSendsEveryCellOrNone) {
   EXPECT_EQ(Shown(app->sistem->numeri), "10");
 }
 
+// A selected box typed over through its widget gives back its number at the first keystroke and turns
+// red again; the result button selected beside it keeps its cell.
+TEST_F(GroupsQtTest, ASelectedBoxTypedOverGivesBackItsNumber) {
+  Press(app->Form1->BitBtn17);
+  TForm8& w = *app->Form8;
+  front->Sync();
+  TypeInto(w.Edit7, QStringLiteral("7"));
+  TypeInto(w.Edit8, QStringLiteral("45"));
+  Press(w.BitBtn5);
+  Press(w.BitBtn13);
+  Press(w.ris[0]);
+  Press(w.Edit8);
+  auto* box = W<QLineEdit>(w.Edit8);
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(w.MultiFreqSelection[1], 45);
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(128, 0, 0));
+
+  TypeInto(w.Edit8, QStringLiteral("52"));
+  front->Sync();
+  EXPECT_EQ(box->text(), QStringLiteral("52"));
+  EXPECT_EQ(w.Edit8->Color, ui::clRed);
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(w.MultiFreqSelection[0], ui::StrToInt(w.ris[0]->Caption));
+  EXPECT_EQ(w.MultiFreqSelection[1], 0);
+  EXPECT_EQ(w.MultiFreqSelectedCount, 1);
+  EXPECT_EQ(Shown(w.Label46), "Esporta 1 Numeri");
+  Press(w.Edit8);
+  EXPECT_EQ(w.MultiFreqSelection[1], 52);
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(128, 0, 0));
+}
+
 TEST_F(GroupsQtTest, GroupsSearchRankFindTheBestAndExport) {
   Press(app->Form1->BitBtn34);
   TForm42& w = *app->Form42;
