@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <map>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -712,6 +713,26 @@ TEST_F(ReportPrinting, EveryRowOfAnyTextStaysOnThePaperWithItsCharactersWhole) {
     EXPECT_EQ(plan.orientation, QPageLayout::Landscape);
     EXPECT_GT(plan.pages[0].size(), 3u);
   }
+}
+
+// Lines drawn at random from the characters that trouble a layout: every row still fits the paper as
+// drawn, no character is cut in two but as a last resort, and the rows give each line back.
+TEST_F(ReportPrinting, RandomMixturesOfScriptsStayOnThePaper) {
+  const std::vector<std::string> pieces = {
+      "x",          " ",          "  ",         "\u0301",     "\u093E", "\u0915", "\u1100", "\u200D",
+      "\uFE0F",     "\u20E3",     "1",          "\u0628",     "\u6F22", "\u009C", "\u01C4", std::string(1, '\0'),
+      "\U0001F600", "\U0001F3FD", "\U0001F1EE", "\U0001F1F9", "\u200B", "\u0E01", "\u0E34", "\u00E8",
+      "parola ",
+  };
+  std::mt19937 random(20261218);
+  std::vector<std::string> lines = {std::string(180, '-'), "Appunti"};
+  for (int line = 0; line < 40; ++line) {
+    std::string text;
+    const int length = static_cast<int>(random() % 400);
+    for (int k = 0; k < length; ++k) text += pieces[random() % pieces.size()];
+    lines.push_back(text);
+  }
+  PrintOnA4(lines, "random_mixtures");
 }
 
 // A million joined characters: far too wide to measure in one piece, so it is cut as a last resort,
