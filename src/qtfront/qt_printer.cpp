@@ -106,7 +106,6 @@ class SizeMetrics {
     if (to - from > kLongestRowUnits) return kTooWide;
     return to > from ? metrics_.advance(text.mid(from, to - from), points_) : 0;
   }
-  double points() const { return points_; }
 
  private:
   const TextMetrics& metrics_;
@@ -212,6 +211,8 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
     bool ruler = false;
     bool simple = false;
     double atLargest = 0;  // drawn whole at the largest size, for a line that is not simple
+    int measuredAt = 0;    // the last other size it was measured at, in dots, and its width there
+    double measured = 0;
   };
   std::vector<Text> texts;
   texts.reserve(lines.size());
@@ -259,7 +260,11 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
     if (t.simple || dots == largest || !std::isfinite(scaled)) return Fits(scaled, room);
     if (scaled <= room * (1 - kScaledMargin)) return true;
     if (scaled >= room * (1 + kScaledMargin)) return false;
-    return Fits(sizeAt(dots).Whole(t.text, 0, t.text.size()), room);
+    if (t.measuredAt != dots) {
+      t.measured = sizeAt(dots).Whole(t.text, 0, t.text.size());
+      t.measuredAt = dots;
+    }
+    return Fits(t.measured, room);
   };
   // The widest line that is no ruler at each size tried.
   std::map<int, double> widest;
