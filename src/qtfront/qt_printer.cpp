@@ -370,7 +370,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
       CodePointStarts(text, starts[k], characterEnd, points);
       const Pieces codePoints{text, points, characterEnd};
       const auto softCut = [&](std::size_t j) {
-        return !ContinuesCharacter(CodePointAt(text, points[j])) && CodePointAt(text, points[j - 1]) != 0x200D;
+        return !JoinedToPrevious(CodePointAt(text, points[j - 1]), CodePointAt(text, points[j]));
       };
       const auto advance = [&](std::size_t j) { return at.Piece(text, points[j], codePoints.To(j) - points[j]); };
       double rest = 0;  // what is left of the character, by the advances of its code points

@@ -22,13 +22,7 @@ char32_t CodePointOf(const QString& text, qsizetype at, qsizetype& length) {
   return c.unicode();
 }
 
-}  // namespace
-
-char32_t CodePointAt(const QString& text, qsizetype at) {
-  qsizetype length = 0;
-  return CodePointOf(text, at, length);
-}
-
+// A code point that belongs to the character before it and never begins one.
 bool ContinuesCharacter(char32_t c) {
   switch (QChar::category(c)) {
     case QChar::Mark_NonSpacing:  // accents, and the variation selectors
@@ -41,6 +35,15 @@ bool ContinuesCharacter(char32_t c) {
   return c == 0x200C || c == kZeroWidthJoiner || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) ||
          (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
 }
+
+}  // namespace
+
+char32_t CodePointAt(const QString& text, qsizetype at) {
+  qsizetype length = 0;
+  return CodePointOf(text, at, length);
+}
+
+bool JoinedToPrevious(char32_t before, char32_t c) { return ContinuesCharacter(c) || before == kZeroWidthJoiner; }
 
 void CharacterStarts(const QString& text, std::vector<qsizetype>& out) {
   out.clear();
@@ -55,7 +58,7 @@ void CharacterStarts(const QString& text, std::vector<qsizetype>& out) {
     const char32_t c = CodePointOf(text, at, length);
     while (boundary >= 0 && boundary < at) boundary = finder.toNextBoundary();
     const bool secondOfPair = IsRegionalIndicator(c) && indicators % 2 == 1;
-    if (boundary == at && !ContinuesCharacter(c) && before != kZeroWidthJoiner && !secondOfPair) out.push_back(at);
+    if (boundary == at && !JoinedToPrevious(before, c) && !secondOfPair) out.push_back(at);
     indicators = IsRegionalIndicator(c) ? indicators + 1 : 0;
     before = c;
   }

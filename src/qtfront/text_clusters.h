@@ -6,9 +6,10 @@
 
 namespace qtfront {
 
-// True for a code point that belongs to the character before it and never begins one: a combining
-// mark, a joiner (ZWJ, ZWNJ), a variation selector, an emoji skin-tone modifier, a tag character.
-bool ContinuesCharacter(char32_t codePoint);
+// True where code point `c` after code point `before` belongs to the same character, whatever else
+// surrounds them: `c` is a combining mark, a joiner (ZWJ, ZWNJ), a variation selector, an emoji
+// skin-tone modifier or a tag character, or `before` is a ZWJ.
+bool JoinedToPrevious(char32_t before, char32_t c);
 
 // The code point that begins at text[at]; a lone surrogate stands for itself.
 char32_t CodePointAt(const QString& text, qsizetype at);
