@@ -4,6 +4,8 @@
 
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,42 @@ std::vector<std::string> DevanagariReport() {
   return lines;
 }
 
+// Text of 200,000 UTF-16 units that draws next to nothing: "क" and 93 zero-width spaces each
+// carrying an accent, over and over; and the same length of "क ", which draws a column a unit, to
+// compare with.
+std::vector<std::string> RepeatedToUnits(const std::string& piece, std::size_t pieceUnits) {
+  std::string line;
+  for (std::size_t units = 0; units + pieceUnits <= 200000; units += pieceUnits) line += piece;
+  return {"Appunti", line};
+}
+std::vector<std::string> ZeroWidthMarks() {
+  std::string piece = "\u0915";
+  for (int k = 0; k < 93; ++k) piece += "\u200B\u0301";
+  return RepeatedToUnits(piece, 187);
+}
+std::vector<std::string> DevanagariAndBlanks() { return RepeatedToUnits("\u0915 ", 2); }
+
+// About 12 MB of text in 3,979 lines of 1 to 1,830 pieces drawn at random from scripts, marks, joiners,
+// flags, controls and words, as a pasted file may hold.
+std::vector<std::string> MixedScripts() {
+  const std::vector<std::string> pieces = {
+      "x",          " ",          "  ",         "\u0301",        "\u093E", "\u0915", "\u1100", "\u200D",
+      "\uFE0F",     "\u20E3",     "1",          "\u0628",        "\u6F22", "\u009C", "\u01C4", std::string(1, '\0'),
+      "\U0001F600", "\U0001F3FD", "\U0001F1EE", "\U0001F1F9",    "\u200B", "\u0E01", "\u0E33", "\u00E8",
+      "\u0600",     "\uFF9E",     "parola ",    "numeri 12 45 ",
+  };
+  std::mt19937 random(3979);
+  std::vector<std::string> lines;
+  lines.reserve(3979);
+  for (int line = 0; line < 3979; ++line) {
+    std::string text;
+    const auto count = static_cast<int>(random() % 1830) + 1;
+    for (int k = 0; k < count; ++k) text += pieces[random() % pieces.size()];
+    lines.push_back(std::move(text));
+  }
+  return lines;
+}
+
 void PdfPrinter(QPrinter& printer, const QTemporaryDir& dir) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
@@ -93,3 +131,10 @@ BENCHMARK_CAPTURE(BM_PrintLayout, report_100000_lines, LongReport)->Unit(benchma
 BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_report_100000_lines, DevanagariReport)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, zero_width_marks_200000_units, ZeroWidthMarks)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_and_blanks_200000_units, DevanagariAndBlanks)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, mixed_scripts_12mb, MixedScripts)->Unit(benchmark::kMillisecond)->UseRealTime();

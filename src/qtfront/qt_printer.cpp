@@ -132,46 +132,101 @@ struct Row {
   bool fits = false;
 };
 
+// A first measure of a row takes at least this many UTF-16 units; later ones grow by doubling.
+constexpr qsizetype kLeastFirstMeasure = 256;
+// A row measured whole this share or more short of its room is tried longer.
+constexpr double kFillMargin = 0.04;
+// Measures of a row after which the longest row found to fit is taken.
+constexpr int kMostMeasures = 12;
+
 // Fills a row of `room` from piece `k` on: the pieces that fit by their own advances (at least one;
 // blanks at the end take no room), moved back to a good cut in the second half of the row where the
-// cut falls at a bad one, then measured whole as the painter draws them and shortened until they fit.
-// Each row is measured whole a few times, so the cost grows with the length of the line.
-// Where the advances are exact (characters the printing font has, which it draws alone as in a row),
-// `width` is null and nothing is measured again.
+// cut falls at a bad one, then measured whole as the painter draws them, shortened until they fit and
+// lengthened while they fit well short of the room (a piece may be wider alone than in a row).
+// A row's first measure takes at most `firstUnits` UTF-16 units (about twice the row before it), so
+// text that draws next to nothing is not measured far beyond the row it makes; each measure after it
+// at most doubles the row. Each row is measured whole a few times over its own length at most, so the
+// cost grows with the length of the line. Where the advances are exact (characters the printing font
+// has, which it draws alone as in a row), `width` is null and nothing is measured again.
 template <typename Advance, typename Width, typename GoodCut>
-Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const Width* width, GoodCut goodCut) {
+Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const Width* width, GoodCut goodCut,
+            qsizetype firstUnits = kLongestRowUnits) {
   const std::size_t count = p.count();
-  double run = 0;
-  std::size_t j = k;
-  while (j < count) {
-    if (j > k && p.To(j) - p.From(k) > kLongestRowUnits) break;
-    const double a = advance(j);
-    if (j > k && !p.Blank(j) && !Fits(run + a, room)) break;
-    run += a;
-    ++j;
-  }
-  const auto backOff = [&] {
-    if (j >= count || goodCut(j)) return;
+  // The pieces from k on that fit by their advances and together take at most `units`; `full` tells
+  // whether the advances or the end of the line stopped them, not the units.
+  const auto gather = [&](qsizetype units, bool& full) {
+    double run = 0;
+    std::size_t j = k;
+    full = true;
+    for (; j < count; ++j) {
+      if (j > k && p.To(j) - p.From(k) > units) {
+        full = false;
+        break;
+      }
+      const double a = advance(j);
+      if (j > k && !p.Blank(j) && !Fits(run + a, room)) break;
+      run += a;
+    }
+    return j;
+  };
+  // A cut at a bad place moved back to a good one in the second half of the row, where there is one.
+  const auto backOff = [&](std::size_t j) {
+    if (j >= count || goodCut(j)) return j;
     const qsizetype half = p.From(k) + (p.From(j) - p.From(k)) / 2;
     for (std::size_t b = j - 1; b > k && p.From(b) >= half; --b) {
-      if (goodCut(b)) {
-        j = b;
-        return;
-      }
+      if (goodCut(b)) return b;
     }
+    return j;
   };
-  backOff();
-  if (width == nullptr) return {j, j > k + 1 || Fits(advance(k), room)};
-  for (int tries = 0;; ++tries) {
+  if (width == nullptr) {
+    bool full = true;
+    const std::size_t j = backOff(gather(kLongestRowUnits, full));
+    return {j, j > k + 1 || Fits(advance(k), room)};
+  }
+  // The last piece a row from k may end with and stay within kLongestRowUnits, as an end index.
+  const auto longestEnd = [&] {
+    const auto first = p.starts.begin() + static_cast<std::ptrdiff_t>(k);
+    const auto beyond = std::upper_bound(first, p.starts.end(), p.From(k) + kLongestRowUnits);
+    auto e = static_cast<std::size_t>(beyond - p.starts.begin());
+    if (e == count && p.end - p.From(k) > kLongestRowUnits) --e;
+    return std::max(e, k + 1);
+  }();
+  qsizetype units = std::clamp(firstUnits, kLeastFirstMeasure, kLongestRowUnits);
+  bool full = true;
+  std::size_t j = backOff(gather(units, full));
+  std::size_t fitting = k;          // the longest row measured to fit (k: none yet)
+  std::size_t tooWide = count + 1;  // the shortest row measured too wide
+  for (int measures = 1;; ++measures) {
     const double w = (*width)(p.From(k), p.To(j - 1));
-    if (Fits(w, room)) return {j, true};
-    if (j == k + 1) return {j, false};
-    // Shorter in proportion to the excess, a little more; halved when that does not settle it.
     const std::size_t n = j - k;
+    if (Fits(w, room)) {
+      fitting = j;
+      if (j == count || j + 1 >= tooWide || j >= longestEnd || measures >= kMostMeasures) return {j, true};
+      std::size_t next = j;
+      if (!full) {
+        // The units stopped the row, not the room: twice as many.
+        units = std::min(2 * units, kLongestRowUnits);
+        next = backOff(gather(units, full));
+      } else if (w < room * (1 - kFillMargin)) {
+        // Longer in proportion to the room left, at most twice as long.
+        const double grown = w > 0 ? static_cast<double>(n) * room / w * (1 - kFillMargin / 2) : 2.0 * n;
+        const auto m = static_cast<std::size_t>(std::min(grown, 2.0 * n));
+        next = backOff(std::min({k + std::max(m, n + 1), tooWide - 1, longestEnd}));
+      }
+      if (next <= j) return {j, true};
+      j = next;
+      continue;
+    }
+    tooWide = j;
+    if (j == k + 1) return {j, false};
+    if (fitting > k && (fitting + 1 >= tooWide || measures >= kMostMeasures)) return {fitting, true};
+    // Shorter in proportion to the excess, a little more; halved when that does not settle it.
     std::size_t m = n / 2;
-    if (tries < 3 && std::isfinite(w) && w > 0) m = static_cast<std::size_t>(static_cast<double>(n) * room / w * 0.97);
-    j = k + std::clamp<std::size_t>(m, 1, n - 1);
-    backOff();
+    if (measures <= 3 && std::isfinite(w) && w > 0) {
+      m = static_cast<std::size_t>(static_cast<double>(n) * room / w * 0.97);
+    }
+    j = backOff(k + std::clamp<std::size_t>(m, 1, n - 1));
+    if (fitting > k && j <= fitting) return {fitting, true};
   }
 }
 
@@ -241,14 +296,37 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   // The painter draws every character the printing font has in that font, blanks aside (a blank
   // after a character from another font is drawn in that font): a line whose such characters alone are
   // too wide for a landscape page at the smallest size is too wide for any, and is not measured.
+  // A longer line is measured by its beginnings, each twice as long as the one before, the first
+  // twice as long as a landscape row at the smallest size holds columns: as soon as one of them is too
+  // wide for that row, with room to spare for a character cut at its end, so is the line.
   SizeMetrics& atSmallest = sizeAt(smallest);
+  SizeMetrics& atLargest = sizeAt(largest);
+  const double column = atSmallest.Simple(QLatin1Char(' '));
+  const qsizetype firstBeginning =
+      column > 0 ? std::max<qsizetype>(64, 2 * static_cast<qsizetype>(landscape.width() / column)) : 1024;
+  const double tooWideAtLargest =
+      landscape.width() * largest / smallest * (1 + kScaledMargin) + 2 * atLargest.Simple(QLatin1Char('M'));
   for (Text& t : texts) {
     if (t.ruler || t.simple) continue;
     double least = 0;
     for (const QChar c : t.text) {
       if (simple.Is(c) && c != QLatin1Char(' ') && c != QChar(0xA0)) least += atSmallest.Simple(c);
     }
-    t.atLargest = Fits(least, landscape.width()) ? sizeAt(largest).Whole(t.text, 0, t.text.size()) : kTooWide;
+    if (!Fits(least, landscape.width())) {
+      t.atLargest = kTooWide;
+      continue;
+    }
+    for (qsizetype beginning = firstBeginning;; beginning *= 2) {
+      if (beginning >= t.text.size()) {
+        t.atLargest = atLargest.Whole(t.text, 0, t.text.size());
+        break;
+      }
+      const qsizetype cut = t.text[beginning].isLowSurrogate() ? beginning + 1 : beginning;
+      if (atLargest.Whole(t.text, 0, cut) > tooWideAtLargest) {
+        t.atLargest = kTooWide;
+        break;
+      }
+    }
   }
   const auto widthAt = [&](Text& t, int dots) {
     if (t.simple) return sizeAt(dots).SimpleRun(t.text, 0, t.text.size());
@@ -325,6 +403,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   std::vector<TextPagePlan::Line> rows;
   std::vector<qsizetype> starts;
   std::vector<qsizetype> points;
+  qsizetype lastRowUnits = 0;  // the length of the last continued row, where the next one starts measuring
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i].text;
     if (texts[i].ruler) {
@@ -358,9 +437,10 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
       const double room = width - left;
       const Row row = FillRow(
           characters, k, room, [&](std::size_t j) { return at.Piece(text, starts[j], characters.To(j) - starts[j]); },
-          simpleText ? nullptr : &drawn, afterBlank);
+          simpleText ? nullptr : &drawn, afterBlank, 2 * lastRowUnits);
       if (row.fits) {
-        rows.push_back({i, text.mid(starts[k], characters.To(row.end - 1) - starts[k]), left});
+        lastRowUnits = characters.To(row.end - 1) - starts[k];
+        rows.push_back({i, text.mid(starts[k], lastRowUnits), left});
         k = row.end;
         left = indent;
         continue;
@@ -381,8 +461,9 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
           starts[k] = points[q];  // what is left goes on as a character of its own
           break;
         }
-        const Row piece = FillRow(codePoints, q, width - left, advance, &drawn, softCut);
-        rows.push_back({i, text.mid(points[q], codePoints.To(piece.end - 1) - points[q]), left});
+        const Row piece = FillRow(codePoints, q, width - left, advance, &drawn, softCut, 2 * lastRowUnits);
+        lastRowUnits = codePoints.To(piece.end - 1) - points[q];
+        rows.push_back({i, text.mid(points[q], lastRowUnits), left});
         left = indent;
         for (; q < piece.end; ++q) rest -= advance(q);
         if (q == points.size()) {
@@ -401,6 +482,68 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   return plan;
 }
 
+QString PrintedForm(const QString& text) {
+  const auto drawsNothing = [](char32_t c) {
+    switch (QChar::category(c)) {
+      case QChar::Other_Control:
+      case QChar::Other_Surrogate:
+      case QChar::Other_NotAssigned:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+        return true;
+      default:
+        return false;
+    }
+  };
+  QString out;
+  qsizetype from = 0;  // what is not yet copied to `out`
+  for (qsizetype at = 0; at < text.size();) {
+    const char32_t c = CodePointAt(text, at);
+    const qsizetype length = c > 0xFFFF ? 2 : 1;
+    if (drawsNothing(c)) {
+      if (out.isEmpty()) out.reserve(text.size());
+      out += QStringView(text).sliced(from, at - from);
+      out += QChar::ReplacementCharacter;
+      from = at + length;
+    }
+    at += length;
+  }
+  if (from == 0) return text;
+  out += QStringView(text).sliced(from);
+  return out;
+}
+
+QFont PrintingFont(double points, QPaintDevice& device) { return QFont(TextFont(points), &device); }
+
+PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& device)
+    : layout_(PrintedForm(text), font, &device) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout_.setTextOption(option);
+  layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
+  layout_.beginLayout();
+  line_ = layout_.createLine();
+  if (line_.isValid()) line_.setLineWidth(std::numeric_limits<int>::max() / 128.0);
+  layout_.endLayout();
+}
+
+double PrintedRow::Width() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
+
+void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) const {
+  if (!line_.isValid()) return;
+  const double width = Width();
+  if (width <= room || room <= 0) {
+    layout_.draw(&painter, baseline - QPointF(0, line_.ascent()));
+    return;
+  }
+  // Wider than measured in the plan (a font measured it otherwise there): narrowed to the room.
+  painter.save();
+  painter.translate(baseline);
+  painter.scale(room / width, 1);
+  layout_.draw(&painter, QPointF(0, -line_.ascent()));
+  painter.restore();
+}
+
 QFont TextFont(double points) {
   QFont font(QStringLiteral("DejaVu Sans Mono"));
   font.setStyleHint(QFont::Monospace);
@@ -417,19 +560,11 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     return found->second;
   };
   const double toPoints = 72.0 / device.logicalDpiX();
-  const auto advance = [at, toPoints, &device](const QString& text, double points) {
-    // The font metrics stop measuring at U+009C, which the painter draws like any other character:
-    // such a text is laid out as the painter lays it out.
-    if (!text.contains(QChar(0x9C))) return at(points).horizontalAdvance(text) * toPoints;
-    QTextLayout layout(text, QFont(TextFont(points), &device), &device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
-    layout.endLayout();
-    return line.naturalTextWidth() * toPoints;
+  auto fonts = std::make_shared<std::map<double, QFont>>();
+  const auto advance = [fonts, toPoints, &device](const QString& text, double points) {
+    auto found = fonts->find(points);
+    if (found == fonts->end()) found = fonts->emplace(points, PrintingFont(points, device)).first;
+    return PrintedRow(text, found->second, device).Width() * toPoints;
   };
   const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
   return {advance,
@@ -461,9 +596,9 @@ std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& line
   printer.setPageLayout(TextPageLayout(printer, plan.orientation));
   QPainter painter;
   if (!painter.begin(&printer)) return kPrintFailed;
-  const QFont font = TextFont(plan.points);
-  painter.setFont(font);
   const double toDevice = printer.logicalDpiX() / 72.0;
+  const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
+  const QFont font = PrintingFont(plan.points, printer);
   const double ascent = QFontMetricsF(font, &printer).ascent();
   for (std::size_t p = 0; p < plan.pages.size(); ++p) {
     if (p > 0 && !printer.newPage()) {
@@ -472,9 +607,11 @@ std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& line
     }
     const std::vector<TextPagePlan::Line>& page = plan.pages[p];
     for (std::size_t row = 0; row < page.size(); ++row) {
-      painter.drawText(
-          QPointF(page[row].indent * toDevice, static_cast<double>(row) * plan.lineSpacing * toDevice + ascent),
-          page[row].text);
+      // Blanks at a row's end show nothing: they are neither drawn nor measured.
+      const PrintedRow printed(page[row].text.first(InkedLength(page[row].text)), font, printer);
+      const QPointF baseline(page[row].indent * toDevice,
+                             static_cast<double>(row) * plan.lineSpacing * toDevice + ascent);
+      printed.Draw(painter, baseline, (width - page[row].indent) * toDevice);
     }
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) return kPrintFailed;

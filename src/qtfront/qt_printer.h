@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
+#include <QTextLayout>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ui/services.h"
 
 class QPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace qtfront {
@@ -82,6 +84,29 @@ bool IsRuler(const QString& line);
 // measured whole at a few sizes at most, each row of a continued line a few times.
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics);
+
+// A text as the printer draws it: each character that no font draws (a control character, a line or
+// paragraph separator, a lone surrogate, an unassigned code point) as U+FFFD, so that it takes one
+// width wherever it stands, whatever was printed before.
+QString PrintedForm(const QString& text);
+
+// The printing font at a size in points, for `device`.
+QFont PrintingFont(double points, QPaintDevice& device);
+
+// One row of text laid out as the printer draws it, in the printing font, in one piece: its width (in
+// `device` units, blanks at the end not counted) is the width of the very glyphs drawn.
+class PrintedRow {
+ public:
+  PrintedRow(const QString& text, const QFont& font, QPaintDevice& device);
+  double Width() const;
+  // Draws the row with its baseline starting at `baseline`; a row wider than `room` (device units) is
+  // drawn narrowed to it.
+  void Draw(QPainter& painter, const QPointF& baseline, double room) const;
+
+ private:
+  QTextLayout layout_;
+  QTextLine line_;
+};
 
 // The printing font at a size in points, and its metrics on `device` (which must outlive them).
 QFont TextFont(double points);

@@ -304,6 +304,40 @@ QString WithWrapPlaces(const QString& text) {
   return out;
 }
 
+// The text with each character of more than kLongestBoxCharacter code points cut after them, and the
+// whole cut after the last character within kMostBoxCodePoints code points, each cut marked "…".
+QString WithinCodePoints(const QString& text) {
+  if (text.size() <= kLongestBoxCharacter) return text;
+  const QChar ellipsis(0x2026);
+  const std::vector<qsizetype> starts = CharacterStarts(text);
+  QString out;
+  qsizetype points = 0;
+  bool cut = false;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const qsizetype from = starts[i];
+    const qsizetype to = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    qsizetype end = from;  // the end of the code points kept of this character
+    qsizetype count = 0;
+    for (; end < to && count < kLongestBoxCharacter; ++count) {
+      end += text[end].isHighSurrogate() && end + 1 < to && text[end + 1].isLowSurrogate() ? 2 : 1;
+    }
+    const bool shortened = end < to;
+    if (points + count + (shortened ? 1 : 0) > kMostBoxCodePoints) {
+      out += ellipsis;
+      cut = true;
+      break;
+    }
+    out += QStringView(text).sliced(from, end - from);
+    points += count;
+    if (shortened) {
+      out += ellipsis;
+      ++points;
+      cut = true;
+    }
+  }
+  return cut ? out : text;
+}
+
 }  // namespace
 
 QString BoxText(const QString& text, qsizetype mostRows) {
@@ -331,7 +365,7 @@ QString BoxText(const QString& text, qsizetype mostRows) {
     rows += line.rows;
     widest = std::max(widest, line.rows);
   }
-  if (!manyLines && rows <= mostRows) return WithWrapPlaces(text);
+  if (!manyLines && rows <= mostRows) return WithWrapPlaces(WithinCodePoints(text));
 
   // The longest lines are cut to one number of rows, the most at which the whole text fits.
   const auto rowsWithin = [&lines](qsizetype cap) {
@@ -361,7 +395,7 @@ QString BoxText(const QString& text, qsizetype mostRows) {
     }
     out += line.end;
   }
-  return WithWrapPlaces(out);
+  return WithWrapPlaces(WithinCodePoints(out));
 }
 
 }  // namespace qtfront

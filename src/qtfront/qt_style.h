@@ -72,6 +72,12 @@ inline constexpr qsizetype kBoxRowCharacters = 50;
 inline constexpr qsizetype kMostBoxRows = 32;
 inline constexpr qsizetype kMostBoxLines = 20;
 inline constexpr qsizetype kLongestBoxWord = 40;
+// Nor does a box show more code points than these: a character of more than kLongestBoxCharacter (a
+// letter carrying thousands of accents is one character, which no count of characters shortens) is
+// cut after them, and a text of more than kMostBoxCodePoints after its last character within them,
+// each cut marked "…", so that every box opens at once.
+inline constexpr qsizetype kLongestBoxCharacter = 300;
+inline constexpr qsizetype kMostBoxCodePoints = 2 * kMostBoxRows * kBoxRowCharacters;
 QString BoxText(const QString& text, qsizetype mostRows = kMostBoxRows);
 
 }  // namespace qtfront

@@ -1,13 +1,16 @@
 // Where a text may be cut without cutting a character as the reader sees it.
 #include "qtfront/text_clusters.h"
 
-#include <QTextBoundaryFinder>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+
+#include <memory>
 
 namespace qtfront {
 
 namespace {
-
-constexpr char32_t kZeroWidthJoiner = 0x200D;
 
 bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 
@@ -22,18 +25,18 @@ char32_t CodePointOf(const QString& text, qsizetype at, qsizetype& length) {
   return c.unicode();
 }
 
-// A code point that belongs to the character before it and never begins one.
-bool ContinuesCharacter(char32_t c) {
-  switch (QChar::category(c)) {
-    case QChar::Mark_NonSpacing:  // accents, and the variation selectors
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:  // the keycap
-      return true;
-    default:
-      break;
-  }
-  return c == 0x200C || c == kZeroWidthJoiner || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) ||
-         (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
+int BreakKind(char32_t c) { return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_GRAPHEME_CLUSTER_BREAK); }
+
+// ICU's finder of characters, made once for each thread that asks (making one reads its rules).
+icu::BreakIterator* CharacterFinder() {
+  thread_local std::unique_ptr<icu::BreakIterator> finder = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) made.reset();
+    return made;
+  }();
+  return finder.get();
 }
 
 }  // namespace
@@ -43,25 +46,36 @@ char32_t CodePointAt(const QString& text, qsizetype at) {
   return CodePointOf(text, at, length);
 }
 
-bool JoinedToPrevious(char32_t before, char32_t c) { return ContinuesCharacter(c) || before == kZeroWidthJoiner; }
+bool JoinedToPrevious(char32_t before, char32_t c) {
+  const int kind = BreakKind(c);
+  const int kindBefore = BreakKind(before);
+  return kind == U_GCB_EXTEND || kind == U_GCB_ZWJ || kind == U_GCB_SPACING_MARK || kindBefore == U_GCB_PREPEND ||
+         kindBefore == U_GCB_ZWJ;
+}
 
 void CharacterStarts(const QString& text, std::vector<qsizetype>& out) {
   out.clear();
   if (text.isEmpty()) return;
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  qsizetype boundary = finder.toNextBoundary();
-  qsizetype length = 0;
-  char32_t before = CodePointOf(text, 0, length);
-  int indicators = IsRegionalIndicator(before) ? 1 : 0;  // regional indicators just before `at`
-  out.push_back(0);
-  for (qsizetype at = length; at < text.size(); at += length) {
-    const char32_t c = CodePointOf(text, at, length);
-    while (boundary >= 0 && boundary < at) boundary = finder.toNextBoundary();
-    const bool secondOfPair = IsRegionalIndicator(c) && indicators % 2 == 1;
-    if (boundary == at && !JoinedToPrevious(before, c) && !secondOfPair) out.push_back(at);
-    indicators = IsRegionalIndicator(c) ? indicators + 1 : 0;
-    before = c;
+  icu::BreakIterator* finder = CharacterFinder();
+  UErrorCode status = U_ZERO_ERROR;
+  UText source = UTEXT_INITIALIZER;
+  utext_openUChars(&source, reinterpret_cast<const UChar*>(text.utf16()), text.size(), &status);
+  if (finder != nullptr && U_SUCCESS(status)) finder->setText(&source, status);
+  if (finder == nullptr || U_FAILURE(status)) {
+    // Without ICU's rules every code point counts as a character: never a surrogate pair cut.
+    utext_close(&source);
+    CodePointStarts(text, 0, text.size(), out);
+    return;
   }
+  for (int32_t at = finder->first(); at != icu::BreakIterator::DONE && at < text.size(); at = finder->next()) {
+    out.push_back(at);
+  }
+  // The finder keeps its own copy of the text's handle, not of the text: leave it on nothing.
+  UText empty = UTEXT_INITIALIZER;
+  utext_openUChars(&empty, nullptr, 0, &status);
+  finder->setText(&empty, status);
+  utext_close(&empty);
+  utext_close(&source);
 }
 
 std::vector<qsizetype> CharacterStarts(const QString& text) {
@@ -73,9 +87,12 @@ std::vector<qsizetype> CharacterStarts(const QString& text) {
 void CodePointStarts(const QString& text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
   out.clear();
   qsizetype length = 0;
+  int indicators = 0;  // regional indicators in a row just before `at`
   for (qsizetype at = from; at < to; at += length) {
-    CodePointOf(text, at, length);
-    out.push_back(at);
+    const bool indicator = IsRegionalIndicator(CodePointOf(text, at, length));
+    // The second indicator of a flag stays with the first.
+    if (!(indicator && indicators % 2 == 1)) out.push_back(at);
+    indicators = indicator ? indicators + 1 : 0;
   }
 }
 

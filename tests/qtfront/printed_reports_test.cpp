@@ -1,13 +1,21 @@
 // Printed text in readable type: the page layout of text, and every report the program prints laid
 // out on A4 paper with every character on the page, printed at 8 points or more.
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -37,6 +45,7 @@
 #include "personal/dream_book_window.h"
 #include "qt_test_support.h"
 #include "qtfront/qt_printer.h"
+#include "qtfront/text_clusters.h"
 #include "statistics/block_trends_window.h"
 #include "statistics/decade_analysis_window.h"
 #include "statistics/decade_statistics_window.h"
@@ -87,46 +96,30 @@ std::vector<QString> Joined(const TextPagePlan& plan, std::map<std::size_t, std:
   return joined;
 }
 
-// The code point that ends just before `at`.
-char32_t CodePointBefore(const QString& text, qsizetype at) {
-  if (at >= 2 && text[at - 1].isLowSurrogate() && text[at - 2].isHighSurrogate()) {
-    return QChar::surrogateToUcs4(text[at - 2], text[at - 1]);
-  }
-  return text[at - 1].unicode();
-}
-
-bool IsIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-
-// Whether cutting `text` at `at` splits a character as the reader sees it: a surrogate pair, a letter
-// and its marks, a sequence joined by ZWJ, a character and its variation selector or skin tone, the
-// two regional indicators of a flag.
-bool SplitsCharacter(const QString& text, qsizetype at) {
-  if (at <= 0 || at >= text.size()) return false;
-  if (text[at].isLowSurrogate() && text[at - 1].isHighSurrogate()) return true;
-  const char32_t c = text.mid(at, 2).toUcs4().value(0);
-  const QChar::Category category = QChar::category(c);
-  if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-      category == QChar::Mark_Enclosing) {
-    return true;
-  }
-  if (c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F3FB && c <= 0x1F3FF)) return true;
-  if (CodePointBefore(text, at) == 0x200D) return true;
-  int indicators = 0;
-  for (qsizetype i = at; i > 0 && IsIndicator(CodePointBefore(text, i)); i -= 2) ++indicators;
-  return IsIndicator(c) && indicators % 2 == 1;
+// Where the characters of `text` begin as Unicode's rules find them (ICU's extended grapheme clusters:
+// a letter and its marks, an emoji sequence, a flag), and its end.
+std::vector<qsizetype> CharacterBoundaries(const QString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> finder(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  const icu::UnicodeString unicode(false, reinterpret_cast<const char16_t*>(text.utf16()),
+                                   static_cast<int32_t>(text.size()));
+  finder->setText(unicode);
+  EXPECT_TRUE(U_SUCCESS(status));
+  std::vector<qsizetype> boundaries;
+  for (int32_t at = finder->first(); at != icu::BreakIterator::DONE; at = finder->next()) boundaries.push_back(at);
+  return boundaries;
 }
 
 // A cut inside a character is right only as a last resort: never inside a surrogate pair, and only in
 // a character too wide for a row of `room` on its own (or too long to be drawn in one piece).
-void ExpectCutBetweenCharacters(const QString& text, qsizetype cut, double room, double points,
-                                const qtfront::TextMetrics& metrics) {
-  if (!SplitsCharacter(text, cut)) return;
+void ExpectCutBetweenCharacters(const QString& text, const std::vector<qsizetype>& boundaries, qsizetype cut,
+                                double room, double points, const qtfront::TextMetrics& metrics) {
+  const auto after = std::lower_bound(boundaries.begin(), boundaries.end(), cut);
+  if (after == boundaries.end() || *after == cut) return;
   ASSERT_FALSE(text[cut].isLowSurrogate() && text[cut - 1].isHighSurrogate()) << "a surrogate pair cut at " << cut;
-  qsizetype from = cut;
-  while (from > 0 && SplitsCharacter(text, from)) --from;
-  qsizetype to = cut;
-  while (to < text.size() && SplitsCharacter(text, to)) ++to;
-  const QString character = text.mid(from, to - from);
+  const qsizetype from = *(after - 1);
+  const QString character = text.mid(from, *after - from);
   if (character.size() > qtfront::kLongestRowUnits) return;
   EXPECT_GT(metrics.advance(character, points), room) << "a character that fits a row cut at " << cut;
 }
@@ -158,7 +151,10 @@ void ExpectWholeTextOnPages(const std::vector<std::string>& lines, const TextPag
   // A continued line is cut only between whole characters as the reader sees them.
   const double room = page.width() - qtfront::kContinuationColumns * metrics.advance(" ", plan.points);
   for (const auto& [source, at] : cuts) {
-    for (const qsizetype cut : at) ExpectCutBetweenCharacters(joined[source], cut, room, plan.points, metrics);
+    const std::vector<qsizetype> boundaries = CharacterBoundaries(joined[source]);
+    for (const qsizetype cut : at) {
+      ExpectCutBetweenCharacters(joined[source], boundaries, cut, room, plan.points, metrics);
+    }
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QString text = qtfront::ExpandTabs(QString::fromStdString(lines[i]));
@@ -295,9 +291,10 @@ TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   EXPECT_TRUE(none.pages[0].empty());
 }
 
-// How wide the painter draws `text` on `printer` at `points`: laid out as one line, as it is drawn.
+// How wide the painter draws `text` on `printer` at `points`: laid out as one line, as it is drawn (each
+// character that no font draws in its printed form).
 double DrawnWidth(QPrinter& printer, const QString& text, double points) {
-  QTextLayout layout(text, QFont(qtfront::TextFont(points), &printer), &printer);
+  QTextLayout layout(qtfront::PrintedForm(text), QFont(qtfront::TextFont(points), &printer), &printer);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
@@ -747,6 +744,120 @@ TEST_F(ReportPrinting, AMillionJoinedCharactersGoOnRowAfterRow) {
   printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
   ExpectWholeTextOnPages(lines, plan, printer.pageLayout().paintRect(QPageLayout::Point).size(),
                          qtfront::DeviceTextMetrics(printer));
+}
+
+}  // namespace
+
+namespace {
+
+// Characters as Unicode's rules find them, whatever the script or the characters before them.
+TEST(TextClusters, CharactersAreExtendedGraphemeClusters) {
+  struct Case {
+    const char* name;
+    QString text;
+    std::vector<qsizetype> starts;
+  };
+  const Case cases[] = {
+      {"an emoji and two flags", QStringLiteral("\U0001F600\U0001F1EE\U0001F1F9\U0001F1EE\U0001F1F9"), {0, 2, 6}},
+      {"a letter, a blank and an emoji", QStringLiteral("\u0915 \U0001F600"), {0, 1, 2}},
+      {"thai sara am", QStringLiteral("\u0E01\u0E33"), {0}},
+      {"lao sara am after a blank", QStringLiteral("x \u0EB3"), {0, 1}},
+      {"a halfwidth voiced mark", QStringLiteral("\uFF76\uFF9E"), {0}},
+      {"a prepended sign", QStringLiteral("\u0600\u0661"), {0}},
+      {"a family", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466x"), {0, 11}},
+      {"a lone surrogate", QString(QChar(0xD800)) + QStringLiteral("a\u0301"), {0, 1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qtfront::CharacterStarts(c.text), c.starts) << c.name;
+  // The cuts of last resort: between code points, never inside a surrogate pair or a flag.
+  std::vector<qsizetype> points;
+  const QString flags = QStringLiteral("\U0001F600\U0001F1EE\U0001F1F9\U0001F1EE\U0001F1F9\u0301");
+  qtfront::CodePointStarts(flags, 0, flags.size(), points);
+  EXPECT_EQ(points, (std::vector<qsizetype>{0, 2, 6, 10}));
+}
+
+// What no font draws is printed as U+FFFD, so that it takes one width wherever it stands.
+TEST(TextPages, CharactersNoFontDrawsArePrintedAsReplacementCharacters) {
+  const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b\u2028c\u009Cd") + QChar(0xDC00) +
+                       QStringLiteral("e\u200Df\u0301");
+  EXPECT_EQ(qtfront::PrintedForm(text), QStringLiteral("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\u200Df\u0301"));
+  EXPECT_EQ(qtfront::PrintedForm(QStringLiteral("Più città")), QStringLiteral("Più città"));
+}
+
+// The last guard: a row that comes out wider than its room is drawn narrowed to it, whole.
+TEST(TextPages, ARowWiderThanItsRoomIsDrawnNarrowedToIt) {
+  QImage image(1600, 120, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const qtfront::PrintedRow row(QString(60, QLatin1Char('W')), qtfront::PrintingFont(12, image), image);
+  const double room = row.Width() / 2;
+  ASSERT_GT(room, 100);
+  QPainter painter(&image);
+  row.Draw(painter, QPointF(20, 80), room);
+  painter.end();
+  const auto inkedColumns = [&](int from, int to) {
+    int inked = 0;
+    for (int x = from; x < to; ++x) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (qGray(image.pixel(x, y)) < 128) {
+          ++inked;
+          break;
+        }
+      }
+    }
+    return inked;
+  };
+  EXPECT_EQ(inkedColumns(static_cast<int>(20 + room) + 2, image.width()), 0);
+  EXPECT_GT(inkedColumns(static_cast<int>(20 + room * 0.9), static_cast<int>(20 + room) + 2), 0);
+}
+
+// Lines that were cut inside characters or drawn past the edge: every cut is a boundary between
+// characters as ICU finds them (but inside a character wider than a row), and every row, measured as
+// it is drawn, fits the paper, also after an earlier job held a zero-width joiner.
+TEST_F(ReportPrinting, RowsAreCutBetweenCharactersAndDrawnAsMeasuredAfterAnEarlierPrint) {
+  PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners");
+  const std::string flag = "\U0001F1EE\U0001F1F9";
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+  struct Case {
+    const char* name;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"flags_after_an_emoji", "\U0001F600" + Repeat(flag, 200)},
+      {"flags_after_a_letter_and_an_emoji", "x\U0001F600" + Repeat(flag, 200)},
+      {"flags_after_a_heart", "\u2764" + Repeat(flag, 200)},
+      {"thai_sara_am_after_blanks", Repeat(" \u0E33", 300)},
+      {"lao_sara_am_after_blanks", Repeat(" \u0EB3", 300)},
+      {"halfwidth_voiced_marks", Repeat("\uFF76\uFF9E\uFF8A\uFF9F", 150)},
+      {"prepended_signs", Repeat("\u0600\u0661 ", 200)},
+      {"families", Repeat(family + " x", 120)},
+      {"nuls_in_a_portrait_line", std::string(90, 'x') + std::string(4, '\0') + "p"},
+      {"nul_jamo_broken_sequence_and_thai", std::string(1, '\0') + Repeat("\u1100", 5) + "\xE2\x82" +
+                                                std::string(16, '-') + "\u0E2A" + std::string(60, '-')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintOnA4({"Appunti", c.line}, c.name);
+  }
+}
+
+// A character wider than a row is cut between its code points into rows that fill the paper.
+TEST_F(ReportPrinting, ACharacterWiderThanARowFillsItsRows) {
+  const std::vector<std::string> lines = {"Appunti", "\u0915" + Repeat("\u093E", 300)};
+  const TextPagePlan plan = PrintOnA4(lines, "vowel_signs");
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "measure.pdf").string()));
+  printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+  const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
+  std::vector<const TextPagePlan::Line*> rows;
+  for (const auto& page : plan.pages) {
+    for (const TextPagePlan::Line& line : page) {
+      if (line.source == 1) rows.push_back(&line);
+    }
+  }
+  ASSERT_GE(rows.size(), 2u);
+  rows.pop_back();  // the last row holds what is left
+  for (const TextPagePlan::Line* row : rows) {
+    EXPECT_GT(row->indent + DrawnWidth(printer, row->text, plan.points), 0.9 * width) << row->text.size();
+  }
 }
 
 }  // namespace

@@ -173,6 +173,26 @@ TEST(Style, AMessageBoxCutsALongLineBetweenWholeCharacters) {
   }
 }
 
+// A letter carrying a hundred thousand accents is one character: the box quotes only its first code
+// points, cut with "…", and a text of too many code points is cut after its last whole character.
+TEST(Style, AMessageBoxQuotesAtMostItsShareOfCodePoints) {
+  const QString accents(100000, QChar(0x0301));
+  const QString shown = qtfront::BoxText(QStringLiteral("Numero non valido: a") + accents + QStringLiteral(" fine"));
+  EXPECT_EQ(QString(shown).remove(QChar(0x200B)), QStringLiteral("Numero non valido: a") +
+                                                      accents.first(qtfront::kLongestBoxCharacter - 1) + QChar(0x2026) +
+                                                      QStringLiteral(" fine"));
+  // Letters of three code points each, few enough for the rows but too many code points: cut between
+  // two of them.
+  QString letters;
+  while (letters.size() <= qtfront::kMostBoxCodePoints) letters += QStringLiteral("e\u0301\u0308");
+  const QString cut = qtfront::BoxText(letters);
+  const QString head = QString(cut).remove(QChar(0x200B)).chopped(1);
+  EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+  EXPECT_TRUE(letters.startsWith(head));
+  EXPECT_EQ(head.size() % 3, 0);
+  EXPECT_GE(head.size(), qtfront::kMostBoxCodePoints - 2);
+}
+
 // A text of very many lines keeps its first lines, a line "…" and its last lines, with its breaks.
 TEST(Style, AMessageBoxShowsTheFirstAndLastLinesOfAVeryLongText) {
   for (const QString& separator : {QStringLiteral("\n"), QStringLiteral("\r\n")}) {
