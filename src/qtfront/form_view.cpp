@@ -271,6 +271,15 @@ void FormView::SyncWindow() {
 
 void FormView::WindowActivated() { front_.WindowFronted(window_); }
 
+void FormView::FocusMoved(ui::Control& control) {
+  // The form learns it, and the view knows it is on screen: a sync must not give the focus back to the
+  // control it left, as one may run while Qt is still moving it (the exit action of that control, run
+  // as a click takes the focus away). A control the program has given the focus to since the last sync
+  // keeps its claim: the next sync gives it the focus.
+  if (form_.ActiveControl == active_) form_.ActiveControl = &control;
+  active_ = &control;
+}
+
 void FormView::SetModal(bool modal) {
   modal_ = modal;
   if (window_ == nullptr) return;

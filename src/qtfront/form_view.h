@@ -37,6 +37,9 @@ class FormView : public ControlView {
   // Shown application-modal from the next sync on, until the window hides.
   void SetModal(bool modal);
 
+  // Qt moved the focus to `control` itself (the user, or a focused widget disabled or hidden).
+  void FocusMoved(ui::Control& control);
+
   // What the window reports.
   void UserClose();
   bool UserKey(int key);
@@ -63,6 +66,8 @@ class FormView : public ControlView {
   bool placed_ = false;
   bool modal_ = false;
   int serial_ = 0;
+  // The control known to have the focus; the form's ActiveControl differs when the program has given
+  // the focus to another since, which the next sync passes on.
   ui::Control* active_ = nullptr;
   std::string caption_;
   int flags_ = -1;

@@ -134,14 +134,11 @@ FrontEnd::~FrontEnd() {
 }
 
 void FrontEnd::FocusMoved(QWidget* now) {
-  if (tearingDown_ || pushing_ > 0) return;
-  for (QWidget* widget = now; widget != nullptr; widget = widget->parentWidget()) {
-    auto it = widgetViews_.find(widget);
-    if (it == widgetViews_.end()) continue;
-    ui::Control& control = it->second->Model();
-    if (dynamic_cast<ui::Form*>(&control) == nullptr) control.OwnerForm().ActiveControl = &control;
-    return;
-  }
+  if (tearingDown_) return;
+  // Also while the widgets are written: a focused widget disabled or hidden there passes the focus on.
+  ui::Control* control = OwnerControl(now);
+  if (control == nullptr) return;
+  if (auto* form = dynamic_cast<FormView*>(FindView(control->OwnerForm()))) form->FocusMoved(*control);
 }
 
 ui::Control* FrontEnd::OwnerControl(const QWidget* widget) const {

@@ -101,7 +101,8 @@ class FrontEnd {
   void AdoptNewForms();
   int IdleDepth() const;
   void AfterEvent();
-  // The user moved the keyboard focus: the form learns its active control.
+  // Qt moved the keyboard focus (the user, or a focused widget that was disabled or hidden): the form
+  // learns its active control.
   void FocusMoved(QWidget* now);
   // Focus and key events of every widget: the controls' enter, exit and key-down actions.
   bool WatchInput(QObject* watched, QEvent* event);

@@ -434,6 +434,55 @@ TEST_F(FrontEndTest, FocusFollowsTheFormsActiveControlBothWays) {
   EXPECT_EQ(form.ActiveControl, first);
 }
 
+// The focus moved on by the keys, not by the program: the next click on an edit still gives that edit
+// the focus and the keys.
+TEST_F(FrontEndTest, AClickOnAnEditAfterATabGivesTheEditTheKeys) {
+  auto* first = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 80, 21);
+  auto* second = form.Make<ui::Edit>(&form, "Edit2", 10, 40, 80, 21);
+  auto* third = form.Make<ui::Edit>(&form, "Edit3", 10, 70, 80, 21);
+  ShowForm();
+  QApplication::setActiveWindow(front->WindowOf(form));
+  qttest::UserClick(WidgetOf<QLineEdit>(*first));
+  qttest::Key(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), WidgetOf<QLineEdit>(*second));
+  qttest::UserClick(WidgetOf<QLineEdit>(*third));
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf<QLineEdit>(*third));
+  qttest::TypeAtFocus(QStringLiteral("7"));
+  EXPECT_EQ(third->Text(), "7");
+  EXPECT_EQ(second->Text(), "");
+}
+
+// A focused button greyed by its own click passes the focus on while the widgets are brought up to
+// date; the form learns it, so the program can give the focus back to the button later. A control the
+// handler gave the focus to keeps it.
+TEST_F(FrontEndTest, TheProgramGivesTheFocusBackToAButtonThatPassedItOn) {
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 80, 21);
+  auto* chosen = form.Make<ui::Edit>(&form, "Edit2", 10, 40, 80, 21);
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 70, 80, 25);
+  button->OnClick = [&] { button->Enabled = false; };
+  ShowForm();
+  QApplication::setActiveWindow(front->WindowOf(form));
+  qttest::UserClick(WidgetOf<QLineEdit>(*edit));
+  qttest::TypeAtFocus(QStringLiteral("5"));
+  qttest::UserClick(WidgetOf<QPushButton>(*button));
+  ASSERT_FALSE(WidgetOf<QPushButton>(*button)->isEnabled());
+  ASSERT_EQ(QApplication::focusWidget(), WidgetOf<QLineEdit>(*edit));
+  EXPECT_EQ(form.ActiveControl, edit);
+  User([&] {
+    button->Enabled = true;
+    button->SetFocus();
+  });
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf<QPushButton>(*button));
+
+  button->OnClick = [&] {
+    button->Enabled = false;
+    chosen->SetFocus();
+  };
+  qttest::UserClick(WidgetOf<QPushButton>(*button));
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf<QLineEdit>(*chosen));
+  EXPECT_EQ(form.ActiveControl, chosen);
+}
+
 TEST_F(FrontEndTest, APopupMenuRunsItsOpeningActionBeforeItShows) {
   auto* memo = form.Make<ui::Memo>(&form, "Memo1", 10, 10, 200, 120);
   auto* popup = form.MakeMenu<ui::PopupMenu>("PopupMenu1");
@@ -927,6 +976,31 @@ TEST_F(WindowInFront, TheNotepadShownForASaveOwnsItsDialogAndStaysInFrontOrGives
   ClickButton();
   EXPECT_FALSE(front->WindowOf(notepad)->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), front->WindowOf(checker));
+}
+
+// A focused button that greys itself after its message passes the focus on while its window waits for
+// the activation to come back; the next click on an edit gives that edit the focus and the keys.
+TEST_F(WindowInFront, AClickOnAnEditAfterAButtonGreyedItselfGivesTheEditTheKeys) {
+  auto* first = checker.Make<ui::Edit>(&checker, "Edit1", 10, 50, 80, 21);
+  auto* second = checker.Make<ui::Edit>(&checker, "Edit2", 10, 80, 80, 21);
+  button->OnClick = [&] {
+    CloseNextDialog();
+    dialogs.Message("Fatto", "Zandoria", ui::MsgIcon::None);
+    button->Enabled = false;
+  };
+  front->Sync();
+  qttest::UserClick(WidgetOf<QPushButton>(*button));
+  qttest::Wait(20);
+  ASSERT_FALSE(WidgetOf<QPushButton>(*button)->isEnabled());
+  ASSERT_EQ(QApplication::activeWindow(), front->WindowOf(checker));
+
+  auto* edit = WidgetOf<QLineEdit>(*second);
+  qttest::UserClick(edit);
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_EQ(checker.ActiveControl, second);
+  qttest::TypeAtFocus(QStringLiteral("7"));
+  EXPECT_EQ(second->Text(), "7");
+  EXPECT_EQ(first->Text(), "");
 }
 
 }  // namespace

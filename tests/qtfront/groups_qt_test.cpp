@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <utility>
 
 #include "app_front_fixture.h"
 #include "groups/best_cinquine_sestine_window.h"
@@ -15,6 +17,7 @@
 #include "groups/groups_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
+#include "qtfront/qt_dialogs.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 
@@ -111,6 +114,73 @@ TEST_F(GroupsQtTest, ASelectedBoxTypedOverGivesBackItsNumber) {
   Press(w.Edit8);
   EXPECT_EQ(w.MultiFreqSelection[1], 52);
   EXPECT_EQ(box->palette().color(QPalette::Base), QColor(128, 0, 0));
+}
+
+// The App on real message boxes and modal windows, which take the activation from the window that
+// asked while they are open, as on a desktop.
+class RealBoxesApp : public testsupport::AppFixture {
+ protected:
+  RealBoxesApp() { app = std::make_unique<App>(real, dir.path()); }  // in place of the scripted one
+
+  qtfront::QtDialogs dialogs;
+  ui::Services real{dialogs,          services.files,   services.clipboard, services.settings,
+                    services.printer, services.browser, services.http,      services.clock};
+};
+
+class CooccurrenceFocusTest : public qttest::AppFrontFixture<RealBoxesApp> {
+ protected:
+  CooccurrenceFocusTest() {
+    dialogs.Attach(front.get());
+    UseBundledArchive();
+  }
+  // The box or modal window about to open is closed by the user at once.
+  static void CloseNextBox() {
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      box->close();
+    });
+  }
+};
+
+// The export button greys itself once its message is closed, and the focus it had moves on: the next
+// click on a box still gives that box the keys, as every click on a box does.
+TEST_F(CooccurrenceFocusTest, AClickOnABoxAfterTheExportGreysItsButtonGivesTheBoxTheKeys) {
+  Press(app->Form1->BitBtn17);
+  TForm8& w = *app->Form8;
+  front->Sync();
+  QApplication::setActiveWindow(front->WindowOf(w));
+  for (auto [box, text] : {std::pair{w.Edit7, "5"}, std::pair{w.Edit8, "40"}, std::pair{w.Edit9, "47"}}) {
+    qttest::UserClick(W(box));
+    qttest::TypeAtFocus(QString::fromLatin1(text));
+  }
+  qttest::UserClick(W(w.BitBtn5));
+  CloseNextBox();  // the hint
+  qttest::UserClick(W(w.BitBtn13));
+  qttest::Wait(20);
+  qttest::UserClick(W(w.Edit8));
+  ASSERT_EQ(w.Edit8->Color, ui::clMaroon);
+  CloseNextBox();  // "Numeri Esportati con Successo!"
+  qttest::UserClick(W(w.BitBtn17));
+  qttest::Wait(20);
+  ASSERT_EQ(app->Form49->Slot(1)->Text(), "40");
+  ASSERT_FALSE(W(w.BitBtn17)->isEnabled());
+  ASSERT_EQ(QApplication::activeWindow(), front->WindowOf(w));
+  ASSERT_EQ(QApplication::focusWidget(), W(w.Edit7));  // where the button passed the focus
+
+  auto* box = W<QLineEdit>(w.Edit9);
+  qttest::UserClick(box);
+  EXPECT_EQ(w.Edit9->Color, ui::clMaroon);
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  qttest::TypeAtFocus(QStringLiteral("9"));
+  EXPECT_EQ(W<QLineEdit>(w.Edit7)->text(), QStringLiteral("5"));
+  EXPECT_EQ(w.Edit7->Text(), "5");
+  // Typed over, the selected box gives back its 47 and is selectable again; the 40 stays selected.
+  EXPECT_EQ(QString(box->text()).remove(QLatin1Char('9')), QStringLiteral("47"));
+  EXPECT_EQ(w.Edit9->Text(), box->text().toStdString());
+  EXPECT_EQ(w.Edit9->Color, ui::clRed);
+  EXPECT_EQ(w.MultiFreqSelectedCount, 1);
+  EXPECT_EQ(w.MultiFreqSelection[0], 40);
 }
 
 TEST_F(GroupsQtTest, GroupsSearchRankFindTheBestAndExport) {

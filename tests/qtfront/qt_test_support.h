@@ -43,6 +43,19 @@ inline void Click(QWidget* widget, QPoint at = QPoint(-1, -1)) {
   SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
 }
 
+// A left click as the window system delivers it to the active window: the widget, or the nearest of
+// its parents that takes the focus on a click, gets the keyboard focus before the press arrives.
+inline void UserClick(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+  for (QWidget* taker = widget; taker != nullptr; taker = taker->parentWidget()) {
+    if (taker->isEnabled() && (taker->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+      if (!taker->hasFocus()) taker->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (taker->isWindow()) break;
+  }
+  Click(widget, at);
+}
+
 inline void DoubleClick(QWidget* widget, QPoint at = QPoint(-1, -1)) {
   if (at.x() < 0) at = widget->rect().center();
   Click(widget, at);
@@ -59,6 +72,15 @@ inline void Key(QWidget* widget, int key, const QString& text = QString()) {
 
 inline void Type(QWidget* widget, const QString& text) {
   for (QChar c : text) Key(widget, c.toUpper().unicode(), QString(c));
+}
+
+// Types `text` with key events sent where the keyboard's go: to the widget with the focus.
+inline void TypeAtFocus(const QString& text) {
+  for (QChar c : text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    Key(focus, c.toUpper().unicode(), QString(c));
+  }
 }
 
 // With ZANDORIA_SNAPSHOT_DIR set, saves the window as <name>.png there.
