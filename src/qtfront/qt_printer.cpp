@@ -95,6 +95,14 @@ class SizeMetrics {
   double Piece(const QString& text, qsizetype from, qsizetype length) {
     if (length == 1 && text[from].unicode() < kSimpleEnd) return Simple(text[from]);
     if (length > kLongestRowUnits) return kTooWide;
+    const char32_t c = CodePointAt(text, from);
+    if (length == (c > 0xFFFF ? 2 : 1)) {
+      // One code point, the common case: found without making a text of it.
+      auto found = codePoints_.constFind(c);
+      if (found == codePoints_.constEnd())
+        found = codePoints_.insert(c, metrics_.advance(text.mid(from, length), points_));
+      return found.value();
+    }
     const QString key = text.mid(from, length);
     auto found = pieces_.constFind(key);
     if (found == pieces_.constEnd()) found = pieces_.insert(key, metrics_.advance(key, points_));
@@ -112,6 +120,7 @@ class SizeMetrics {
   double points_;
   std::array<double, kSimpleEnd> simple_{};
   QHash<QString, double> pieces_;
+  QHash<char32_t, double> codePoints_;
 };
 
 // The pieces a continued line is cut into, each `starts[k]` up to the next start (the last up to
@@ -132,39 +141,42 @@ struct Row {
   bool fits = false;
 };
 
-// A first measure of a row takes at least this many UTF-16 units; later ones grow by doubling.
-constexpr qsizetype kLeastFirstMeasure = 256;
 // A row measured whole this share or more short of its room is tried longer.
-constexpr double kFillMargin = 0.04;
+constexpr double kFillMargin = 0.1;
 // Measures of a row after which the longest row found to fit is taken.
 constexpr int kMostMeasures = 12;
+
+// What the rows of a line so far tell of the next: how many UTF-16 units the last one took for each
+// point of its width (none before the first), and how much wider its pieces were by their own advances
+// than drawn whole.
+struct RowGuess {
+  double unitsPerPoint = 0;
+  double scale = 1;
+};
 
 // Fills a row of `room` from piece `k` on: the pieces that fit by their own advances (at least one;
 // blanks at the end take no room), moved back to a good cut in the second half of the row where the
 // cut falls at a bad one, then measured whole as the painter draws them, shortened until they fit and
-// lengthened while they fit well short of the room (a piece may be wider alone than in a row).
-// A row's first measure takes at most `firstUnits` UTF-16 units (about twice the row before it), so
-// text that draws next to nothing is not measured far beyond the row it makes; each measure after it
-// at most doubles the row. Each row is measured whole a few times over its own length at most, so the
-// cost grows with the length of the line. Where the advances are exact (characters the printing font
-// has, which it draws alone as in a row), `width` is null and nothing is measured again.
+// lengthened while they fit well short of the room. The first measure is taken near where the row
+// before suggests: the advances in the proportion it found them to its width (a piece may be wider or
+// narrower alone than in a row), and no more units than it took for as much width, so that text that
+// draws next to nothing is not measured far beyond the row it makes; each measure after it at most
+// doubles the row. Each row is measured whole a few times over its own length at most, so the cost
+// grows with the length of the line. Where the advances are exact (characters the printing font has,
+// which it draws alone as in a row), `width` is null and nothing is measured again.
 template <typename Advance, typename Width, typename GoodCut>
 Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const Width* width, GoodCut goodCut,
-            qsizetype firstUnits = kLongestRowUnits) {
+            RowGuess& guess, bool toTheLastPiece = false) {
   const std::size_t count = p.count();
-  // The pieces from k on that fit by their advances and together take at most `units`; `full` tells
-  // whether the advances or the end of the line stopped them, not the units.
-  const auto gather = [&](qsizetype units, bool& full) {
+  const double scaledRoom = width != nullptr ? room * guess.scale : room;
+  // The pieces from k on that fit by their advances and together take at most `units`.
+  const auto gather = [&](qsizetype units) {
     double run = 0;
     std::size_t j = k;
-    full = true;
     for (; j < count; ++j) {
-      if (j > k && p.To(j) - p.From(k) > units) {
-        full = false;
-        break;
-      }
+      if (j > k && p.To(j) - p.From(k) > units) break;
       const double a = advance(j);
-      if (j > k && !p.Blank(j) && !Fits(run + a, room)) break;
+      if (j > k && !p.Blank(j) && !Fits(run + a, scaledRoom)) break;
       run += a;
     }
     return j;
@@ -179,8 +191,7 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const 
     return j;
   };
   if (width == nullptr) {
-    bool full = true;
-    const std::size_t j = backOff(gather(kLongestRowUnits, full));
+    const std::size_t j = backOff(gather(kLongestRowUnits));
     return {j, j > k + 1 || Fits(advance(k), room)};
   }
   // The last piece a row from k may end with and stay within kLongestRowUnits, as an end index.
@@ -191,42 +202,59 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const 
     if (e == count && p.end - p.From(k) > kLongestRowUnits) --e;
     return std::max(e, k + 1);
   }();
-  qsizetype units = std::clamp(firstUnits, kLeastFirstMeasure, kLongestRowUnits);
-  bool full = true;
-  std::size_t j = backOff(gather(units, full));
-  std::size_t fitting = k;          // the longest row measured to fit (k: none yet)
+  // The row taken, and what it tells of the next.
+  const auto take = [&](std::size_t j, bool fits, double w) {
+    if (w > 0 && std::isfinite(w)) {
+      guess.unitsPerPoint = static_cast<double>(p.To(j - 1) - p.From(k)) / w;
+      double sum = 0;
+      for (std::size_t i = k; i < j; ++i) sum += advance(i);
+      if (fits && sum > 0) guess.scale = std::clamp(sum / w, 0.125, 8.0);
+    }
+    return Row{j, fits};
+  };
+  const double expected = guess.unitsPerPoint * room * (toTheLastPiece ? 1 : 1 - kFillMargin / 4);
+  const qsizetype units =
+      guess.unitsPerPoint > 0 ? static_cast<qsizetype>(std::min(expected, double(kLongestRowUnits))) : 256;
+  std::size_t cut = gather(units);  // where the row would end but for a better cut before it
+  std::size_t j = backOff(cut);
+  std::size_t fitting = k;  // the longest row measured to fit (k: none yet)
+  double fittingWidth = 0;
   std::size_t tooWide = count + 1;  // the shortest row measured too wide
   for (int measures = 1;; ++measures) {
     const double w = (*width)(p.From(k), p.To(j - 1));
     const std::size_t n = j - k;
     if (Fits(w, room)) {
       fitting = j;
-      if (j == count || j + 1 >= tooWide || j >= longestEnd || measures >= kMostMeasures) return {j, true};
-      std::size_t next = j;
-      if (!full) {
-        // The units stopped the row, not the room: twice as many.
-        units = std::min(2 * units, kLongestRowUnits);
-        next = backOff(gather(units, full));
-      } else if (w < room * (1 - kFillMargin)) {
-        // Longer in proportion to the room left, at most twice as long.
-        const double grown = w > 0 ? static_cast<double>(n) * room / w * (1 - kFillMargin / 2) : 2.0 * n;
-        const auto m = static_cast<std::size_t>(std::min(grown, 2.0 * n));
-        next = backOff(std::min({k + std::max(m, n + 1), tooWide - 1, longestEnd}));
+      fittingWidth = w;
+      // A row cut back to a good place is short by choice; one of pieces that are all alike (the code
+      // points of one character) is filled while the room left holds one more of them.
+      const double each = w / static_cast<double>(n);
+      const bool full = toTheLastPiece ? room - w < each : w >= room * (1 - kFillMargin);
+      if (j == count || j + 1 >= tooWide || j >= longestEnd || measures >= kMostMeasures || j != cut || full) {
+        return take(j, true, w);
       }
-      if (next <= j) return {j, true};
+      // Short of the room: longer in proportion to the room left, at most twice as long.
+      double grown = w > 0 ? static_cast<double>(n) * room / w * (1 - kFillMargin / 4) : 2.0 * n;
+      if (toTheLastPiece && w >= room * (1 - kFillMargin))
+        grown = std::floor(static_cast<double>(n) + (room - w) / each);
+      const auto m = static_cast<std::size_t>(std::min(grown, 2.0 * n));
+      cut = std::min({k + std::max(m, n + 1), tooWide - 1, longestEnd});
+      const std::size_t next = backOff(cut);
+      if (next <= j) return take(j, true, w);
       j = next;
       continue;
     }
     tooWide = j;
-    if (j == k + 1) return {j, false};
-    if (fitting > k && (fitting + 1 >= tooWide || measures >= kMostMeasures)) return {fitting, true};
+    if (j == k + 1) return take(j, false, w);
+    if (fitting > k && (fitting + 1 >= tooWide || measures >= kMostMeasures)) return take(fitting, true, fittingWidth);
     // Shorter in proportion to the excess, a little more; halved when that does not settle it.
     std::size_t m = n / 2;
     if (measures <= 3 && std::isfinite(w) && w > 0) {
       m = static_cast<std::size_t>(static_cast<double>(n) * room / w * 0.97);
     }
-    j = backOff(k + std::clamp<std::size_t>(m, 1, n - 1));
-    if (fitting > k && j <= fitting) return {fitting, true};
+    cut = k + std::clamp<std::size_t>(m, 1, n - 1);
+    j = backOff(cut);
+    if (fitting > k && j <= fitting) return take(fitting, true, fittingWidth);
   }
 }
 
@@ -403,7 +431,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   std::vector<TextPagePlan::Line> rows;
   std::vector<qsizetype> starts;
   std::vector<qsizetype> points;
-  qsizetype lastRowUnits = 0;  // the length of the last continued row, where the next one starts measuring
+  RowGuess guess;  // what the last continued row tells of the next
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i].text;
     if (texts[i].ruler) {
@@ -437,10 +465,9 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
       const double room = width - left;
       const Row row = FillRow(
           characters, k, room, [&](std::size_t j) { return at.Piece(text, starts[j], characters.To(j) - starts[j]); },
-          simpleText ? nullptr : &drawn, afterBlank, 2 * lastRowUnits);
+          simpleText ? nullptr : &drawn, afterBlank, guess);
       if (row.fits) {
-        lastRowUnits = characters.To(row.end - 1) - starts[k];
-        rows.push_back({i, text.mid(starts[k], lastRowUnits), left});
+        rows.push_back({i, text.mid(starts[k], characters.To(row.end - 1) - starts[k]), left});
         k = row.end;
         left = indent;
         continue;
@@ -461,9 +488,8 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
           starts[k] = points[q];  // what is left goes on as a character of its own
           break;
         }
-        const Row piece = FillRow(codePoints, q, width - left, advance, &drawn, softCut, 2 * lastRowUnits);
-        lastRowUnits = codePoints.To(piece.end - 1) - points[q];
-        rows.push_back({i, text.mid(points[q], lastRowUnits), left});
+        const Row piece = FillRow(codePoints, q, width - left, advance, &drawn, softCut, guess, true);
+        rows.push_back({i, text.mid(points[q], codePoints.To(piece.end - 1) - points[q]), left});
         left = indent;
         for (; q < piece.end; ++q) rest -= advance(q);
         if (q == points.size()) {
