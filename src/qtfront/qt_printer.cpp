@@ -235,8 +235,9 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const 
       }
       // Short of the room: longer in proportion to the room left, at most twice as long.
       double grown = w > 0 ? static_cast<double>(n) * room / w * (1 - kFillMargin / 4) : 2.0 * n;
-      if (toTheLastPiece && w >= room * (1 - kFillMargin))
+      if (toTheLastPiece && w >= room * (1 - kFillMargin)) {
         grown = std::floor(static_cast<double>(n) + (room - w) / each);
+      }
       const auto m = static_cast<std::size_t>(std::min(grown, 2.0 * n));
       cut = std::min({k + std::max(m, n + 1), tooWide - 1, longestEnd});
       const std::size_t next = backOff(cut);
@@ -448,7 +449,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
     }
     // Continued: each row takes the characters that fit beside its indent, cut after a blank where one
     // is near, and is shortened until it fits drawn whole. A character too wide for a row on its own
-    // is cut, as a last resort, between its code points, the joining ones kept to the end of a row.
+    // is cut, as a last resort, between its code points, where one does not join the one before it if it can.
     const bool simpleText = texts[i].simple;
     if (simpleText) {
       starts.resize(static_cast<std::size_t>(text.size()));
