@@ -579,24 +579,21 @@ QFont TextFont(double points) {
 }
 
 TextMetrics DeviceTextMetrics(QPaintDevice& device) {
-  // One set of metrics per size tried; the layout measures many lines at few sizes.
-  auto cache = std::make_shared<std::map<double, QFontMetricsF>>();
-  auto at = [cache, &device](double points) -> const QFontMetricsF& {
-    auto found = cache->find(points);
-    if (found == cache->end()) found = cache->emplace(points, QFontMetricsF(TextFont(points), &device)).first;
+  // One font per size tried; the layout measures many lines at few sizes.
+  auto fonts = std::make_shared<std::map<double, QFont>>();
+  const auto fontAt = [fonts, &device](double points) -> const QFont& {
+    auto found = fonts->find(points);
+    if (found == fonts->end()) found = fonts->emplace(points, PrintingFont(points, device)).first;
     return found->second;
   };
   const double toPoints = 72.0 / device.logicalDpiX();
-  auto fonts = std::make_shared<std::map<double, QFont>>();
-  const auto advance = [fonts, toPoints, &device](const QString& text, double points) {
-    auto found = fonts->find(points);
-    if (found == fonts->end()) found = fonts->emplace(points, PrintingFont(points, device)).first;
-    return PrintedRow(text, found->second, device).Width() * toPoints;
+  const auto advance = [fontAt, toPoints, &device](const QString& text, double points) {
+    return PrintedRow(text, fontAt(points), device).Width() * toPoints;
   };
   const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
   return {advance,
-          [at, toPoints](double points) {
-            const QFontMetricsF& m = at(points);
+          [fontAt, toPoints, &device](double points) {
+            const QFontMetricsF m(fontAt(points), &device);
             return std::max(m.lineSpacing(), m.height()) * toPoints;
           },
           static_cast<double>(device.logicalDpiY()), [font](QChar c) { return font->supportsCharacter(c); }};

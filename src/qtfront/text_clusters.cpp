@@ -70,11 +70,7 @@ void CharacterStarts(const QString& text, std::vector<qsizetype>& out) {
   for (int32_t at = finder->first(); at != icu::BreakIterator::DONE && at < text.size(); at = finder->next()) {
     out.push_back(at);
   }
-  // The finder keeps its own copy of the text's handle, not of the text: leave it on nothing.
-  UText empty = UTEXT_INITIALIZER;
-  utext_openUChars(&empty, nullptr, 0, &status);
-  finder->setText(&empty, status);
-  utext_close(&empty);
+  // The finder keeps a handle on the text, never read again before the next text is set.
   utext_close(&source);
 }
 
