@@ -94,6 +94,20 @@ std::vector<std::string> MixedScripts() {
   return lines;
 }
 
+// A million code points on one line: flags, family emoji sequences, Devanagari words, or Hangul jamo
+// that all join into one character.
+std::vector<std::string> MillionCodePoints(const std::string& piece, int codePoints) {
+  std::string line;
+  for (int n = 0; n + codePoints <= 1000000; n += codePoints) line += piece;
+  return {"Appunti", line};
+}
+std::vector<std::string> MillionFlags() { return MillionCodePoints("\U0001F1EE\U0001F1F9", 2); }
+std::vector<std::string> MillionFamilies() {
+  return MillionCodePoints("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", 7);
+}
+std::vector<std::string> MillionDevanagari() { return MillionCodePoints("\u0928\u092E\u0938\u094D\u0924\u0947 ", 7); }
+std::vector<std::string> MillionJamo() { return MillionCodePoints("\u1100", 1); }
+
 void PdfPrinter(QPrinter& printer, const QTemporaryDir& dir) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
@@ -138,3 +152,8 @@ BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_and_blanks_200000_units, Devanagari
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, mixed_scripts_12mb, MixedScripts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, million_flags, MillionFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, million_families, MillionFamilies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, million_devanagari, MillionDevanagari)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, million_joined_jamo, MillionJamo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintToPdf, million_devanagari, MillionDevanagari)->Unit(benchmark::kMillisecond)->UseRealTime();

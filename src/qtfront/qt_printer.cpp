@@ -1,6 +1,7 @@
 // Printing: text laid out on pages in readable type, and a form's image.
 #include "qtfront/qt_printer.h"
 
+#include <unicode/ubidi.h>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMarginsF>
@@ -37,16 +38,71 @@ qsizetype InkedLength(const QString& line) {
 // Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300),
 // where the printing font has them itself: each such character is a character of its own unless an
 // accent follows it, which takes it out of this range, and it is as wide alone as in a row. Texts made
-// only of them, the common case, are measured from a table without segmenting.
+// only of them, the common case, are measured from a table without segmenting, and drawn in one piece.
 constexpr char16_t kSimpleEnd = 0x300;
 
-// A line measured whole at one size is as wide, in proportion, at another: the font is scaled, not
-// hinted. A line whose width so scaled is this share or more below the room is taken to fit, one this
-// share or more above it not to, without measuring it again; one nearer the edge is measured at the
-// size chosen.
+// A line summed at the largest size is as wide, in proportion, at another: the font is scaled, not
+// hinted. A line whose width so scaled is this share or more above the room is taken not to fit without
+// summing it again; any other is summed at the size tried.
 constexpr double kScaledMargin = 0.02;
 
 constexpr double kTooWide = std::numeric_limits<double>::infinity();
+
+// Letters of one word in these scripts join or stack into shapes of their own (Arabic joining, Indic
+// conjuncts), so such a run is laid out as one piece, up to kMostJoined characters and
+// kMostJoinedUnits units; a longer word goes on in another piece.
+constexpr int kMostJoined = 16;
+constexpr qsizetype kMostJoinedUnits = 64;
+bool Joins(QChar::Script script) {
+  switch (script) {
+    case QChar::Script_Arabic:
+    case QChar::Script_Syriac:
+    case QChar::Script_Thaana:
+    case QChar::Script_Nko:
+    case QChar::Script_Mongolian:
+    case QChar::Script_Mandaic:
+    case QChar::Script_Devanagari:
+    case QChar::Script_Bengali:
+    case QChar::Script_Gurmukhi:
+    case QChar::Script_Gujarati:
+    case QChar::Script_Oriya:
+    case QChar::Script_Tamil:
+    case QChar::Script_Telugu:
+    case QChar::Script_Kannada:
+    case QChar::Script_Malayalam:
+    case QChar::Script_Sinhala:
+    case QChar::Script_Tibetan:
+    case QChar::Script_Myanmar:
+    case QChar::Script_Khmer:
+    case QChar::Script_Javanese:
+    case QChar::Script_Balinese:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The pieces `text` is measured and drawn by, as offsets into `out`: its characters, each run of
+// letters of one joining script taken together.
+void PiecesOf(const QString& text, std::vector<qsizetype>& out) {
+  CharacterStarts(text, out);
+  std::size_t kept = 0;
+  QChar::Script last = QChar::Script_Common;  // the joining script of the piece before, if any
+  int joined = 0;                             // characters in that piece
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const QChar::Script script = QChar::script(CodePointAt(text, out[k]));
+    const bool joins = Joins(script);
+    const qsizetype end = k + 1 < out.size() ? out[k + 1] : text.size();
+    if (joins && script == last && joined < kMostJoined && end - out[kept - 1] <= kMostJoinedUnits) {
+      ++joined;
+      continue;
+    }
+    out[kept++] = out[k];
+    last = joins ? script : QChar::Script_Common;
+    joined = 1;
+  }
+  out.resize(kept);
+}
 
 // A sum of advances fits `room` when it is not over it, with a margin for the rounding of the sum.
 bool Fits(double width, double room) { return width >= 0 && width <= room - 1e-9 * std::abs(room); }
@@ -70,9 +126,8 @@ class SimpleCharacters {
   std::array<bool, kSimpleEnd> simple_{};
 };
 
-// The printing font at one size: simple characters from a table, each other character (or code
-// point of a character cut as a last resort) measured once, texts measured whole as the painter
-// draws them.
+// The printing font at one size: simple characters from a table, each other piece of text measured
+// once.
 class SizeMetrics {
  public:
   SizeMetrics(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) { simple_.fill(-1); }
@@ -108,11 +163,18 @@ class SizeMetrics {
     if (found == pieces_.constEnd()) found = pieces_.insert(key, metrics_.advance(key, points_));
     return found.value();
   }
-  // The width of text[from, to) drawn in one piece, up to its last non-blank.
-  double Whole(const QString& text, qsizetype from, qsizetype to) {
-    while (to > from && text[to - 1] == QLatin1Char(' ')) --to;
-    if (to - from > kLongestRowUnits) return kTooWide;
-    return to > from ? metrics_.advance(text.mid(from, to - from), points_) : 0;
+  // The width of `text` drawn piece by piece, the pieces beginning at `starts`, up to its last
+  // non-blank; too wide once past `limit`.
+  double Pieces(const QString& text, const std::vector<qsizetype>& starts, double limit = kTooWide) {
+    double run = 0;
+    double inked = 0;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      const qsizetype to = k + 1 < starts.size() ? starts[k + 1] : text.size();
+      run += Piece(text, starts[k], to - starts[k]);
+      if (to - starts[k] != 1 || text[starts[k]] != QLatin1Char(' ')) inked = run;
+      if (inked > limit) return kTooWide;
+    }
+    return inked;
   }
 
  private:
@@ -133,130 +195,47 @@ struct Pieces {
   qsizetype From(std::size_t k) const { return starts[k]; }
   qsizetype To(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : end; }
   bool Blank(std::size_t k) const { return To(k) - From(k) == 1 && text[From(k)] == QLatin1Char(' '); }
+  // Where pieces k .. j-1 begin in the text they make.
+  std::vector<qsizetype> Offsets(std::size_t k, std::size_t j) const {
+    std::vector<qsizetype> offsets;
+    offsets.reserve(j - k);
+    for (std::size_t i = k; i < j; ++i) offsets.push_back(starts[i] - starts[k]);
+    return offsets;
+  }
 };
 
-// One row of a continued line: the pieces k .. j-1, and whether they fit the room drawn whole.
+// One row of a continued line: the pieces k .. j-1, and whether they fit the room.
 struct Row {
   std::size_t end = 0;
   bool fits = false;
 };
 
-// A row measured whole this share or more short of its room is tried longer.
-constexpr double kFillMargin = 0.1;
-// Measures of a row after which the longest row found to fit is taken.
-constexpr int kMostMeasures = 12;
-
-// What the rows of a line so far tell of the next: how many UTF-16 units the last one took for each
-// point of its width (none before the first), and how much wider its pieces were by their own advances
-// than drawn whole.
-struct RowGuess {
-  double unitsPerPoint = 0;
-  double scale = 1;
-};
-
-// Fills a row of `room` from piece `k` on: the pieces that fit by their own advances (at least one;
-// blanks at the end take no room), moved back to a good cut in the second half of the row where the
-// cut falls at a bad one, then measured whole as the painter draws them, shortened until they fit and
-// lengthened while they fit well short of the room. The first measure is taken near where the row
-// before suggests: the advances in the proportion it found them to its width (a piece may be wider or
-// narrower alone than in a row), and no more units than it took for as much width, so that text that
-// draws next to nothing is not measured far beyond the row it makes; each measure after it at most
-// doubles the row. Each row is measured whole a few times over its own length at most, so the cost
-// grows with the length of the line. Where the advances are exact (characters the printing font has,
-// which it draws alone as in a row), `width` is null and nothing is measured again.
-template <typename Advance, typename Width, typename GoodCut>
-Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, const Width* width, GoodCut goodCut,
-            RowGuess& guess, bool toTheLastPiece = false) {
+// Fills a row of `room` from piece `k` on: the pieces that fit side by side (at least one; blanks at
+// the end take no room), and no more than kLongestRowUnits units, moved back to a good cut in the
+// second half of the row where the cut falls at a bad one. The advances are those the pieces are drawn
+// with, so the row is as wide as their sum.
+template <typename Advance, typename GoodCut>
+Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, GoodCut goodCut) {
   const std::size_t count = p.count();
-  const double scaledRoom = width != nullptr ? room * guess.scale : room;
-  // The pieces from k on that fit by their advances and together take at most `units`.
-  const auto gather = [&](qsizetype units) {
-    double run = 0;
-    std::size_t j = k;
-    for (; j < count; ++j) {
-      if (j > k && p.To(j) - p.From(k) > units) break;
-      const double a = advance(j);
-      if (j > k && !p.Blank(j) && !Fits(run + a, scaledRoom)) break;
-      run += a;
-    }
-    return j;
-  };
-  // A cut at a bad place moved back to a good one in the second half of the row, where there is one.
-  const auto backOff = [&](std::size_t j) {
-    if (j >= count || goodCut(j)) return j;
+  double run = 0;
+  std::size_t j = k;
+  for (; j < count; ++j) {
+    if (j > k && p.To(j) - p.From(k) > kLongestRowUnits) break;
+    const double a = advance(j);
+    if (j > k && !p.Blank(j) && !Fits(run + a, room)) break;
+    run += a;
+  }
+  if (j < count && !goodCut(j)) {
+    // A cut at a bad place moved back to a good one in the second half of the row, where there is one.
     const qsizetype half = p.From(k) + (p.From(j) - p.From(k)) / 2;
     for (std::size_t b = j - 1; b > k && p.From(b) >= half; --b) {
-      if (goodCut(b)) return b;
-    }
-    return j;
-  };
-  if (width == nullptr) {
-    const std::size_t j = backOff(gather(kLongestRowUnits));
-    return {j, j > k + 1 || Fits(advance(k), room)};
-  }
-  // The last piece a row from k may end with and stay within kLongestRowUnits, as an end index.
-  const auto longestEnd = [&] {
-    const auto first = p.starts.begin() + static_cast<std::ptrdiff_t>(k);
-    const auto beyond = std::upper_bound(first, p.starts.end(), p.From(k) + kLongestRowUnits);
-    auto e = static_cast<std::size_t>(beyond - p.starts.begin());
-    if (e == count && p.end - p.From(k) > kLongestRowUnits) --e;
-    return std::max(e, k + 1);
-  }();
-  // The row taken, and what it tells of the next.
-  const auto take = [&](std::size_t j, bool fits, double w) {
-    if (w > 0 && std::isfinite(w)) {
-      guess.unitsPerPoint = static_cast<double>(p.To(j - 1) - p.From(k)) / w;
-      double sum = 0;
-      for (std::size_t i = k; i < j; ++i) sum += advance(i);
-      if (fits && sum > 0) guess.scale = std::clamp(sum / w, 0.125, 8.0);
-    }
-    return Row{j, fits};
-  };
-  const double expected = guess.unitsPerPoint * room * (toTheLastPiece ? 1 : 1 - kFillMargin / 4);
-  const qsizetype units =
-      guess.unitsPerPoint > 0 ? static_cast<qsizetype>(std::min(expected, double(kLongestRowUnits))) : 256;
-  std::size_t cut = gather(units);  // where the row would end but for a better cut before it
-  std::size_t j = backOff(cut);
-  std::size_t fitting = k;  // the longest row measured to fit (k: none yet)
-  double fittingWidth = 0;
-  std::size_t tooWide = count + 1;  // the shortest row measured too wide
-  for (int measures = 1;; ++measures) {
-    const double w = (*width)(p.From(k), p.To(j - 1));
-    const std::size_t n = j - k;
-    if (Fits(w, room)) {
-      fitting = j;
-      fittingWidth = w;
-      // A row cut back to a good place is short by choice; one of pieces that are all alike (the code
-      // points of one character) is filled while the room left holds one more of them.
-      const double each = w / static_cast<double>(n);
-      const bool full = toTheLastPiece ? room - w < each : w >= room * (1 - kFillMargin);
-      if (j == count || j + 1 >= tooWide || j >= longestEnd || measures >= kMostMeasures || j != cut || full) {
-        return take(j, true, w);
+      if (goodCut(b)) {
+        j = b;
+        break;
       }
-      // Short of the room: longer in proportion to the room left, at most twice as long.
-      double grown = w > 0 ? static_cast<double>(n) * room / w * (1 - kFillMargin / 4) : 2.0 * n;
-      if (toTheLastPiece && w >= room * (1 - kFillMargin)) {
-        grown = std::floor(static_cast<double>(n) + (room - w) / each);
-      }
-      const auto m = static_cast<std::size_t>(std::min(grown, 2.0 * n));
-      cut = std::min({k + std::max(m, n + 1), tooWide - 1, longestEnd});
-      const std::size_t next = backOff(cut);
-      if (next <= j) return take(j, true, w);
-      j = next;
-      continue;
     }
-    tooWide = j;
-    if (j == k + 1) return take(j, false, w);
-    if (fitting > k && (fitting + 1 >= tooWide || measures >= kMostMeasures)) return take(fitting, true, fittingWidth);
-    // Shorter in proportion to the excess, a little more; halved when that does not settle it.
-    std::size_t m = n / 2;
-    if (measures <= 3 && std::isfinite(w) && w > 0) {
-      m = static_cast<std::size_t>(static_cast<double>(n) * room / w * 0.97);
-    }
-    cut = k + std::clamp<std::size_t>(m, 1, n - 1);
-    j = backOff(cut);
-    if (fitting > k && j <= fitting) return take(fitting, true, fittingWidth);
   }
+  return {j, j > k + 1 || Fits(advance(k), room)};
 }
 
 }  // namespace
@@ -320,55 +299,32 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
     if (found == sizes.end()) found = sizes.emplace(dots, SizeMetrics(metrics, pointsOf(dots))).first;
     return found->second;
   };
-  // A line that is not simple is measured whole once, at the largest size; at the other sizes its
-  // width is that in proportion, and the lines near the edge at the size chosen are measured again.
-  // The painter draws every character the printing font has in that font, blanks aside (a blank
-  // after a character from another font is drawn in that font): a line whose such characters alone are
-  // too wide for a landscape page at the smallest size is too wide for any, and is not measured.
-  // A longer line is measured by its beginnings, each twice as long as the one before, the first
-  // twice as long as a landscape row at the smallest size holds columns: as soon as one of them is too
-  // wide for that row, with room to spare for a character cut at its end, so is the line.
-  SizeMetrics& atSmallest = sizeAt(smallest);
+  // A line that is not simple is summed once at the largest size, piece by piece; at the other sizes
+  // its width is that in proportion to find the size, then it is summed again at the size tried. A
+  // line too wide at the largest size for a landscape page at the smallest, with room to spare for the
+  // rounding of the proportion, is too wide for any: its sum stops there.
   SizeMetrics& atLargest = sizeAt(largest);
-  const double column = atSmallest.Simple(QLatin1Char(' '));
-  const qsizetype firstBeginning =
-      column > 0 ? std::max<qsizetype>(64, 2 * static_cast<qsizetype>(landscape.width() / column)) : 1024;
   const double tooWideAtLargest =
       landscape.width() * largest / smallest * (1 + kScaledMargin) + 2 * atLargest.Simple(QLatin1Char('M'));
+  std::vector<qsizetype> starts;
   for (Text& t : texts) {
     if (t.ruler || t.simple) continue;
-    double least = 0;
-    for (const QChar c : t.text) {
-      if (simple.Is(c) && c != QLatin1Char(' ') && c != QChar(0xA0)) least += atSmallest.Simple(c);
-    }
-    if (!Fits(least, landscape.width())) {
-      t.atLargest = kTooWide;
-      continue;
-    }
-    for (qsizetype beginning = firstBeginning;; beginning *= 2) {
-      if (beginning >= t.text.size()) {
-        t.atLargest = atLargest.Whole(t.text, 0, t.text.size());
-        break;
-      }
-      const qsizetype cut = t.text[beginning].isLowSurrogate() ? beginning + 1 : beginning;
-      if (atLargest.Whole(t.text, 0, cut) > tooWideAtLargest) {
-        t.atLargest = kTooWide;
-        break;
-      }
-    }
+    PiecesOf(t.text, starts);
+    t.atLargest = atLargest.Pieces(t.text, starts, tooWideAtLargest);
   }
   const auto widthAt = [&](Text& t, int dots) {
     if (t.simple) return sizeAt(dots).SimpleRun(t.text, 0, t.text.size());
     return dots == largest ? t.atLargest : t.atLargest * dots / largest;
   };
-  // Whether a line fits `room` at `dots` drawn whole: measured when its width is near the edge.
+  // Whether a line fits `room` at `dots` side by side as it is drawn: summed at that size unless it is
+  // far too wide by proportion.
   const auto fitsWhole = [&](Text& t, int dots, double room) {
     const double scaled = widthAt(t, dots);
     if (t.simple || dots == largest || !std::isfinite(scaled)) return Fits(scaled, room);
-    if (scaled <= room * (1 - kScaledMargin)) return true;
     if (scaled >= room * (1 + kScaledMargin)) return false;
     if (t.measuredAt != dots) {
-      t.measured = sizeAt(dots).Whole(t.text, 0, t.text.size());
+      PiecesOf(t.text, starts);
+      t.measured = sizeAt(dots).Pieces(t.text, starts);
       t.measuredAt = dots;
     }
     return Fits(t.measured, room);
@@ -389,17 +345,17 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   // smallest allowed when none does.
   const auto largestFitting = [&](double room) {
     int dots = largest;
-    const double atLargest = widestAt(largest);
-    if (!Fits(atLargest, room)) {
+    const double atLargestWidth = widestAt(largest);
+    if (!Fits(atLargestWidth, room)) {
       // Widths grow in proportion to the size, near enough to start from there; never from below the
       // smallest allowed, where nothing is looked at.
-      dots = std::isfinite(atLargest)
-                 ? std::clamp(static_cast<int>(std::floor(largest * room / atLargest)), smallest - 1, largest)
+      dots = std::isfinite(atLargestWidth)
+                 ? std::clamp(static_cast<int>(std::floor(largest * room / atLargestWidth)), smallest - 1, largest)
                  : smallest - 1;
       while (dots >= smallest && !Fits(widestAt(dots), room)) --dots;
       while (dots + 1 <= largest && Fits(widestAt(dots + 1), room)) ++dots;
     }
-    // The lines near the edge, measured at that size as they will be drawn.
+    // Every line summed at that size as it will be drawn.
     const auto allFit = [&](int at) {
       return std::all_of(texts.begin(), texts.end(), [&](Text& t) { return t.ruler || fitsWhole(t, at, room); });
     };
@@ -430,9 +386,8 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   const double dash = at.Simple(QLatin1Char('-'));
 
   std::vector<TextPagePlan::Line> rows;
-  std::vector<qsizetype> starts;
   std::vector<qsizetype> points;
-  RowGuess guess;  // what the last continued row tells of the next
+  std::vector<qsizetype> inside;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i].text;
     if (texts[i].ruler) {
@@ -440,59 +395,70 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
       qsizetype n = widestColumns > 0 ? std::min(text.size(), widestColumns) : text.size();
       if (dash > 0) n = std::min<qsizetype>(n, static_cast<qsizetype>(std::floor(width / dash)));
       while (n > 1 && !Fits(static_cast<double>(n) * dash, width)) --n;
-      rows.push_back({i, QString(std::max<qsizetype>(n, 1), QLatin1Char('-')), 0});
+      rows.push_back({i, QString(std::max<qsizetype>(n, 1), QLatin1Char('-')), 0, {}});
       continue;
     }
-    if (!wrap || fitsWhole(texts[i], dots, width)) {
-      rows.push_back({i, text, 0});
-      continue;
-    }
-    // Continued: each row takes the characters that fit beside its indent, cut after a blank where one
-    // is near, and is shortened until it fits drawn whole. A character too wide for a row on its own
-    // is cut, as a last resort, between its code points, where one does not join the one before it if it can.
     const bool simpleText = texts[i].simple;
+    if (!wrap || fitsWhole(texts[i], dots, width)) {
+      std::vector<qsizetype> offsets;
+      if (!simpleText) PiecesOf(text, offsets);
+      rows.push_back({i, text, 0, std::move(offsets)});
+      continue;
+    }
     if (simpleText) {
       starts.resize(static_cast<std::size_t>(text.size()));
       std::iota(starts.begin(), starts.end(), qsizetype{0});
     } else {
-      CharacterStarts(text, starts);
+      PiecesOf(text, starts);
     }
-    const Pieces characters{text, starts, text.size()};
-    const auto drawn = [&](qsizetype from, qsizetype to) { return at.Whole(text, from, to); };
-    const auto afterBlank = [&](std::size_t j) { return characters.Blank(j - 1) || characters.Blank(j); };
+    const Pieces pieces{text, starts, text.size()};
+    // Continued: each row takes the pieces that fit beside its indent, cut after a blank where one is
+    // near. A run of joined letters too wide for what is left of a row goes on letter by letter; a
+    // character too wide for a row on its own is cut, as a last resort, between its code points, where
+    // one does not join the one before it if it can.
+    const auto afterBlank = [&](std::size_t j) { return pieces.Blank(j - 1) || pieces.Blank(j); };
+    const auto advance = [&](std::size_t j) { return at.Piece(text, starts[j], pieces.To(j) - starts[j]); };
     double left = 0;
     std::size_t k = 0;
-    while (k < characters.count()) {
-      const double room = width - left;
-      const Row row = FillRow(
-          characters, k, room, [&](std::size_t j) { return at.Piece(text, starts[j], characters.To(j) - starts[j]); },
-          simpleText ? nullptr : &drawn, afterBlank, guess);
+    while (k < pieces.count()) {
+      const Row row = FillRow(pieces, k, width - left, advance, afterBlank);
       if (row.fits) {
-        rows.push_back({i, text.mid(starts[k], characters.To(row.end - 1) - starts[k]), left});
+        rows.push_back({i, text.mid(starts[k], pieces.To(row.end - 1) - starts[k]), left,
+                        simpleText ? std::vector<qsizetype>{} : pieces.Offsets(k, row.end)});
         k = row.end;
         left = indent;
         continue;
       }
+      const qsizetype pieceEnd = pieces.To(k);
+      CharacterStarts(text.mid(starts[k], pieceEnd - starts[k]), inside);
+      if (inside.size() > 1) {
+        // Joined letters taken one by one.
+        for (qsizetype& start : inside) start += starts[k];
+        starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(k) + 1, inside.begin() + 1, inside.end());
+        continue;
+      }
       // One character wider than the row: rows of its code points until what is left of it fits.
-      const qsizetype characterEnd = characters.To(k);
-      CodePointStarts(text, starts[k], characterEnd, points);
-      const Pieces codePoints{text, points, characterEnd};
+      CodePointStarts(text, starts[k], pieceEnd, points);
+      const Pieces codePoints{text, points, pieceEnd};
       const auto softCut = [&](std::size_t j) {
         return !JoinedToPrevious(CodePointAt(text, points[j - 1]), CodePointAt(text, points[j]));
       };
-      const auto advance = [&](std::size_t j) { return at.Piece(text, points[j], codePoints.To(j) - points[j]); };
+      const auto pointAdvance = [&](std::size_t j) { return at.Piece(text, points[j], codePoints.To(j) - points[j]); };
       double rest = 0;  // what is left of the character, by the advances of its code points
-      for (std::size_t j = 0; j < points.size(); ++j) rest += advance(j);
+      for (std::size_t j = 0; j < points.size(); ++j) rest += pointAdvance(j);
       std::size_t q = 0;
       for (;;) {
-        if (q > 0 && Fits(rest, width - left) && Fits(at.Whole(text, points[q], characterEnd), width - left)) {
-          starts[k] = points[q];  // what is left goes on as a character of its own
+        // What is left goes on as a character of its own once it fits, laid out in one piece; it is laid
+        // out only once its code points side by side fit.
+        if (q > 0 && Fits(rest, width - left) && Fits(at.Piece(text, points[q], pieceEnd - points[q]), width - left)) {
+          starts[k] = points[q];
           break;
         }
-        const Row piece = FillRow(codePoints, q, width - left, advance, &drawn, softCut, guess, true);
-        rows.push_back({i, text.mid(points[q], codePoints.To(piece.end - 1) - points[q]), left});
+        const Row piece = FillRow(codePoints, q, width - left, pointAdvance, softCut);
+        rows.push_back(
+            {i, text.mid(points[q], codePoints.To(piece.end - 1) - points[q]), left, codePoints.Offsets(q, piece.end)});
         left = indent;
-        for (; q < piece.end; ++q) rest -= advance(q);
+        for (; q < piece.end; ++q) rest -= pointAdvance(q);
         if (q == points.size()) {
           ++k;
           break;
@@ -578,22 +544,129 @@ QFont TextFont(double points) {
   return font;
 }
 
-TextMetrics DeviceTextMetrics(QPaintDevice& device) {
-  // One font per size tried; the layout measures many lines at few sizes.
-  auto fonts = std::make_shared<std::map<double, QFont>>();
-  const auto fontAt = [fonts, &device](double points) -> const QFont& {
-    auto found = fonts->find(points);
-    if (found == fonts->end()) found = fonts->emplace(points, PrintingFont(points, device)).first;
-    return found->second;
+PrintedPieces::PrintedPieces(QPaintDevice& device) : device_(device), toPoints_(72.0 / device.logicalDpiX()) {}
+
+const QFont& PrintedPieces::Font(double points) {
+  auto found = fonts_.find(points);
+  if (found == fonts_.end()) found = fonts_.emplace(points, PrintingFont(points, device_)).first;
+  return found->second;
+}
+
+PrintedPieces::Shape PrintedPieces::At(const QString& text, double points) {
+  QHash<QString, Shape>& shapes = shapes_[points];
+  const auto found = shapes.constFind(text);
+  if (found != shapes.constEnd()) return found.value();
+  Shape shape;
+  QTextLayout layout(PrintedForm(text), Font(points), &device_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
+  layout.endLayout();
+  if (line.isValid()) {
+    shape.width = line.naturalTextWidth();
+    shape.ascent = line.ascent();
+    shape.runs = layout.glyphRuns();
+  }
+  shapes.insert(text, shape);
+  return shape;
+}
+
+double PrintedPieces::Advance(const QString& text, double points) { return At(text, points).width * toPoints_; }
+
+std::vector<PrintedPieces::Shape> PrintedPieces::Shapes(const QString& text, const std::vector<qsizetype>& starts,
+                                                        qsizetype end, double points) {
+  std::vector<Shape> shapes;
+  for (std::size_t k = 0; k < starts.size() && starts[k] < end; ++k) {
+    const qsizetype to = k + 1 < starts.size() ? std::min(starts[k + 1], end) : end;
+    shapes.push_back(At(text.mid(starts[k], to - starts[k]), points));
+  }
+  return shapes;
+}
+
+double PrintedPieces::Width(const QString& text, const std::vector<qsizetype>& starts, qsizetype end, double points) {
+  double width = 0;
+  for (const Shape& shape : Shapes(text, starts, end, points)) width += shape.width;
+  return width;
+}
+
+namespace {
+
+// The order, left to right, in which the pieces of text[0, end) that begin at `starts` are drawn: their
+// own, but where the text holds right-to-left letters, the order Unicode's bidirectional rules give
+// (the direction taken from the first letter that has one, as the painter takes it for a whole row).
+std::vector<std::size_t> VisualOrder(const QString& text, const std::vector<qsizetype>& starts, std::size_t count,
+                                     qsizetype end) {
+  std::vector<std::size_t> order(count);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), ubidi_close);
+  UErrorCode status = U_ZERO_ERROR;
+  if (bidi == nullptr || count < 2) return order;
+  ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(end), UBIDI_DEFAULT_LTR,
+                nullptr, &status);
+  if (U_FAILURE(status) || ubidi_getDirection(bidi.get()) == UBIDI_LTR) return order;
+  std::vector<UBiDiLevel> levels(count);
+  for (std::size_t k = 0; k < count; ++k) levels[k] = ubidi_getLevelAt(bidi.get(), static_cast<int32_t>(starts[k]));
+  std::vector<int32_t> logical(count);
+  ubidi_reorderVisual(levels.data(), static_cast<int32_t>(count), logical.data());
+  for (std::size_t k = 0; k < count; ++k) order[k] = static_cast<std::size_t>(logical[k]);
+  return order;
+}
+
+}  // namespace
+
+void PrintedPieces::Draw(QPainter& painter, const QPointF& baseline, const QString& text,
+                         const std::vector<qsizetype>& starts, qsizetype end, double points, double room) {
+  const std::vector<Shape> shapes = Shapes(text, starts, end, points);
+  double width = 0;
+  for (const Shape& shape : shapes) width += shape.width;
+  // The glyphs of the pieces side by side, one run for each stretch of glyphs in one font.
+  std::vector<QGlyphRun> runs;
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  const auto flush = [&] {
+    if (runs.empty() || glyphs.isEmpty()) return;
+    runs.back().setGlyphIndexes(glyphs);
+    runs.back().setPositions(positions);
+    glyphs.clear();
+    positions.clear();
   };
+  double x = 0;
+  for (const std::size_t k : VisualOrder(text, starts, shapes.size(), end)) {
+    const Shape& shape = shapes[k];
+    for (const QGlyphRun& run : shape.runs) {
+      if (runs.empty() || runs.back().rawFont() != run.rawFont() || runs.back().flags() != run.flags()) {
+        flush();
+        QGlyphRun into;
+        into.setRawFont(run.rawFont());
+        into.setFlags(run.flags());
+        runs.push_back(into);
+      }
+      glyphs += run.glyphIndexes();
+      for (const QPointF& at : run.positions()) positions.push_back(at + QPointF(x, -shape.ascent));
+    }
+    x += shape.width;
+  }
+  flush();
+  painter.save();
+  painter.translate(baseline);
+  // Wider than its room only if measured otherwise in the plan: narrowed to the room.
+  if (width > room && room > 0) painter.scale(room / width, 1);
+  for (const QGlyphRun& run : runs) {
+    if (!run.glyphIndexes().isEmpty()) painter.drawGlyphRun(QPointF(0, 0), run);
+  }
+  painter.restore();
+}
+
+TextMetrics DeviceTextMetrics(QPaintDevice& device, std::shared_ptr<PrintedPieces> pieces) {
+  if (pieces == nullptr) pieces = std::make_shared<PrintedPieces>(device);
   const double toPoints = 72.0 / device.logicalDpiX();
-  const auto advance = [fontAt, toPoints, &device](const QString& text, double points) {
-    return PrintedRow(text, fontAt(points), device).Width() * toPoints;
-  };
   const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
-  return {advance,
-          [fontAt, toPoints, &device](double points) {
-            const QFontMetricsF m(fontAt(points), &device);
+  return {[pieces](const QString& text, double points) { return pieces->Advance(text, points); },
+          [pieces, toPoints](double points) {
+            const QFontMetricsF m(pieces->Font(points), &pieces->Device());
             return std::max(m.lineSpacing(), m.height()) * toPoints;
           },
           static_cast<double>(device.logicalDpiY()), [font](QChar c) { return font->supportsCharacter(c); }};
@@ -609,14 +682,17 @@ QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation ori
   return layout;
 }
 
-TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines) {
+TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines,
+                              std::shared_ptr<PrintedPieces> pieces) {
   return PlanTextPages(lines, TextPageLayout(printer, QPageLayout::Portrait).paintRect(QPageLayout::Point).size(),
                        TextPageLayout(printer, QPageLayout::Landscape).paintRect(QPageLayout::Point).size(),
-                       DeviceTextMetrics(printer));
+                       DeviceTextMetrics(printer, std::move(pieces)));
 }
 
 std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& lines) {
-  const TextPagePlan plan = PlanTextPagesFor(printer, lines);
+  // The rows are drawn from the very glyphs the plan measured.
+  const auto pieces = std::make_shared<PrintedPieces>(printer);
+  const TextPagePlan plan = PlanTextPagesFor(printer, lines, pieces);
   printer.setPageLayout(TextPageLayout(printer, plan.orientation));
   QPainter painter;
   if (!painter.begin(&printer)) return kPrintFailed;
@@ -632,10 +708,15 @@ std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& line
     const std::vector<TextPagePlan::Line>& page = plan.pages[p];
     for (std::size_t row = 0; row < page.size(); ++row) {
       // Blanks at a row's end show nothing: they are neither drawn nor measured.
-      const PrintedRow printed(page[row].text.first(InkedLength(page[row].text)), font, printer);
-      const QPointF baseline(page[row].indent * toDevice,
-                             static_cast<double>(row) * plan.lineSpacing * toDevice + ascent);
-      printed.Draw(painter, baseline, (width - page[row].indent) * toDevice);
+      const TextPagePlan::Line& line = page[row];
+      const qsizetype inked = InkedLength(line.text);
+      const QPointF baseline(line.indent * toDevice, static_cast<double>(row) * plan.lineSpacing * toDevice + ascent);
+      const double room = (width - line.indent) * toDevice;
+      if (line.pieces.empty()) {
+        PrintedRow(line.text.first(inked), font, printer).Draw(painter, baseline, room);
+      } else {
+        pieces->Draw(painter, baseline, line.text, line.pieces, inked, plan.points, room);
+      }
     }
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) return kPrintFailed;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QSizeF>
@@ -9,6 +11,8 @@
 #include <QTextLayout>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +60,10 @@ struct TextPagePlan {
     std::size_t source = 0;  // the text line this is, or a part of
     QString text;            // drawn as it stands: the line, one part of a wrapped line, or a cut ruler
     double indent = 0;       // points from the left edge of the printable area
+    // Where the pieces of `text` that are measured and drawn each on its own begin (0 first): its
+    // characters, or the code points of one too wide for a row. None: `text` is drawn in one piece,
+    // as wide as its characters side by side.
+    std::vector<qsizetype> pieces;
   };
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   double points = kLargestTextPoints;
@@ -76,12 +84,15 @@ bool IsRuler(const QString& line);
 // the largest size that fits there; when none does there either, landscape at the smallest size, each
 // line too wide for the page continued on the next lines (after a blank where one is near), broken
 // only between whole characters as the reader sees them (a letter with its accents, an emoji, a flag);
-// a single character wider than a row, as a last resort, between its code points. Every row is as
-// wide as the painter draws it in one piece, and fits the page. No character of a line is left out;
-// blanks at a line's end show nothing and are not measured. Each ruler is cut to the length of the
-// report's widest other line, or to the page width when there is no other non-empty line; a ruler
-// never grows and is never continued. The cost grows with the length of the text: each line is
-// measured whole at a few sizes at most, each row of a continued line a few times.
+// a single character wider than a row, as a last resort, between its code points. A line of
+// characters the printing font has and draws alone as in a row (Latin letters) is measured and drawn in
+// one piece; any other line piece by piece (each character, or a run of letters of a script whose
+// letters join, measured once for each size) and drawn from the very glyphs that measured it, so that
+// every row is as wide as drawn and fits the page. No character of a line is left out; blanks at a
+// line's end show nothing and are not measured. Each ruler is cut to the length of the report's widest
+// other line, or to the page width when there is no other non-empty line; a ruler never grows and is
+// never continued. The cost grows with the length of the text: each line is summed at a few sizes at
+// most, and each different piece laid out once at each.
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics);
 
@@ -92,6 +103,41 @@ QString PrintedForm(const QString& text);
 
 // The printing font at a size in points, for `device`.
 QFont PrintingFont(double points, QPaintDevice& device);
+
+// The printing font's glyphs for the pieces of text a layout measures: each different piece laid out
+// once at each size, in one piece, as the printer draws it. A row of pieces is drawn from the very
+// glyphs that gave their widths, side by side, so it is as wide as they were measured, whatever was
+// printed before.
+class PrintedPieces {
+ public:
+  explicit PrintedPieces(QPaintDevice& device);
+  QPaintDevice& Device() const { return device_; }
+  // The printing font at a size in points, for the device.
+  const QFont& Font(double points);
+  // The width of `text` drawn in one piece at `points`, in points.
+  double Advance(const QString& text, double points);
+  // The width (device units) of text[0, end) drawn piece by piece, the pieces beginning at `starts`.
+  double Width(const QString& text, const std::vector<qsizetype>& starts, qsizetype end, double points);
+  // Draws text[0, end) piece by piece with its baseline starting at `baseline`: the pieces side by
+  // side, in the order the reader reads them (right-to-left text as Unicode's rules order it). A row
+  // wider than `room` (device units) is drawn narrowed to it.
+  void Draw(QPainter& painter, const QPointF& baseline, const QString& text, const std::vector<qsizetype>& starts,
+            qsizetype end, double points, double room);
+
+ private:
+  struct Shape {
+    double width = 0;   // device units
+    double ascent = 0;  // from the top of the glyphs' positions to their baseline
+    QList<QGlyphRun> runs;
+  };
+  Shape At(const QString& text, double points);
+  std::vector<Shape> Shapes(const QString& text, const std::vector<qsizetype>& starts, qsizetype end, double points);
+
+  QPaintDevice& device_;
+  double toPoints_;
+  std::map<double, QFont> fonts_;
+  std::map<double, QHash<QString, Shape>> shapes_;
+};
 
 // One row of text laid out as the printer draws it, in the printing font, in one piece: its width (in
 // `device` units, blanks at the end not counted) is the width of the very glyphs drawn.
@@ -108,13 +154,15 @@ class PrintedRow {
   QTextLine line_;
 };
 
-// The printing font at a size in points, and its metrics on `device` (which must outlive them).
+// The printing font at a size in points, and its metrics on a device: the widths of the glyphs in
+// `pieces` (made for `device` when none is given; the device must outlive them).
 QFont TextFont(double points);
-TextMetrics DeviceTextMetrics(QPaintDevice& device);
+TextMetrics DeviceTextMetrics(QPaintDevice& device, std::shared_ptr<PrintedPieces> pieces = nullptr);
 // The page layout of text on `printer`'s paper in an orientation: the text margins.
 QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation orientation);
-// The plan for `lines` on `printer`'s paper, as PrintLinesOn prints them.
-TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines);
+// The plan for `lines` on `printer`'s paper, as PrintLinesOn prints them, measured with `pieces`.
+TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines,
+                              std::shared_ptr<PrintedPieces> pieces = nullptr);
 
 // Prints the lines on `printer` as planned, as many pages as they need, in one job; answers "" or
 // the error.

@@ -128,20 +128,22 @@ void ExpectCutBetweenCharacters(const QString& text, const std::vector<qsizetype
 // is the text with only its rulers shortened. `drawn` measures a row as the painter draws it.
 void ExpectWholeTextOnPages(const std::vector<std::string>& lines, const TextPagePlan& plan, const QSizeF& page,
                             const qtfront::TextMetrics& metrics,
-                            const std::function<double(const QString&, double)>& drawn = nullptr) {
+                            const std::function<double(const TextPagePlan::Line&, double)>& drawn = nullptr) {
   EXPECT_GE(plan.points, qtfront::kSmallestTextPoints);
   EXPECT_LE(plan.points, qtfront::kLargestTextPoints);
   EXPECT_DOUBLE_EQ(plan.lineSpacing, metrics.lineSpacing(plan.points));
   EXPECT_LE(plan.linesPerPage * plan.lineSpacing, page.height());
   ASSERT_FALSE(plan.pages.empty());
-  const auto& width = drawn != nullptr ? drawn : metrics.advance;
+  const auto width = [&](const TextPagePlan::Line& line, double points) {
+    return drawn != nullptr ? drawn(line, points) : metrics.advance(WithoutEndBlanks(line.text), points);
+  };
   for (std::size_t p = 0; p < plan.pages.size(); ++p) {
     EXPECT_LE(static_cast<int>(plan.pages[p].size()), plan.linesPerPage) << "page " << p + 1;
     for (const TextPagePlan::Line& line : plan.pages[p]) {
       EXPECT_GE(line.indent, 0);
       EXPECT_LE(line.text.size(), qtfront::kLongestRowUnits);
       if (line.text.size() > qtfront::kLongestRowUnits) continue;
-      EXPECT_LE(line.indent + width(WithoutEndBlanks(line.text), plan.points), page.width())
+      EXPECT_LE(line.indent + width(line, plan.points), page.width())
           << "line " << line.source + 1 << ": " << line.text.left(300).toStdString();
     }
   }
@@ -303,6 +305,19 @@ double DrawnWidth(QPrinter& printer, const QString& text, double points) {
   line.setLineWidth(1e7);
   layout.endLayout();
   return line.naturalTextWidth() * 72.0 / printer.logicalDpiX();
+}
+
+// How wide a planned row is drawn, blanks at its end aside: in one piece, or its pieces side by side,
+// each laid out afresh here.
+double RowWidth(QPrinter& printer, const TextPagePlan::Line& row, double points) {
+  const QString text = WithoutEndBlanks(row.text);
+  if (row.pieces.empty()) return DrawnWidth(printer, text, points);
+  double width = 0;
+  for (std::size_t k = 0; k < row.pieces.size() && row.pieces[k] < text.size(); ++k) {
+    const qsizetype to = k + 1 < row.pieces.size() ? std::min(row.pieces[k + 1], text.size()) : text.size();
+    width += DrawnWidth(printer, text.mid(row.pieces[k], to - row.pieces[k]), points);
+  }
+  return width;
 }
 
 std::string Repeat(const std::string& text, int times) {
@@ -632,7 +647,7 @@ class ReportPrinting : public testsupport::AppFixture {
     EXPECT_EQ(printer.pageLayout().orientation(), plan.orientation);
     ExpectWholeTextOnPages(
         lines, plan, page, qtfront::DeviceTextMetrics(printer),
-        [&printer](const QString& text, double points) { return DrawnWidth(printer, text, points); });
+        [&printer](const TextPagePlan::Line& line, double points) { return RowWidth(printer, line, points); });
     QFile pdf(file);
     EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
     const std::string bytes = pdf.readAll().toStdString();
@@ -856,7 +871,40 @@ TEST_F(ReportPrinting, ACharacterWiderThanARowFillsItsRows) {
   ASSERT_GE(rows.size(), 2u);
   rows.pop_back();  // the last row holds what is left
   for (const TextPagePlan::Line* row : rows) {
-    EXPECT_GT(row->indent + DrawnWidth(printer, row->text, plan.points), 0.9 * width) << row->text.size();
+    EXPECT_GT(row->indent + RowWidth(printer, *row, plan.points), 0.9 * width) << row->text.size();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A row drawn piece by piece looks as the painter draws it in one piece where the two agree: letters
+// that join laid out together, right-to-left words in their reading order.
+TEST(TextPages, PiecesAreDrawnAsTheRowInOnePiece) {
+  const QString texts[] = {
+      QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645 12"),
+      QStringLiteral("x \u0633\u0644\u0627\u0645 y"),
+      QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947"),
+  };
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    QImage byPieces(1200, 80, QImage::Format_RGB32);
+    byPieces.fill(Qt::white);
+    QImage whole = byPieces;
+    const auto pieces = std::make_shared<qtfront::PrintedPieces>(byPieces);
+    const TextPagePlan plan = qtfront::PlanTextPages({text.toStdString()}, QSizeF(5000, 500), QSizeF(500, 5000),
+                                                     qtfront::DeviceTextMetrics(byPieces, pieces));
+    ASSERT_EQ(plan.pages[0].size(), 1u);
+    const TextPagePlan::Line& row = plan.pages[0][0];
+    ASSERT_FALSE(row.pieces.empty());
+    QPainter painter(&byPieces);
+    pieces->Draw(painter, QPointF(10, 50), row.text, row.pieces, row.text.size(), plan.points, 1180);
+    painter.end();
+    painter.begin(&whole);
+    qtfront::PrintedRow(row.text, pieces->Font(plan.points), whole).Draw(painter, QPointF(10, 50), 1180);
+    painter.end();
+    EXPECT_TRUE(byPieces == whole);
   }
 }
 

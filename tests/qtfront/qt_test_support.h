@@ -101,7 +101,8 @@ inline int PdfPages(const std::string& bytes) {
 }
 
 // The type sizes, in points, at which the text of a PDF written by Qt's printer is printed: each
-// font size of its content streams (in printer dots) scaled by the page's matrix and the text matrix.
+// font size of its content streams (in printer dots) scaled by the transformation matrix in force and
+// the text matrix.
 inline std::vector<double> PdfTypeSizes(const std::string& bytes) {
   std::vector<double> sizes;
   for (std::size_t at = bytes.find("stream"); at != std::string::npos; at = bytes.find("stream", at + 6)) {
@@ -119,6 +120,12 @@ inline std::vector<double> PdfTypeSizes(const std::string& bytes) {
     if (!content.contains("BT")) continue;
     std::istringstream tokens(content.toStdString());
     std::vector<double> numbers;
+    // The linear part of the current transformation matrix, saved by q and restored by Q.
+    struct Matrix {
+      double a = 1, b = 0, c = 0, d = 1;
+    };
+    Matrix ctm;
+    std::vector<Matrix> saved;
     double page = 1;
     double font = 0;
     double text = 1;
@@ -130,8 +137,18 @@ inline std::vector<double> PdfTypeSizes(const std::string& bytes) {
         numbers.push_back(value);
         continue;
       }
-      if (token == "cm" && numbers.size() >= 6)
-        page = std::hypot(numbers[numbers.size() - 6], numbers[numbers.size() - 5]);
+      if (token == "q") saved.push_back(ctm);
+      if (token == "Q" && !saved.empty()) {
+        ctm = saved.back();
+        saved.pop_back();
+      }
+      if (token == "cm" && numbers.size() >= 6) {
+        const Matrix m{numbers[numbers.size() - 6], numbers[numbers.size() - 5], numbers[numbers.size() - 4],
+                       numbers[numbers.size() - 3]};
+        ctm = {m.a * ctm.a + m.b * ctm.c, m.a * ctm.b + m.b * ctm.d, m.c * ctm.a + m.d * ctm.c,
+               m.c * ctm.b + m.d * ctm.d};
+      }
+      page = std::hypot(ctm.a, ctm.b);
       if (token == "Tm" && numbers.size() >= 6) {
         text = std::hypot(numbers[numbers.size() - 6], numbers[numbers.size() - 5]);
         pending = true;
