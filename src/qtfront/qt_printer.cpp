@@ -164,14 +164,17 @@ class SizeMetrics {
     return found.value();
   }
   // The width of `text` drawn piece by piece, the pieces beginning at `starts`, up to its last
-  // non-blank; too wide once past `limit`.
+  // non-blank; too wide once past `limit`, or when that is more than a row may hold.
   double Pieces(const QString& text, const std::vector<qsizetype>& starts, double limit = kTooWide) {
     double run = 0;
     double inked = 0;
     for (std::size_t k = 0; k < starts.size(); ++k) {
       const qsizetype to = k + 1 < starts.size() ? starts[k + 1] : text.size();
       run += Piece(text, starts[k], to - starts[k]);
-      if (to - starts[k] != 1 || text[starts[k]] != QLatin1Char(' ')) inked = run;
+      if (to - starts[k] != 1 || text[starts[k]] != QLatin1Char(' ')) {
+        if (to > kLongestRowUnits) return kTooWide;
+        inked = run;
+      }
       if (inked > limit) return kTooWide;
     }
     return inked;

@@ -854,6 +854,18 @@ TEST_F(ReportPrinting, RowsAreCutBetweenCharactersAndDrawnAsMeasuredAfterAnEarli
   }
 }
 
+// Text that draws next to nothing still goes in rows no longer than the printer takes in one piece.
+TEST_F(ReportPrinting, ALongLineOfZeroWidthSpacesGoesOnInRowsOfBoundedLength) {
+  std::string line;
+  for (int k = 0; k < 40000; ++k) line += "\u200B";
+  const TextPagePlan plan = PrintOnA4({"Appunti", line + "x"}, "zero_width_spaces");
+  std::size_t rows = 0;
+  for (const auto& page : plan.pages) {
+    for (const TextPagePlan::Line& row : page) rows += row.source == 1 ? 1 : 0;
+  }
+  EXPECT_GE(rows, 3u);
+}
+
 // A character wider than a row is cut between its code points into rows that fill the paper.
 TEST_F(ReportPrinting, ACharacterWiderThanARowFillsItsRows) {
   const std::vector<std::string> lines = {"Appunti", "\u0915" + Repeat("\u093E", 300)};
