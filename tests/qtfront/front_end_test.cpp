@@ -19,6 +19,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <chrono>
 #include <string>
@@ -481,6 +482,37 @@ TEST_F(FrontEndTest, TheProgramGivesTheFocusBackToAButtonThatPassedItOn) {
   qttest::UserClick(WidgetOf<QPushButton>(*button));
   EXPECT_EQ(QApplication::focusWidget(), WidgetOf<QLineEdit>(*chosen));
   EXPECT_EQ(form.ActiveControl, chosen);
+}
+
+// After a button greyed itself in its own click, once the message it showed was closed, the next click
+// on an edit gives that edit the keys.
+TEST_F(FrontEndTest, AClickOnAnEditAfterAButtonGreyedItselfGivesTheEditTheKeys) {
+  auto* first = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 80, 21);
+  auto* other = form.Make<ui::Edit>(&form, "Edit2", 10, 40, 80, 21);
+  auto* button = form.Make<ui::Button>(&form, "Button1", 10, 70, 80, 25);
+  button->OnClick = [&, this] {
+    QTimer::singleShot(0, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      box->close();
+    });
+    QMessageBox(QMessageBox::NoIcon, QStringLiteral("Zandoria"), QStringLiteral("Fatto"), QMessageBox::Ok,
+                front->WindowOf(form))
+        .exec();
+    button->Enabled = false;
+  };
+  ShowForm();
+  QApplication::setActiveWindow(front->WindowOf(form));
+  qttest::UserClick(WidgetOf<QLineEdit>(*first));
+  qttest::TypeAtFocus(QStringLiteral("5"));
+  qttest::UserClick(WidgetOf<QPushButton>(*button));
+  ASSERT_FALSE(WidgetOf<QPushButton>(*button)->isEnabled());
+  QApplication::setActiveWindow(front->WindowOf(form));  // back from the box, as the window manager does
+  qttest::UserClick(WidgetOf<QLineEdit>(*other));
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf<QLineEdit>(*other));
+  qttest::TypeAtFocus(QStringLiteral("9"));
+  EXPECT_EQ(other->Text(), "9");
+  EXPECT_EQ(first->Text(), "5");
 }
 
 TEST_F(FrontEndTest, APopupMenuRunsItsOpeningActionBeforeItShows) {
