@@ -525,6 +525,10 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
 
 double PrintedRow::Width() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
 
+double PrintedRow::Ascent() const { return line_.isValid() ? line_.ascent() : 0; }
+
+QList<QGlyphRun> PrintedRow::GlyphRuns() const { return line_.isValid() ? layout_.glyphRuns() : QList<QGlyphRun>{}; }
+
 void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) const {
   if (!line_.isValid()) return;
   const double width = Width();
@@ -559,41 +563,13 @@ PrintedPieces::Shape PrintedPieces::At(const QString& text, double points) {
   QHash<QString, Shape>& shapes = shapes_[points];
   const auto found = shapes.constFind(text);
   if (found != shapes.constEnd()) return found.value();
-  Shape shape;
-  QTextLayout layout(PrintedForm(text), Font(points), &device_);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
-  layout.endLayout();
-  if (line.isValid()) {
-    shape.width = line.naturalTextWidth();
-    shape.ascent = line.ascent();
-    shape.runs = layout.glyphRuns();
-  }
+  const PrintedRow row(text, Font(points), device_);
+  const Shape shape{row.Width(), row.Ascent(), row.GlyphRuns()};
   shapes.insert(text, shape);
   return shape;
 }
 
 double PrintedPieces::Advance(const QString& text, double points) { return At(text, points).width * toPoints_; }
-
-std::vector<PrintedPieces::Shape> PrintedPieces::Shapes(const QString& text, const std::vector<qsizetype>& starts,
-                                                        qsizetype end, double points) {
-  std::vector<Shape> shapes;
-  for (std::size_t k = 0; k < starts.size() && starts[k] < end; ++k) {
-    const qsizetype to = k + 1 < starts.size() ? std::min(starts[k + 1], end) : end;
-    shapes.push_back(At(text.mid(starts[k], to - starts[k]), points));
-  }
-  return shapes;
-}
-
-double PrintedPieces::Width(const QString& text, const std::vector<qsizetype>& starts, qsizetype end, double points) {
-  double width = 0;
-  for (const Shape& shape : Shapes(text, starts, end, points)) width += shape.width;
-  return width;
-}
 
 namespace {
 
@@ -622,9 +598,13 @@ std::vector<std::size_t> VisualOrder(const QString& text, const std::vector<qsiz
 
 void PrintedPieces::Draw(QPainter& painter, const QPointF& baseline, const QString& text,
                          const std::vector<qsizetype>& starts, qsizetype end, double points, double room) {
-  const std::vector<Shape> shapes = Shapes(text, starts, end, points);
+  std::vector<Shape> shapes;
   double width = 0;
-  for (const Shape& shape : shapes) width += shape.width;
+  for (std::size_t k = 0; k < starts.size() && starts[k] < end; ++k) {
+    const qsizetype to = k + 1 < starts.size() ? std::min(starts[k + 1], end) : end;
+    shapes.push_back(At(text.mid(starts[k], to - starts[k]), points));
+    width += shapes.back().width;
+  }
   // The glyphs of the pieces side by side, one run for each stretch of glyphs in one font.
   std::vector<QGlyphRun> runs;
   QList<quint32> glyphs;

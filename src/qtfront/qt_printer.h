@@ -116,8 +116,6 @@ class PrintedPieces {
   const QFont& Font(double points);
   // The width of `text` drawn in one piece at `points`, in points.
   double Advance(const QString& text, double points);
-  // The width (device units) of text[0, end) drawn piece by piece, the pieces beginning at `starts`.
-  double Width(const QString& text, const std::vector<qsizetype>& starts, qsizetype end, double points);
   // Draws text[0, end) piece by piece with its baseline starting at `baseline`: the pieces side by
   // side, in the order the reader reads them (right-to-left text as Unicode's rules order it). A row
   // wider than `room` (device units) is drawn narrowed to it.
@@ -131,7 +129,6 @@ class PrintedPieces {
     QList<QGlyphRun> runs;
   };
   Shape At(const QString& text, double points);
-  std::vector<Shape> Shapes(const QString& text, const std::vector<qsizetype>& starts, qsizetype end, double points);
 
   QPaintDevice& device_;
   double toPoints_;
@@ -145,6 +142,9 @@ class PrintedRow {
  public:
   PrintedRow(const QString& text, const QFont& font, QPaintDevice& device);
   double Width() const;
+  // From the top of the glyphs' positions to their baseline, and the glyphs themselves (device units).
+  double Ascent() const;
+  QList<QGlyphRun> GlyphRuns() const;
   // Draws the row with its baseline starting at `baseline`; a row wider than `room` (device units) is
   // drawn narrowed to it.
   void Draw(QPainter& painter, const QPointF& baseline, double room) const;
