@@ -94,6 +94,26 @@ std::vector<std::string> MixedScripts() {
   return lines;
 }
 
+// 3,000,000 UTF-16 units of Arabic: lines of six words of 16 letters drawn at random, one blank between
+// words, each line 101 units; whole lines until the text holds 3,000,000 units (29,703 lines).
+std::vector<std::string> ArabicWords() {
+  const std::string letters = "بتثجحخسشصضطظعغفقكلمنهي";  // 22 letters, two UTF-8 bytes and one UTF-16 unit each
+  const std::size_t letterCount = letters.size() / 2;
+  std::mt19937 random(16);
+  std::vector<std::string> lines;
+  lines.reserve(29703);
+  for (std::size_t units = 0; units < 3000000;) {
+    std::string line;
+    for (int word = 0; word < 6; ++word) {
+      if (word > 0) line += ' ';
+      for (int letter = 0; letter < 16; ++letter) line.append(letters, 2 * (random() % letterCount), 2);
+    }
+    units += 6 * 16 + 5;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 // A million code points on one line: flags, family emoji sequences, Devanagari words, or Hangul jamo
 // that all join into one character.
 std::vector<std::string> MillionCodePoints(const std::string& piece, int codePoints) {
@@ -157,3 +177,7 @@ BENCHMARK_CAPTURE(BM_PrintLayout, million_families, MillionFamilies)->Unit(bench
 BENCHMARK_CAPTURE(BM_PrintLayout, million_devanagari, MillionDevanagari)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, million_joined_jamo, MillionJamo)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintToPdf, million_devanagari, MillionDevanagari)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintLayout, arabic_words_3000000_units, ArabicWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintToPdf, arabic_words_3000000_units, ArabicWords)->Unit(benchmark::kMillisecond)->UseRealTime();

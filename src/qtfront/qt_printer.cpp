@@ -1,8 +1,8 @@
 // Printing: text laid out on pages in readable type, and a form's image.
 #include "qtfront/qt_printer.h"
 
-#include <unicode/ubidi.h>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMarginsF>
 #include <QPainter>
@@ -38,71 +38,31 @@ qsizetype InkedLength(const QString& line) {
 // Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300),
 // where the printing font has them itself: each such character is a character of its own unless an
 // accent follows it, which takes it out of this range, and it is as wide alone as in a row. Texts made
-// only of them, the common case, are measured from a table without segmenting, and drawn in one piece.
+// only of them, the common case, are measured from a table without segmenting.
 constexpr char16_t kSimpleEnd = 0x300;
 
-// A line summed at the largest size is as wide, in proportion, at another: the font is scaled, not
-// hinted. A line whose width so scaled is this share or more above the room is taken not to fit without
-// summing it again; any other is summed at the size tried.
-constexpr double kScaledMargin = 0.02;
+// A line measured whole at the largest size is as wide, in proportion, at another: the font is scaled,
+// not hinted. A line whose width so scaled is this share or more below the room is taken to fit, one
+// this share or more above it not to, without laying it out again; one nearer the edge is laid out at
+// the size tried.
+constexpr double kScaledMargin = 0.005;
+
+// Letters that join or stack take less room in a row than alone, but never half as much: a line whose
+// characters side by side are this many times too wide for a landscape page at the smallest size is
+// too wide for any, and is not laid out whole to find it.
+constexpr double kSurelyTooWide = 2;
+
+// The characters measured alone at one size are remembered up to this many different ones; then the
+// memory starts afresh, so that it never grows with the text.
+constexpr qsizetype kMostRemembered = 1 << 16;
+
+// A row is laid out again with more or fewer characters in proportion to its shortfall or excess at
+// most this many times, then by halving what is left to try; a row that fits is not tried longer more
+// than kMostLongerTries times.
+constexpr int kProportionalTries = 4;
+constexpr int kMostLongerTries = 2;
 
 constexpr double kTooWide = std::numeric_limits<double>::infinity();
-
-// Letters of one word in these scripts join or stack into shapes of their own (Arabic joining, Indic
-// conjuncts), so such a run is laid out as one piece, up to kMostJoined characters and
-// kMostJoinedUnits units; a longer word goes on in another piece.
-constexpr int kMostJoined = 16;
-constexpr qsizetype kMostJoinedUnits = 64;
-bool Joins(QChar::Script script) {
-  switch (script) {
-    case QChar::Script_Arabic:
-    case QChar::Script_Syriac:
-    case QChar::Script_Thaana:
-    case QChar::Script_Nko:
-    case QChar::Script_Mongolian:
-    case QChar::Script_Mandaic:
-    case QChar::Script_Devanagari:
-    case QChar::Script_Bengali:
-    case QChar::Script_Gurmukhi:
-    case QChar::Script_Gujarati:
-    case QChar::Script_Oriya:
-    case QChar::Script_Tamil:
-    case QChar::Script_Telugu:
-    case QChar::Script_Kannada:
-    case QChar::Script_Malayalam:
-    case QChar::Script_Sinhala:
-    case QChar::Script_Tibetan:
-    case QChar::Script_Myanmar:
-    case QChar::Script_Khmer:
-    case QChar::Script_Javanese:
-    case QChar::Script_Balinese:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The pieces `text` is measured and drawn by, as offsets into `out`: its characters, each run of
-// letters of one joining script taken together.
-void PiecesOf(const QString& text, std::vector<qsizetype>& out) {
-  CharacterStarts(text, out);
-  std::size_t kept = 0;
-  QChar::Script last = QChar::Script_Common;  // the joining script of the piece before, if any
-  int joined = 0;                             // characters in that piece
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    const QChar::Script script = QChar::script(CodePointAt(text, out[k]));
-    const bool joins = Joins(script);
-    const qsizetype end = k + 1 < out.size() ? out[k + 1] : text.size();
-    if (joins && script == last && joined < kMostJoined && end - out[kept - 1] <= kMostJoinedUnits) {
-      ++joined;
-      continue;
-    }
-    out[kept++] = out[k];
-    last = joins ? script : QChar::Script_Common;
-    joined = 1;
-  }
-  out.resize(kept);
-}
 
 // A sum of advances fits `room` when it is not over it, with a margin for the rounding of the sum.
 bool Fits(double width, double room) { return width >= 0 && width <= room - 1e-9 * std::abs(room); }
@@ -126,65 +86,93 @@ class SimpleCharacters {
   std::array<bool, kSimpleEnd> simple_{};
 };
 
-// The printing font at one size: simple characters from a table, each other piece of text measured
-// once.
+// A text measured as it is drawn: the sum of its advances (points) and the layout that measured it,
+// when it was laid out whole.
+struct Measured {
+  double advance = 0;
+  std::shared_ptr<const PrintedRow> row;
+  // Its width, its ink included; and as far as known without looking at the ink again.
+  double Width() const { return row != nullptr ? row->Width() * row->PointsPerUnit() : advance; }
+  double KnownWidth() const { return row != nullptr ? row->KnownWidth() * row->PointsPerUnit() : advance; }
+  bool FitsIn(double room) const {
+    if (row == nullptr || !std::isfinite(room)) return Fits(advance, room);
+    return row->Fits(room / row->PointsPerUnit() * (1 - 1e-9));
+  }
+};
+
+// The printing font at one size: simple characters from a table, each other character (or code
+// point of a character cut as a last resort) measured alone once while remembered, rows laid out whole.
 class SizeMetrics {
  public:
-  SizeMetrics(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) { simple_.fill(-1); }
+  SizeMetrics(const TextMetrics& metrics, double points) : metrics_(metrics), points_(points) {
+    simple_.fill(-1);
+    inkPast_.fill(-1);
+  }
   double Simple(QChar c) {
     double& advance = simple_[c.unicode()];
     if (advance < 0) advance = metrics_.advance(QString(c), points_);
     return advance;
   }
-  // The width of text[from, to) of simple characters up to its last non-blank.
+  // How far the ink of a simple character reaches right of its advance.
+  double InkPast(QChar c) {
+    double& past = inkPast_[c.unicode()];
+    if (past < 0) past = metrics_.inkPast ? std::max(0.0, metrics_.inkPast(c, points_)) : 0;
+    return past;
+  }
+  // The width of text[from, to) of simple characters up to its last non-blank, its ink included.
   double SimpleRun(const QString& text, qsizetype from, qsizetype to) {
     double run = 0;
     double inked = 0;
+    qsizetype last = -1;
     for (qsizetype i = from; i < to; ++i) {
       run += Simple(text[i]);
-      if (text[i] != QLatin1Char(' ')) inked = run;
+      if (text[i] != QLatin1Char(' ')) {
+        inked = run;
+        last = i;
+      }
     }
-    return inked;
+    return last < 0 ? 0 : inked + InkPast(text[last]);
   }
-  // The advance of one piece of a text, alone; measured once.
-  double Piece(const QString& text, qsizetype from, qsizetype length) {
+  // The advance of text[from, from + length) alone: a character, or a code point of one.
+  double Alone(const QString& text, qsizetype from, qsizetype length) {
     if (length == 1 && text[from].unicode() < kSimpleEnd) return Simple(text[from]);
     if (length > kLongestRowUnits) return kTooWide;
     const char32_t c = CodePointAt(text, from);
     if (length == (c > 0xFFFF ? 2 : 1)) {
       // One code point, the common case: found without making a text of it.
       auto found = codePoints_.constFind(c);
-      if (found == codePoints_.constEnd())
+      if (found == codePoints_.constEnd()) {
+        if (codePoints_.size() >= kMostRemembered) codePoints_.clear();
         found = codePoints_.insert(c, metrics_.advance(text.mid(from, length), points_));
+      }
       return found.value();
     }
     const QString key = text.mid(from, length);
-    auto found = pieces_.constFind(key);
-    if (found == pieces_.constEnd()) found = pieces_.insert(key, metrics_.advance(key, points_));
+    auto found = characters_.constFind(key);
+    if (found == characters_.constEnd()) {
+      if (characters_.size() >= kMostRemembered) characters_.clear();
+      found = characters_.insert(key, metrics_.advance(key, points_));
+    }
     return found.value();
   }
-  // The width of `text` drawn piece by piece, the pieces beginning at `starts`, up to its last
-  // non-blank; too wide once past `limit`, or when that is more than a row may hold.
-  double Pieces(const QString& text, const std::vector<qsizetype>& starts, double limit = kTooWide) {
-    double run = 0;
-    double inked = 0;
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-      const qsizetype to = k + 1 < starts.size() ? starts[k + 1] : text.size();
-      run += Piece(text, starts[k], to - starts[k]);
-      if (to - starts[k] != 1 || text[starts[k]] != QLatin1Char(' ')) {
-        if (to > kLongestRowUnits) return kTooWide;
-        inked = run;
-      }
-      if (inked > limit) return kTooWide;
-    }
-    return inked;
+  // text[from, to) laid out whole as it is drawn, in `direction`, blanks at its end aside; too wide
+  // when that is more than a row may hold.
+  Measured Whole(const QString& text, qsizetype from, qsizetype to, Qt::LayoutDirection direction) {
+    while (to > from && text[to - 1] == QLatin1Char(' ')) --to;
+    if (to == from) return {};
+    if (to - from > kLongestRowUnits) return {kTooWide, nullptr};
+    const QString row = text.mid(from, to - from);
+    if (!metrics_.layOut) return {metrics_.advance(row, points_), nullptr};
+    std::shared_ptr<const PrintedRow> laidOut = metrics_.layOut(row, points_, direction);
+    return {laidOut->Advance() * laidOut->PointsPerUnit(), std::move(laidOut)};
   }
 
  private:
   const TextMetrics& metrics_;
   double points_;
   std::array<double, kSimpleEnd> simple_{};
-  QHash<QString, double> pieces_;
+  std::array<double, kSimpleEnd> inkPast_{};
+  QHash<QString, double> characters_;
   QHash<char32_t, double> codePoints_;
 };
 
@@ -198,47 +186,157 @@ struct Pieces {
   qsizetype From(std::size_t k) const { return starts[k]; }
   qsizetype To(std::size_t k) const { return k + 1 < starts.size() ? starts[k + 1] : end; }
   bool Blank(std::size_t k) const { return To(k) - From(k) == 1 && text[From(k)] == QLatin1Char(' '); }
-  // Where pieces k .. j-1 begin in the text they make.
-  std::vector<qsizetype> Offsets(std::size_t k, std::size_t j) const {
-    std::vector<qsizetype> offsets;
-    offsets.reserve(j - k);
-    for (std::size_t i = k; i < j; ++i) offsets.push_back(starts[i] - starts[k]);
-    return offsets;
-  }
 };
 
-// One row of a continued line: the pieces k .. j-1, and whether they fit the room.
+// What the rows before tell of the next one: the units a row held for each point of its width, and its
+// width for each point of its pieces' advances alone (none known: 0).
+struct Guess {
+  double unitsPerPoint = 0;
+  double ratio = 0;
+};
+
+// One row of a continued line: the pieces k .. end-1, the layout that measured them, and whether they
+// fit the room.
 struct Row {
   std::size_t end = 0;
+  Measured measured;
   bool fits = false;
 };
 
-// Fills a row of `room` from piece `k` on: the pieces that fit side by side (at least one; blanks at
-// the end take no room), and no more than kLongestRowUnits units, moved back to a good cut in the
-// second half of the row where the cut falls at a bad one. The advances are those the pieces are drawn
-// with, so the row is as wide as their sum.
-template <typename Advance, typename GoodCut>
-Row FillRow(const Pieces& p, std::size_t k, double room, Advance advance, GoodCut goodCut) {
+// Fills a row of `room` from piece `k` on: the most pieces that fit it as the row is drawn, measured
+// whole (at least one; blanks at the end take no room), no more than kLongestRowUnits units, cut at a
+// good place in the second half of the row where there is one. The first guess is the pieces' own
+// advances side by side, in the proportion the rows before were to theirs; then the row is measured
+// whole and takes more or fewer units as the rows measured so far tell, in proportion, a few times at
+// most, then halves what is left to try: each row is laid out a few times, so the cost grows with the
+// length of the line.
+template <typename Alone, typename Measure, typename GoodCut>
+Row FillRow(const Pieces& p, std::size_t k, double room, Guess& guess, Alone alone, Measure measure, GoodCut goodCut) {
   const std::size_t count = p.count();
-  double run = 0;
-  std::size_t j = k;
-  for (; j < count; ++j) {
-    if (j > k && p.To(j) - p.From(k) > kLongestRowUnits) break;
-    const double a = advance(j);
-    if (j > k && !p.Blank(j) && !Fits(run + a, room)) break;
-    run += a;
-  }
-  if (j < count && !goodCut(j)) {
-    // A cut at a bad place moved back to a good one in the second half of the row, where there is one.
+  // sums[i]: the advances of pieces k .. k+i-1 alone, side by side.
+  std::vector<double> sums{0};
+  const auto sumTo = [&](std::size_t j) {
+    while (k + sums.size() - 1 < j) sums.push_back(sums.back() + alone(k + sums.size() - 1));
+    return sums[j - k];
+  };
+  const auto units = [&](std::size_t j) { return j > k ? p.To(j - 1) - p.From(k) : 0; };
+  const auto held = [&](std::size_t j) { return j == k + 1 || units(j) <= kLongestRowUnits; };
+  // The last end below `hi` (and past `lo`) that holds no more than `most` units and up to which the
+  // pieces alone, side by side, take no more than `target` (none: any): blanks at the end take no room.
+  const auto endFor = [&](double target, double most, std::size_t lo, std::size_t hi) {
+    std::size_t j = lo + 1;
+    while (j + 1 < hi && j + 1 <= count && held(j + 1) && static_cast<double>(units(j + 1)) <= most &&
+           (p.Blank(j) || !std::isfinite(target) || Fits(sumTo(j + 1), target))) {
+      ++j;
+    }
+    return j;
+  };
+  // An end at a bad cut moved back to a good one in the second half of the row, where there is one.
+  const auto goodEnd = [&](std::size_t j) {
+    if (j >= count || goodCut(j)) return j;
     const qsizetype half = p.From(k) + (p.From(j) - p.From(k)) / 2;
     for (std::size_t b = j - 1; b > k && p.From(b) >= half; --b) {
-      if (goodCut(b)) {
-        j = b;
-        break;
-      }
+      if (goodCut(b)) return b;
+    }
+    return j;
+  };
+  std::size_t lo = k;          // the longest row known to fit
+  std::size_t hi = count + 1;  // the shortest known not to
+  // The row to try next, near `guess`: at a good cut where there is one past the longest known to fit;
+  // none (lo) where that one is already at a good cut and no better is left to try.
+  const auto next = [&](std::size_t guess) {
+    const std::size_t good = goodEnd(guess);
+    if (good > lo) return good;
+    return lo > k && goodCut(lo) ? lo : guess;
+  };
+  Measured best;
+  Measured single;  // piece k alone, when it was measured and does not fit
+  // The first guess by the pieces alone, in the proportion of the rows before, a little short of it,
+  // where known; where the pieces alone were far from the row before, by its units alone.
+  const bool byPieces = guess.ratio <= 0 || (guess.ratio > 0.5 && guess.ratio < 2);
+  std::size_t j = next(endFor(byPieces ? room / (guess.ratio > 0 ? guess.ratio : 1) * 0.985 : kTooWide,
+                              guess.unitsPerPoint > 0 ? guess.unitsPerPoint * room * 0.995 : kTooWide, k, hi));
+  int longer = 0;
+  // The two rows measured last: their units and advances, the later second.
+  std::array<std::pair<double, double>, 2> measured{};
+  int known = 0;
+  for (int tries = 0;; ++tries) {
+    Measured m = measure(k, j);
+    measured[0] = measured[1];
+    const bool fits = m.FitsIn(room);
+    measured[1] = {static_cast<double>(units(j)), m.KnownWidth()};
+    ++known;
+    if (fits) {
+      lo = j;
+      best = std::move(m);
+      // Longer only a few times, and only where the room left would take one more unit by the proportion.
+      if (++longer > kMostLongerTries) break;
+    } else {
+      hi = j;
+      if (j == k + 1) single = std::move(m);
+    }
+    if (hi <= lo + 1) break;
+    // The units at which the row would fill the room: on the straight line through the two rows
+    // measured last, or in proportion to the one; longer than that one at most twice.
+    const auto [units1, advance1] = measured[1];
+    double most = 2 * units1 + 16;
+    if (known > 1 && std::isfinite(advance1) && std::isfinite(measured[0].second) && measured[0].second != advance1 &&
+        measured[0].first != units1) {
+      most = units1 + (room - advance1) * (units1 - measured[0].first) / (advance1 - measured[0].second);
+    } else if (advance1 > 0 && std::isfinite(advance1)) {
+      most = units1 * room / advance1;
+    }
+    most = std::min(most, 2 * units1 + 16);
+    if (tries >= kProportionalTries) {
+      j = next(lo + (hi - lo) / 2);
+    } else if (fits) {
+      if (static_cast<double>(units(lo + 1)) > most && !p.Blank(lo)) break;
+      j = next(endFor(kTooWide, most, lo, hi));
+    } else {
+      j = next(endFor(kTooWide, most, lo, hi));
+    }
+    if (j <= lo || j >= hi) break;
+  }
+  if (lo > k && lo < count && !goodCut(lo)) {
+    // Cut at a good place after all where one is near, if the shorter row fits too.
+    const std::size_t good = goodEnd(lo);
+    if (good < lo) {
+      Measured m = measure(k, good);
+      if (m.FitsIn(room)) return {good, std::move(m), true};
     }
   }
-  return {j, j > k + 1 || Fits(advance(k), room)};
+  if (lo == k) return {k + 1, std::move(single), false};
+  if (lo < count && best.advance > 0 && std::isfinite(best.advance)) {
+    guess.unitsPerPoint = static_cast<double>(units(lo)) / best.advance;
+    if (sumTo(lo) > 0) guess.ratio = best.advance / sumTo(lo);
+  }
+  return {lo, std::move(best), true};
+}
+
+// The end of the row of simple characters that begins at `from` in `room`: as many as fit side by side,
+// the last one's ink included (at least one; blanks at the end take no room), moved back to a cut next
+// to a blank in the second half of the row where it falls between two other characters.
+qsizetype SimpleRowEnd(SizeMetrics& at, const QString& text, qsizetype from, double room) {
+  const auto blank = [&text](qsizetype j) { return text[j] == QLatin1Char(' '); };
+  const double limit = room - 1e-9 * std::abs(room);  // as Fits() has it
+  double run = 0;
+  qsizetype end = from;
+  for (; end < text.size(); ++end) {
+    const QChar c = text[end];
+    const double advance = at.Simple(c);
+    if (end > from && c != QLatin1Char(' ')) {
+      const double reach = run + advance;
+      if (reach > limit || reach + at.InkPast(c) > limit) break;
+    }
+    run += advance;
+  }
+  if (end < text.size() && !blank(end - 1) && !blank(end)) {
+    const qsizetype half = from + (end - from) / 2;
+    for (qsizetype b = end - 1; b > from && b >= half; --b) {
+      if (blank(b - 1) || blank(b)) return b;
+    }
+  }
+  return end;
 }
 
 }  // namespace
@@ -269,16 +367,18 @@ bool IsRuler(const QString& line) {
   return !line.isEmpty() && std::all_of(line.begin(), line.end(), [](QChar c) { return c == QLatin1Char('-'); });
 }
 
-TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
-                           const TextMetrics& metrics) {
+void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
+                    const TextMetrics& metrics, const std::function<bool(const TextPagePlan& frame)>& start,
+                    const PlannedRow& take) {
   const SimpleCharacters simple(metrics);
   struct Text {
     QString text;
     bool ruler = false;
     bool simple = false;
-    double atLargest = 0;  // drawn whole at the largest size, for a line that is not simple
-    int measuredAt = 0;    // the last other size it was measured at, in dots, and its width there
-    double measured = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    double atLargest = 0;  // laid out whole at the largest size, for a line that is not simple
+    int measuredAt = 0;    // the last other size it was laid out at, in dots, and whether it fitted there
+    bool fitted = false;
   };
   std::vector<Text> texts;
   texts.reserve(lines.size());
@@ -287,6 +387,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
     Text t{ExpandTabs(Q(line))};
     t.ruler = IsRuler(t.text);
     t.simple = simple.All(t.text);
+    if (!t.simple && t.text.isRightToLeft()) t.direction = Qt::RightToLeft;
     if (!t.ruler) widestColumns = std::max(widestColumns, InkedLength(t.text));
     texts.push_back(std::move(t));
   }
@@ -302,35 +403,58 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
     if (found == sizes.end()) found = sizes.emplace(dots, SizeMetrics(metrics, pointsOf(dots))).first;
     return found->second;
   };
-  // A line that is not simple is summed once at the largest size, piece by piece; at the other sizes
-  // its width is that in proportion to find the size, then it is summed again at the size tried. A
-  // line too wide at the largest size for a landscape page at the smallest, with room to spare for the
-  // rounding of the proportion, is too wide for any: its sum stops there.
+  // A line that is not simple is laid out whole once, at the largest size, its ink counted where it
+  // ends near the narrower page; at the other sizes its width is that in proportion, and the lines near
+  // the edge at a size tried are laid out again there. A line whose characters alone, side by side, are
+  // far too wide for a landscape page at the smallest size is too wide for any, and is not laid out.
+  // Lines are laid out widest first, by their characters alone: once one is too wide for any page the
+  // type is the smallest, on landscape, and the lines not yet laid out are only laid out row by row.
   SizeMetrics& atLargest = sizeAt(largest);
-  const double tooWideAtLargest =
-      landscape.width() * largest / smallest * (1 + kScaledMargin) + 2 * atLargest.Simple(QLatin1Char('M'));
+  const double tooWideForAny = landscape.width() * largest / smallest * (1 + kScaledMargin);
+  const double surelyTooWide = kSurelyTooWide * (tooWideForAny + 2 * atLargest.Simple(QLatin1Char('M')));
+  const double nearestRoom = std::min(portrait.width(), landscape.width());
   std::vector<qsizetype> starts;
-  for (Text& t : texts) {
+  std::vector<std::pair<double, std::size_t>> widestFirst;  // lines by their characters alone
+  bool anyTooWide = false;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    Text& t = texts[i];
     if (t.ruler || t.simple) continue;
-    PiecesOf(t.text, starts);
-    t.atLargest = atLargest.Pieces(t.text, starts, tooWideAtLargest);
+    t.atLargest = kTooWide;
+    if (anyTooWide) continue;
+    CharacterStarts(t.text, starts);
+    const Pieces characters{t.text, starts, t.text.size()};
+    double alone = 0;
+    for (std::size_t k = 0; k < characters.count() && alone <= surelyTooWide; ++k) {
+      alone += atLargest.Alone(t.text, characters.From(k), characters.To(k) - characters.From(k));
+    }
+    anyTooWide = alone > surelyTooWide;
+    widestFirst.emplace_back(alone, i);
+  }
+  if (!anyTooWide) {
+    std::stable_sort(widestFirst.begin(), widestFirst.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [alone, i] : widestFirst) {
+      Text& t = texts[i];
+      const Measured whole = atLargest.Whole(t.text, 0, t.text.size(), t.direction);
+      t.atLargest = whole.FitsIn(nearestRoom * (1 - kScaledMargin)) ? whole.advance : whole.Width();
+      if (t.atLargest > tooWideForAny) break;
+    }
   }
   const auto widthAt = [&](Text& t, int dots) {
     if (t.simple) return sizeAt(dots).SimpleRun(t.text, 0, t.text.size());
     return dots == largest ? t.atLargest : t.atLargest * dots / largest;
   };
-  // Whether a line fits `room` at `dots` side by side as it is drawn: summed at that size unless it is
-  // far too wide by proportion.
+  // Whether a line fits `room` at `dots` drawn whole: laid out there when its width is near the edge.
   const auto fitsWhole = [&](Text& t, int dots, double room) {
     const double scaled = widthAt(t, dots);
     if (t.simple || dots == largest || !std::isfinite(scaled)) return Fits(scaled, room);
+    if (scaled <= room * (1 - kScaledMargin)) return true;
     if (scaled >= room * (1 + kScaledMargin)) return false;
     if (t.measuredAt != dots) {
-      PiecesOf(t.text, starts);
-      t.measured = sizeAt(dots).Pieces(t.text, starts);
+      t.fitted = sizeAt(dots).Whole(t.text, 0, t.text.size(), t.direction).FitsIn(room);
       t.measuredAt = dots;
     }
-    return Fits(t.measured, room);
+    return t.fitted;
   };
   // The widest line that is no ruler at each size tried.
   std::map<int, double> widest;
@@ -358,7 +482,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
       while (dots >= smallest && !Fits(widestAt(dots), room)) --dots;
       while (dots + 1 <= largest && Fits(widestAt(dots + 1), room)) ++dots;
     }
-    // Every line summed at that size as it will be drawn.
+    // The lines near the edge, laid out at that size as they will be drawn.
     const auto allFit = [&](int at) {
       return std::all_of(texts.begin(), texts.end(), [&](Text& t) { return t.ruler || fitsWhole(t, at, room); });
     };
@@ -382,86 +506,98 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   plan.points = pointsOf(dots);
   plan.lineSpacing = metrics.lineSpacing(plan.points);
   plan.linesPerPage = std::max(1, static_cast<int>(std::floor(page.height() / plan.lineSpacing)));
+  if (!start(plan)) return;
 
   SizeMetrics& at = sizeAt(dots);
   const double width = page.width();
   const double indent = kContinuationColumns * at.Simple(QLatin1Char(' '));
   const double dash = at.Simple(QLatin1Char('-'));
 
-  std::vector<TextPagePlan::Line> rows;
   std::vector<qsizetype> points;
-  std::vector<qsizetype> inside;
+  double lastRatio = 0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const QString& text = texts[i].text;
+    const Qt::LayoutDirection direction = texts[i].direction;
     if (texts[i].ruler) {
       // A ruler is cut to the report's widest other line and to the page, never below one dash.
       qsizetype n = widestColumns > 0 ? std::min(text.size(), widestColumns) : text.size();
       if (dash > 0) n = std::min<qsizetype>(n, static_cast<qsizetype>(std::floor(width / dash)));
       while (n > 1 && !Fits(static_cast<double>(n) * dash, width)) --n;
-      rows.push_back({i, QString(std::max<qsizetype>(n, 1), QLatin1Char('-')), 0, {}});
+      if (!take({i, QString(std::max<qsizetype>(n, 1), QLatin1Char('-')), 0}, nullptr)) return;
       continue;
     }
-    const bool simpleText = texts[i].simple;
     if (!wrap || fitsWhole(texts[i], dots, width)) {
-      std::vector<qsizetype> offsets;
-      if (!simpleText) PiecesOf(text, offsets);
-      rows.push_back({i, text, 0, std::move(offsets)});
+      if (!take({i, text, 0, direction}, nullptr)) return;
       continue;
     }
-    if (simpleText) {
-      starts.resize(static_cast<std::size_t>(text.size()));
-      std::iota(starts.begin(), starts.end(), qsizetype{0});
-    } else {
-      PiecesOf(text, starts);
+    // Continued: each row takes the characters that fit beside its indent as the row is drawn, cut
+    // after a blank where one is near. A character too wide for a row on its own is cut, as a last
+    // resort, between its code points, where one does not join the one before it if it can; every row
+    // of the line takes the line's direction.
+    if (texts[i].simple) {
+      // Latin letters: each as wide in a row as alone, so the rows are filled from the table.
+      double left = 0;
+      for (qsizetype k = 0; k < text.size();) {
+        const qsizetype end = SimpleRowEnd(at, text, k, width - left);
+        if (!take({i, text.mid(k, end - k), left, direction}, nullptr)) return;
+        k = end;
+        left = indent;
+      }
+      continue;
     }
-    const Pieces pieces{text, starts, text.size()};
-    // Continued: each row takes the pieces that fit beside its indent, cut after a blank where one is
-    // near. A run of joined letters too wide for what is left of a row goes on letter by letter; a
-    // character too wide for a row on its own is cut, as a last resort, between its code points, where
-    // one does not join the one before it if it can.
-    const auto afterBlank = [&](std::size_t j) { return pieces.Blank(j - 1) || pieces.Blank(j); };
-    const auto advance = [&](std::size_t j) { return at.Piece(text, starts[j], pieces.To(j) - starts[j]); };
+    CharacterStarts(text, starts);
+    const Pieces characters{text, starts, text.size()};
+    const auto measure = [&](const Pieces& p, std::size_t k, std::size_t j) {
+      return at.Whole(text, p.From(k), p.To(j - 1), direction);
+    };
+    const auto afterBlank = [&](std::size_t j) { return characters.Blank(j - 1) || characters.Blank(j); };
+    const auto alone = [&](const Pieces& p, std::size_t j) { return at.Alone(text, p.From(j), p.To(j) - p.From(j)); };
+    // The first guess at a row's length goes by the row before; at a line's first, by the line before.
+    Guess guess{0, lastRatio};
+    const auto takeRow = [&](const Pieces& p, std::size_t k, std::size_t end, const Measured& measured, double left) {
+      return take({i, text.mid(p.From(k), p.To(end - 1) - p.From(k)), left, direction}, measured.row);
+    };
     double left = 0;
     std::size_t k = 0;
-    while (k < pieces.count()) {
-      const Row row = FillRow(pieces, k, width - left, advance, afterBlank);
+    while (k < characters.count()) {
+      const Row row = FillRow(
+          characters, k, width - left, guess, [&](std::size_t j) { return alone(characters, j); },
+          [&](std::size_t from, std::size_t to) { return measure(characters, from, to); }, afterBlank);
+      lastRatio = guess.ratio;
       if (row.fits) {
-        rows.push_back({i, text.mid(starts[k], pieces.To(row.end - 1) - starts[k]), left,
-                        simpleText ? std::vector<qsizetype>{} : pieces.Offsets(k, row.end)});
+        if (!takeRow(characters, k, row.end, row.measured, left)) return;
         k = row.end;
         left = indent;
         continue;
       }
-      const qsizetype pieceEnd = pieces.To(k);
-      CharacterStarts(text.mid(starts[k], pieceEnd - starts[k]), inside);
-      if (inside.size() > 1) {
-        // Joined letters taken one by one.
-        for (qsizetype& start : inside) start += starts[k];
-        starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(k) + 1, inside.begin() + 1, inside.end());
-        continue;
-      }
-      // One character wider than the row: rows of its code points until what is left of it fits.
-      CodePointStarts(text, starts[k], pieceEnd, points);
-      const Pieces codePoints{text, points, pieceEnd};
+      // One character wider than the row, whatever follows it: rows of its code points until what is
+      // left of it fits, which then goes on as a character of its own.
+      const qsizetype characterEnd = characters.To(k);
+      CodePointStarts(text, starts[k], characterEnd, points);
+      const Pieces codePoints{text, points, characterEnd};
       const auto softCut = [&](std::size_t j) {
         return !JoinedToPrevious(CodePointAt(text, points[j - 1]), CodePointAt(text, points[j]));
       };
-      const auto pointAdvance = [&](std::size_t j) { return at.Piece(text, points[j], codePoints.To(j) - points[j]); };
+      const auto pointAlone = [&](std::size_t j) { return alone(codePoints, j); };
+      Guess pointGuess;
       double rest = 0;  // what is left of the character, by the advances of its code points
-      for (std::size_t j = 0; j < points.size(); ++j) rest += pointAdvance(j);
+      for (std::size_t j = 0; j < points.size(); ++j) rest += pointAlone(j);
       std::size_t q = 0;
       for (;;) {
-        // What is left goes on as a character of its own once it fits, laid out in one piece; it is laid
-        // out only once its code points side by side fit.
-        if (q > 0 && Fits(rest, width - left) && Fits(at.Piece(text, points[q], pieceEnd - points[q]), width - left)) {
+        const bool restMayFit = Fits(rest, width - left) &&
+                                (pointGuess.unitsPerPoint <= 0 || static_cast<double>(characterEnd - points[q]) <=
+                                                                      pointGuess.unitsPerPoint * (width - left));
+        if (q > 0 && restMayFit && at.Whole(text, points[q], characterEnd, direction).FitsIn(width - left)) {
           starts[k] = points[q];
           break;
         }
-        const Row piece = FillRow(codePoints, q, width - left, pointAdvance, softCut);
-        rows.push_back(
-            {i, text.mid(points[q], codePoints.To(piece.end - 1) - points[q]), left, codePoints.Offsets(q, piece.end)});
+        const Row piece = FillRow(
+            codePoints, q, width - left, pointGuess, pointAlone,
+            [&](std::size_t from, std::size_t to) { return measure(codePoints, from, to); }, softCut);
+        // A single code point wider than the row, the very last resort, is drawn narrowed to it.
+        if (!takeRow(codePoints, q, piece.end, piece.measured, left)) return;
         left = indent;
-        for (; q < piece.end; ++q) rest -= pointAdvance(q);
+        for (; q < piece.end; ++q) rest -= pointAlone(q);
         if (q == points.size()) {
           ++k;
           break;
@@ -469,12 +605,25 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
       }
     }
   }
+}
 
-  plan.pages.emplace_back();
-  for (TextPagePlan::Line& row : rows) {
-    if (static_cast<int>(plan.pages.back().size()) == plan.linesPerPage) plan.pages.emplace_back();
-    plan.pages.back().push_back(std::move(row));
-  }
+TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
+                           const TextMetrics& metrics) {
+  TextPagePlan plan;
+  LayOutTextRows(
+      lines, portrait, landscape, metrics,
+      [&plan](const TextPagePlan& frame) {
+        plan = frame;
+        plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
+        return true;
+      },
+      [&plan](TextPagePlan::Line&& row, const std::shared_ptr<const PrintedRow>&) {
+        if (static_cast<int>(plan.pages.back().size()) == plan.linesPerPage) {
+          plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
+        }
+        plan.pages.back().push_back(std::move(row));
+        return true;
+      });
   return plan;
 }
 
@@ -511,10 +660,14 @@ QString PrintedForm(const QString& text) {
 
 QFont PrintingFont(double points, QPaintDevice& device) { return QFont(TextFont(points), &device); }
 
-PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& device)
-    : layout_(PrintedForm(text), font, &device) {
+PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& device, Qt::LayoutDirection direction)
+    : layout_(PrintedForm(text), font, &device),
+      pointsPerUnit_(72.0 / device.logicalDpiX()),
+      reach_(2 * font.pointSizeF() / pointsPerUnit_) {
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(direction);
+  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout_.setTextOption(option);
   layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
   layout_.beginLayout();
@@ -523,23 +676,40 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   layout_.endLayout();
 }
 
-double PrintedRow::Width() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
+double PrintedRow::Advance() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
 
-double PrintedRow::Ascent() const { return line_.isValid() ? line_.ascent() : 0; }
+double PrintedRow::Width() const {
+  if (ink_ >= 0) return ink_;
+  const double advance = Advance();
+  double right = advance;
+  if (line_.isValid()) {
+    for (const QGlyphRun& run : layout_.glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+        if (positions[g].x() + reach_ < advance) continue;
+        const QRectF ink = font.boundingRect(glyphs[g]);
+        if (!ink.isEmpty()) right = std::max(right, positions[g].x() + ink.right());
+      }
+    }
+  }
+  ink_ = right;
+  return ink_;
+}
 
-QList<QGlyphRun> PrintedRow::GlyphRuns() const { return line_.isValid() ? layout_.glyphRuns() : QList<QGlyphRun>{}; }
+bool PrintedRow::Fits(double room) const { return Advance() + reach_ <= room || Width() <= room; }
 
 void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) const {
   if (!line_.isValid()) return;
-  const double width = Width();
-  if (width <= room || room <= 0) {
+  if (room <= 0 || Fits(room)) {
     layout_.draw(&painter, baseline - QPointF(0, line_.ascent()));
     return;
   }
-  // Wider than measured in the plan (a font measured it otherwise there): narrowed to the room.
+  // Wider than its room (never so planned): narrowed to it.
   painter.save();
   painter.translate(baseline);
-  painter.scale(room / width, 1);
+  painter.scale(room / Width(), 1);
   layout_.draw(&painter, QPointF(0, -line_.ascent()));
   painter.restore();
 }
@@ -551,108 +721,38 @@ QFont TextFont(double points) {
   return font;
 }
 
-PrintedPieces::PrintedPieces(QPaintDevice& device) : device_(device), toPoints_(72.0 / device.logicalDpiX()) {}
-
-const QFont& PrintedPieces::Font(double points) {
-  auto found = fonts_.find(points);
-  if (found == fonts_.end()) found = fonts_.emplace(points, PrintingFont(points, device_)).first;
-  return found->second;
-}
-
-PrintedPieces::Shape PrintedPieces::At(const QString& text, double points) {
-  QHash<QString, Shape>& shapes = shapes_[points];
-  const auto found = shapes.constFind(text);
-  if (found != shapes.constEnd()) return found.value();
-  const PrintedRow row(text, Font(points), device_);
-  const Shape shape{row.Width(), row.Ascent(), row.GlyphRuns()};
-  shapes.insert(text, shape);
-  return shape;
-}
-
-double PrintedPieces::Advance(const QString& text, double points) { return At(text, points).width * toPoints_; }
-
-namespace {
-
-// The order, left to right, in which the pieces of text[0, end) that begin at `starts` are drawn: their
-// own, but where the text holds right-to-left letters, the order Unicode's bidirectional rules give
-// (the direction taken from the first letter that has one, as the painter takes it for a whole row).
-std::vector<std::size_t> VisualOrder(const QString& text, const std::vector<qsizetype>& starts, std::size_t count,
-                                     qsizetype end) {
-  std::vector<std::size_t> order(count);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), ubidi_close);
-  UErrorCode status = U_ZERO_ERROR;
-  if (bidi == nullptr || count < 2) return order;
-  ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(end), UBIDI_DEFAULT_LTR,
-                nullptr, &status);
-  if (U_FAILURE(status) || ubidi_getDirection(bidi.get()) == UBIDI_LTR) return order;
-  std::vector<UBiDiLevel> levels(count);
-  for (std::size_t k = 0; k < count; ++k) levels[k] = ubidi_getLevelAt(bidi.get(), static_cast<int32_t>(starts[k]));
-  std::vector<int32_t> logical(count);
-  ubidi_reorderVisual(levels.data(), static_cast<int32_t>(count), logical.data());
-  for (std::size_t k = 0; k < count; ++k) order[k] = static_cast<std::size_t>(logical[k]);
-  return order;
-}
-
-}  // namespace
-
-void PrintedPieces::Draw(QPainter& painter, const QPointF& baseline, const QString& text,
-                         const std::vector<qsizetype>& starts, qsizetype end, double points, double room) {
-  std::vector<Shape> shapes;
-  double width = 0;
-  for (std::size_t k = 0; k < starts.size() && starts[k] < end; ++k) {
-    const qsizetype to = k + 1 < starts.size() ? std::min(starts[k + 1], end) : end;
-    shapes.push_back(At(text.mid(starts[k], to - starts[k]), points));
-    width += shapes.back().width;
-  }
-  // The glyphs of the pieces side by side, one run for each stretch of glyphs in one font.
-  std::vector<QGlyphRun> runs;
-  QList<quint32> glyphs;
-  QList<QPointF> positions;
-  const auto flush = [&] {
-    if (runs.empty() || glyphs.isEmpty()) return;
-    runs.back().setGlyphIndexes(glyphs);
-    runs.back().setPositions(positions);
-    glyphs.clear();
-    positions.clear();
+TextMetrics DeviceTextMetrics(QPaintDevice& device) {
+  // One font for each size tried; the layout measures many texts at few sizes.
+  const auto fonts = std::make_shared<std::map<double, QFont>>();
+  const auto fontAt = [fonts, &device](double points) -> const QFont& {
+    auto found = fonts->find(points);
+    if (found == fonts->end()) found = fonts->emplace(points, PrintingFont(points, device)).first;
+    return found->second;
   };
-  double x = 0;
-  for (const std::size_t k : VisualOrder(text, starts, shapes.size(), end)) {
-    const Shape& shape = shapes[k];
-    for (const QGlyphRun& run : shape.runs) {
-      if (runs.empty() || runs.back().rawFont() != run.rawFont() || runs.back().flags() != run.flags()) {
-        flush();
-        QGlyphRun into;
-        into.setRawFont(run.rawFont());
-        into.setFlags(run.flags());
-        runs.push_back(into);
-      }
-      glyphs += run.glyphIndexes();
-      for (const QPointF& at : run.positions()) positions.push_back(at + QPointF(x, -shape.ascent));
-    }
-    x += shape.width;
-  }
-  flush();
-  painter.save();
-  painter.translate(baseline);
-  // Wider than its room only if measured otherwise in the plan: narrowed to the room.
-  if (width > room && room > 0) painter.scale(room / width, 1);
-  for (const QGlyphRun& run : runs) {
-    if (!run.glyphIndexes().isEmpty()) painter.drawGlyphRun(QPointF(0, 0), run);
-  }
-  painter.restore();
-}
-
-TextMetrics DeviceTextMetrics(QPaintDevice& device, std::shared_ptr<PrintedPieces> pieces) {
-  if (pieces == nullptr) pieces = std::make_shared<PrintedPieces>(device);
   const double toPoints = 72.0 / device.logicalDpiX();
   const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
-  return {[pieces](const QString& text, double points) { return pieces->Advance(text, points); },
-          [pieces, toPoints](double points) {
-            const QFontMetricsF m(pieces->Font(points), &pieces->Device());
-            return std::max(m.lineSpacing(), m.height()) * toPoints;
-          },
-          static_cast<double>(device.logicalDpiY()), [font](QChar c) { return font->supportsCharacter(c); }};
+  TextMetrics metrics;
+  metrics.advance = [fontAt, &device, toPoints](const QString& text, double points) {
+    return PrintedRow(text, fontAt(points), device).Advance() * toPoints;
+  };
+  metrics.lineSpacing = [fontAt, &device, toPoints](double points) {
+    const QFontMetricsF m(fontAt(points), &device);
+    return std::max(m.lineSpacing(), m.height()) * toPoints;
+  };
+  metrics.dotsPerInch = device.logicalDpiY();
+  metrics.hasGlyph = [font](QChar c) { return font->supportsCharacter(c); };
+  metrics.inkPast = [font](QChar c, double points) {
+    // In ems of the font, so at any size.
+    const QList<quint32> glyphs = font->glyphIndexesForString(QString(c));
+    if (glyphs.size() != 1 || font->pixelSize() <= 0) return 0.0;
+    const QList<QPointF> advances = font->advancesForGlyphIndexes(glyphs);
+    const double past = font->boundingRect(glyphs[0]).right() - advances.value(0).x();
+    return std::max(0.0, past) / font->pixelSize() * points;
+  };
+  metrics.layOut = [fontAt, &device](const QString& text, double points, Qt::LayoutDirection direction) {
+    return std::make_shared<const PrintedRow>(text, fontAt(points), device, direction);
+  };
+  return metrics;
 }
 
 QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation orientation) {
@@ -665,42 +765,65 @@ QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation ori
   return layout;
 }
 
-TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines,
-                              std::shared_ptr<PrintedPieces> pieces) {
+void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
+                 const std::shared_ptr<const PrintedRow>& laidOut, const QFont& font, const QPointF& baseline,
+                 double room) {
+  if (laidOut != nullptr) {
+    laidOut->Draw(painter, baseline, room);
+    return;
+  }
+  // Blanks at a row's end show nothing: they are neither drawn nor measured.
+  PrintedRow(row.text.first(InkedLength(row.text)), font, device, row.direction).Draw(painter, baseline, room);
+}
+
+TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines) {
   return PlanTextPages(lines, TextPageLayout(printer, QPageLayout::Portrait).paintRect(QPageLayout::Point).size(),
                        TextPageLayout(printer, QPageLayout::Landscape).paintRect(QPageLayout::Point).size(),
-                       DeviceTextMetrics(printer, std::move(pieces)));
+                       DeviceTextMetrics(printer));
 }
 
 std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& lines) {
-  // The rows are drawn from the very glyphs the plan measured.
-  const auto pieces = std::make_shared<PrintedPieces>(printer);
-  const TextPagePlan plan = PlanTextPagesFor(printer, lines, pieces);
-  printer.setPageLayout(TextPageLayout(printer, plan.orientation));
-  QPainter painter;
-  if (!painter.begin(&printer)) return kPrintFailed;
+  // Each row is drawn as soon as it is laid out, from the layout that measured it: nothing is kept but
+  // the row in hand, and nothing printed in between can change how it is drawn.
+  const QSizeF portrait = TextPageLayout(printer, QPageLayout::Portrait).paintRect(QPageLayout::Point).size();
+  const QSizeF landscape = TextPageLayout(printer, QPageLayout::Landscape).paintRect(QPageLayout::Point).size();
   const double toDevice = printer.logicalDpiX() / 72.0;
-  const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
-  const QFont font = PrintingFont(plan.points, printer);
-  const double ascent = QFontMetricsF(font, &printer).ascent();
-  for (std::size_t p = 0; p < plan.pages.size(); ++p) {
-    if (p > 0 && !printer.newPage()) {
-      painter.end();
-      return kPrintFailed;
-    }
-    const std::vector<TextPagePlan::Line>& page = plan.pages[p];
-    for (std::size_t row = 0; row < page.size(); ++row) {
-      // Blanks at a row's end show nothing: they are neither drawn nor measured.
-      const TextPagePlan::Line& line = page[row];
-      const qsizetype inked = InkedLength(line.text);
-      const QPointF baseline(line.indent * toDevice, static_cast<double>(row) * plan.lineSpacing * toDevice + ascent);
-      const double room = (width - line.indent) * toDevice;
-      if (line.pieces.empty()) {
-        PrintedRow(line.text.first(inked), font, printer).Draw(painter, baseline, room);
-      } else {
-        pieces->Draw(painter, baseline, line.text, line.pieces, inked, plan.points, room);
-      }
-    }
+  QPainter painter;
+  TextPagePlan frame;
+  QFont font;
+  double ascent = 0;
+  double width = 0;
+  int row = 0;  // on the page
+  bool failed = false;
+  LayOutTextRows(
+      lines, portrait, landscape, DeviceTextMetrics(printer),
+      [&](const TextPagePlan& chosen) {
+        frame = chosen;
+        printer.setPageLayout(TextPageLayout(printer, frame.orientation));
+        failed = !painter.begin(&printer);
+        font = PrintingFont(frame.points, printer);
+        ascent = QFontMetricsF(font, &printer).ascent();
+        width = printer.pageLayout().paintRect(QPageLayout::Point).width();
+        return !failed;
+      },
+      [&](TextPagePlan::Line&& line, const std::shared_ptr<const PrintedRow>& laidOut) {
+        if (row == frame.linesPerPage) {
+          if (!printer.newPage()) {
+            failed = true;
+            return false;
+          }
+          row = 0;
+        }
+        const QPointF baseline(line.indent * toDevice,
+                               static_cast<double>(row) * frame.lineSpacing * toDevice + ascent);
+        const double room = (width - line.indent) * toDevice;
+        DrawTextRow(painter, printer, line, laidOut, font, baseline, room);
+        ++row;
+        return true;
+      });
+  if (failed) {
+    if (painter.isActive()) painter.end();
+    return kPrintFailed;
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) return kPrintFailed;
   return {};

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QGlyphRun>
-#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QSizeF>
@@ -11,7 +9,6 @@
 #include <QTextLayout>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,16 +39,23 @@ inline constexpr int kContinuationColumns = 4;
 // many UTF-16 units (text that long is wider than any paper unless most of it draws nothing).
 inline constexpr qsizetype kLongestRowUnits = 16384;
 
-// What the layout needs of the printing font: the width of a text drawn in one piece and the distance
-// from one baseline to the next (never less than the font's height), in points, at a size in points;
-// the printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by
-// tenths of a point); and whether the font has a character itself, not from another font (none given:
-// it has every Latin letter).
+class PrintedRow;
+
+// What the layout needs of the printing font: the width of a text drawn alone and the distance from
+// one baseline to the next (never less than the font's height), in points, at a size in points; the
+// printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by tenths
+// of a point); whether the font has a character itself, not from another font (none given: it has
+// every Latin letter); how far the ink of such a character reaches right of its advance (none given:
+// never); and how a row is laid out whole as it is printed, in a direction (none given: a row is as
+// wide as `advance` of its text).
 struct TextMetrics {
   std::function<double(const QString& text, double points)> advance;
   std::function<double(double points)> lineSpacing;
   double dotsPerInch = 720;
   std::function<bool(QChar c)> hasGlyph = nullptr;
+  std::function<double(QChar c, double points)> inkPast = nullptr;
+  std::function<std::shared_ptr<const PrintedRow>(const QString& text, double points, Qt::LayoutDirection direction)>
+      layOut = nullptr;
 };
 
 // Where every character of a printed text goes.
@@ -60,10 +64,9 @@ struct TextPagePlan {
     std::size_t source = 0;  // the text line this is, or a part of
     QString text;            // drawn as it stands: the line, one part of a wrapped line, or a cut ruler
     double indent = 0;       // points from the left edge of the printable area
-    // Where the pieces of `text` that are measured and drawn each on its own begin (0 first): its
-    // characters, or the code points of one too wide for a row. None: `text` is drawn in one piece,
-    // as wide as its characters side by side.
-    std::vector<qsizetype> pieces;
+    // The direction of the whole text line, which every part of it takes: right to left where its first
+    // letter with a direction is written so.
+    Qt::LayoutDirection direction = Qt::LeftToRight;
   };
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   double points = kLargestTextPoints;
@@ -85,16 +88,24 @@ bool IsRuler(const QString& line);
 // line too wide for the page continued on the next lines (after a blank where one is near), broken
 // only between whole characters as the reader sees them (a letter with its accents, an emoji, a flag);
 // a single character wider than a row, as a last resort, between its code points. A line of
-// characters the printing font has and draws alone as in a row (Latin letters) is measured and drawn in
-// one piece; any other line piece by piece (each character, or a run of letters of a script whose
-// letters join, measured once for each size) and drawn from the very glyphs that measured it, so that
-// every row is as wide as drawn and fits the page. No character of a line is left out; blanks at a
-// line's end show nothing and are not measured. Each ruler is cut to the length of the report's widest
-// other line, or to the page width when there is no other non-empty line; a ruler never grows and is
-// never continued. The cost grows with the length of the text: each line is summed at a few sizes at
-// most, and each different piece laid out once at each.
+// characters the printing font has and draws alone as in a row (Latin letters) is measured from a
+// table; any other row is laid out whole as it is printed, so that every row fits the page as drawn,
+// its ink included. No character of a line is left out; blanks at a line's end show nothing and are
+// not measured. Each ruler is cut to the length of the report's widest other line, or to the page
+// width when there is no other non-empty line; a ruler never grows and is never continued. The cost
+// grows with the length of the text: each line is laid out whole at a few sizes at most, each row of a
+// continued line a few times, each different character once at each size.
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics);
+
+// The same layout, row after row as it is made, without keeping the rows: `start` receives the plan
+// without its pages once its type and paper are chosen, then `row` each row in order with the layout
+// that measured it (none for a row measured otherwise: a Latin line, a ruler, a line that fits whole).
+// Either stops the layout by answering false.
+using PlannedRow = std::function<bool(TextPagePlan::Line&& row, std::shared_ptr<const PrintedRow> laidOut)>;
+void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
+                    const TextMetrics& metrics, const std::function<bool(const TextPagePlan& frame)>& start,
+                    const PlannedRow& row);
 
 // A text as the printer draws it: each character that no font draws (a control character, a line or
 // paragraph separator, a lone surrogate, an unassigned code point) as U+FFFD, so that it takes one
@@ -104,68 +115,53 @@ QString PrintedForm(const QString& text);
 // The printing font at a size in points, for `device`.
 QFont PrintingFont(double points, QPaintDevice& device);
 
-// The printing font's glyphs for the pieces of text a layout measures: each different piece laid out
-// once at each size, in one piece, as the printer draws it. A row of pieces is drawn from the very
-// glyphs that gave their widths, side by side, so it is as wide as they were measured, whatever was
-// printed before.
-class PrintedPieces {
- public:
-  explicit PrintedPieces(QPaintDevice& device);
-  QPaintDevice& Device() const { return device_; }
-  // The printing font at a size in points, for the device.
-  const QFont& Font(double points);
-  // The width of `text` drawn in one piece at `points`, in points.
-  double Advance(const QString& text, double points);
-  // Draws text[0, end) piece by piece with its baseline starting at `baseline`: the pieces side by
-  // side, in the order the reader reads them (right-to-left text as Unicode's rules order it). A row
-  // wider than `room` (device units) is drawn narrowed to it.
-  void Draw(QPainter& painter, const QPointF& baseline, const QString& text, const std::vector<qsizetype>& starts,
-            qsizetype end, double points, double room);
-
- private:
-  struct Shape {
-    double width = 0;   // device units
-    double ascent = 0;  // from the top of the glyphs' positions to their baseline
-    QList<QGlyphRun> runs;
-  };
-  Shape At(const QString& text, double points);
-
-  QPaintDevice& device_;
-  double toPoints_;
-  std::map<double, QFont> fonts_;
-  std::map<double, QHash<QString, Shape>> shapes_;
-};
-
-// One row of text laid out as the printer draws it, in the printing font, in one piece: its width (in
-// `device` units, blanks at the end not counted) is the width of the very glyphs drawn.
+// One row of text laid out whole as the printer draws it, in the printing font, in one direction, by
+// Qt's text layout: right-to-left text in its order, brackets mirrored, letters joined and fonts chosen
+// as on screen. It is measured and drawn from that very layout.
 class PrintedRow {
  public:
-  PrintedRow(const QString& text, const QFont& font, QPaintDevice& device);
+  PrintedRow(const QString& text, const QFont& font, QPaintDevice& device,
+             Qt::LayoutDirection direction = Qt::LeftToRight);
+  // The sum of the glyphs' advances (device units), and the points in a device unit.
+  double Advance() const;
+  double PointsPerUnit() const { return pointsPerUnit_; }
+  // How far right of the row's start it reaches, by its advances or by the ink of its glyphs where
+  // that goes further (a mark at the row's end), in device units. The ink is looked at only near the
+  // end of the advances, within twice the type size: no glyph reaches further.
   double Width() const;
-  // From the top of the glyphs' positions to their baseline, and the glyphs themselves (device units).
-  double Ascent() const;
-  QList<QGlyphRun> GlyphRuns() const;
-  // Draws the row with its baseline starting at `baseline`; a row wider than `room` (device units) is
-  // drawn narrowed to it.
+  // Width() where it was looked at, else Advance().
+  double KnownWidth() const { return ink_ >= 0 ? ink_ : Advance(); }
+  // Whether the row fits `room` (device units); its ink is looked at only when it ends near the room.
+  bool Fits(double room) const;
+  // Draws the row with its baseline starting at `baseline`; a row wider than `room` (device units), which
+  // the layout never plans, is drawn narrowed to it.
   void Draw(QPainter& painter, const QPointF& baseline, double room) const;
 
  private:
   QTextLayout layout_;
   QTextLine line_;
+  double pointsPerUnit_ = 1;
+  double reach_ = 0;         // how far ink may reach right of the advances: twice the type size
+  mutable double ink_ = -1;  // Width(), once known
 };
 
-// The printing font at a size in points, and its metrics on a device: the widths of the glyphs in
-// `pieces` (made for `device` when none is given; the device must outlive them).
+// Draws a planned row in `font` (the printing font at the plan's size on `device`) with its baseline
+// starting at `baseline`: from the layout that measured it, or else laid out whole here, blanks at its
+// end aside; narrowed to `room` (device units) only should it come out wider, which the plan never means.
+void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
+                 const std::shared_ptr<const PrintedRow>& laidOut, const QFont& font, const QPointF& baseline,
+                 double room);
+
+// The printing font at a size in points, and its metrics on a device (which must outlive them).
 QFont TextFont(double points);
-TextMetrics DeviceTextMetrics(QPaintDevice& device, std::shared_ptr<PrintedPieces> pieces = nullptr);
+TextMetrics DeviceTextMetrics(QPaintDevice& device);
 // The page layout of text on `printer`'s paper in an orientation: the text margins.
 QPageLayout TextPageLayout(const QPrinter& printer, QPageLayout::Orientation orientation);
-// The plan for `lines` on `printer`'s paper, as PrintLinesOn prints them, measured with `pieces`.
-TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines,
-                              std::shared_ptr<PrintedPieces> pieces = nullptr);
+// The plan for `lines` on `printer`'s paper, as PrintLinesOn prints them.
+TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines);
 
-// Prints the lines on `printer` as planned, as many pages as they need, in one job; answers "" or
-// the error.
+// Prints the lines on `printer` as planned, as many pages as they need, in one job, each row drawn
+// from the layout that measured it; answers "" or the error.
 std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& lines);
 // Prints the image on one page, as large as it is on a screen of `screenDpi` but no larger than the page.
 std::string PrintImageOn(QPrinter& printer, const QImage& image, double screenDpi);

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -293,31 +295,46 @@ TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   EXPECT_TRUE(none.pages[0].empty());
 }
 
-// How wide the painter draws `text` on `printer` at `points`: laid out as one line, as it is drawn (each
-// character that no font draws in its printed form).
-double DrawnWidth(QPrinter& printer, const QString& text, double points) {
-  QTextLayout layout(qtfront::PrintedForm(text), QFont(qtfront::TextFont(points), &printer), &printer);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(1e7);
-  layout.endLayout();
-  return line.naturalTextWidth() * 72.0 / printer.logicalDpiX();
-}
-
-// How wide a planned row is drawn, blanks at its end aside: in one piece, or its pieces side by side,
-// each laid out afresh here.
-double RowWidth(QPrinter& printer, const TextPagePlan::Line& row, double points) {
-  const QString text = WithoutEndBlanks(row.text);
-  if (row.pieces.empty()) return DrawnWidth(printer, text, points);
-  double width = 0;
-  for (std::size_t k = 0; k < row.pieces.size() && row.pieces[k] < text.size(); ++k) {
-    const qsizetype to = k + 1 < row.pieces.size() ? std::min(row.pieces[k + 1], text.size()) : text.size();
-    width += DrawnWidth(printer, text.mid(row.pieces[k], to - row.pieces[k]), points);
+// `text` laid out here as one line, in its printed form (each character that no font draws as U+FFFD),
+// in the printing font at `points` on `device`, in `direction`.
+struct WholeRow {
+  WholeRow(QPaintDevice& device, const QString& text, double points, Qt::LayoutDirection direction)
+      : layout(qtfront::PrintedForm(text), QFont(qtfront::TextFont(points), &device), &device) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    line = layout.createLine();
+    line.setLineWidth(1e7);
+    layout.endLayout();
   }
-  return width;
+  // From the left end of its glyphs' advances to their right end or to their ink, whichever is
+  // further right (device units).
+  double Width() const {
+    const double left = line.naturalTextRect().left();
+    double right = left + line.naturalTextWidth();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      for (qsizetype g = 0; g < run.glyphIndexes().size(); ++g) {
+        const QRectF ink = font.boundingRect(run.glyphIndexes()[g]);
+        if (!ink.isEmpty()) right = std::max(right, run.positions()[g].x() + ink.right());
+      }
+    }
+    return right - left;
+  }
+  // Draws it with the left end of its advances at `origin`'s x and its baseline at `origin`'s y.
+  void Draw(QPainter& painter, const QPointF& origin) const {
+    layout.draw(&painter, origin - QPointF(line.naturalTextRect().left(), line.ascent()));
+  }
+  QTextLayout layout;
+  QTextLine line;
+};
+
+// How wide a planned row is drawn, blanks at its end aside, in points: laid out whole here.
+double RowWidth(QPrinter& printer, const TextPagePlan::Line& row, double points) {
+  return WholeRow(printer, WithoutEndBlanks(row.text), points, row.direction).Width() * 72.0 / printer.logicalDpiX();
 }
 
 std::string Repeat(const std::string& text, int times) {
@@ -639,6 +656,7 @@ class ReportPrinting : public testsupport::AppFixture {
     const QString file = snapshots.isEmpty() ? QString::fromStdString((pdfDir.path() / (name + ".pdf")).string())
                                              : QDir(snapshots).filePath(QString::fromStdString(name + ".pdf"));
     if (!snapshots.isEmpty()) QDir().mkpath(snapshots);
+    lastPdf = file;
     QPrinter printer(QPrinter::HighResolution);
     qttest::PdfPrinter(printer, file);
     const TextPagePlan plan = qtfront::PlanTextPagesFor(printer, lines);
@@ -663,6 +681,7 @@ class ReportPrinting : public testsupport::AppFixture {
   }
 
   TempDir pdfDir;
+  QString lastPdf;  // the file PrintOnA4 printed last
 };
 
 class PrintedReports : public ReportPrinting, public ::testing::WithParamInterface<ReportCase> {};
@@ -781,6 +800,9 @@ TEST(TextClusters, CharactersAreExtendedGraphemeClusters) {
       {"a prepended sign", QStringLiteral("\u0600\u0661"), {0}},
       {"a family", QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466x"), {0, 11}},
       {"a lone surrogate", QString(QChar(0xD800)) + QStringLiteral("a\u0301"), {0, 1}},
+      {"a halfwidth voiced mark after a latin letter", QStringLiteral("x\uFF9E"), {0}},
+      {"sara am after a latin letter", QStringLiteral("a\u0E33"), {0}},
+      {"a prepended sign before a latin letter", QStringLiteral("\u0600x"), {0}},
   };
   for (const Case& c : cases) EXPECT_EQ(qtfront::CharacterStarts(c.text), c.starts) << c.name;
   // The cuts of last resort: between code points, never inside a surrogate pair or a flag.
@@ -887,37 +909,224 @@ TEST_F(ReportPrinting, ACharacterWiderThanARowFillsItsRows) {
   }
 }
 
+// The leftmost and rightmost inked columns of each page of a PDF file, as poppler's pdftoppm rasterizes
+// it at `dpi` (-1 on a blank page).
+std::vector<std::pair<int, int>> InkedColumns(const QString& pdf, int dpi) {
+  const QTemporaryDir dir;
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, dir.filePath("page")});
+  EXPECT_TRUE(pdftoppm.waitForFinished(120000)) << "pdftoppm (poppler-utils) is needed to look at the ink";
+  EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+  std::vector<std::pair<int, int>> pages;
+  for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name)) {
+    const QImage page = QImage(QDir(dir.path()).filePath(name)).convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_FALSE(page.isNull()) << name.toStdString();
+    int left = -1;
+    int right = -1;
+    for (int y = 0; y < page.height(); ++y) {
+      const uchar* row = page.constScanLine(y);
+      for (int x = 0; x < page.width(); ++x) {
+        if (row[x] < 192) {
+          if (left < 0 || x < left) left = x;
+          right = std::max(right, x);
+        }
+      }
+    }
+    pages.emplace_back(left, right);
+  }
+  return pages;
+}
+
+// Lines that inked past the printable area or were squeezed: marks at a row's end, characters wider
+// than a row followed by a blank, joiners, flags, NULs, right-to-left text and random mixtures, printed
+// after a job holding a zero-width joiner. Rasterized, no page shows ink outside its printable area,
+// and the widest rows reach near its right edge.
+TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
+  PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners_before");
+  const std::string flag = "\U0001F1EE\U0001F1F9";
+  const std::string arabic = "\u0628\u062A\u062B\u062C\u062D\u062E\u0633\u0634\u0635\u0636\u0637\u0638";
+  std::vector<std::string> hostile = {
+      "Appunti",
+      Repeat("\u0915 \u0301", 300),
+      Repeat("\u200B\u093E\u200D", 300),
+      Repeat("\u0915 ", 300),
+      Repeat("\u1100", 200) + " x",
+      "\u0915" + Repeat("\u093E", 300) + " x",
+      "a" + Repeat("\U0001D167", 3000) + " b",
+      "\U0001F600" + Repeat(flag, 200),
+      Repeat(" \u0E33", 300),
+      Repeat("\uFF76\uFF9E\uFF8A\uFF9F", 150),
+      Repeat("\u0600\u0661 ", 200),
+      Repeat("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 x", 120),
+      std::string(1, '\0') + Repeat("\u1100", 5) + "\xE2\x82" + std::string(16, '-') + "\u0E2A" + std::string(60, '-'),
+      Repeat("(\u0628) [\u062A] \u00AB\u0631\u0648\u0645\u0627\u00BB ", 40),
+      Repeat(arabic + arabic + arabic + " ", 20),
+      Repeat("\u05E9\u05DC\u05D5\u05DD (\u05E2\u05D5\u05DC\u05DD) [1] ", 40),
+      Repeat("x\u0301 \u1D167", 250),
+  };
+  const std::vector<std::string> pieces = {"x",      " ",      "\u0301", "\u093E",     "\u0915",     "\u1100",
+                                           "\u200D", "\uFE0F", "\u0628", "\u6F22",     "\u009C",     "\u0E33",
+                                           "\u200B", "(",      ")",      "\U0001F600", "\U0001F1EE", "parola "};
+  std::mt19937 random(59);
+  for (int line = 0; line < 12; ++line) {
+    std::string text;
+    for (int k = 0; k < 300; ++k) text += pieces[random() % pieces.size()];
+    hostile.push_back(text);
+  }
+  struct Job {
+    const char* name;
+    std::vector<std::string> lines;
+    bool reachesTheEdge;
+  };
+  const Job jobs[] = {
+      {"hostile_lines", hostile, true},
+      {"nuls_in_a_portrait_line", {"Appunti", std::string(90, 'x') + std::string(4, '\0') + "p"}, true},
+      {"brackets_in_right_to_left_text", {"(\u0628) [\u062A]", "Numero \u0633\u0644\u0627\u0645 (12) fine"}, false},
+  };
+  constexpr int kDpi = 150;
+  for (const Job& job : jobs) {
+    SCOPED_TRACE(job.name);
+    const TextPagePlan plan = PrintOnA4(job.lines, job.name);
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "area.pdf").string()));
+    printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    const double left = area.left() * kDpi / 72;
+    const double right = area.right() * kDpi / 72;
+    const std::vector<std::pair<int, int>> pages = InkedColumns(lastPdf, kDpi);
+    ASSERT_EQ(pages.size(), plan.pages.size());
+    int rightmost = -1;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_GE(pages[p].first, std::floor(left) - 1) << "page " << p + 1;
+      EXPECT_LE(pages[p].second, std::ceil(right)) << "page " << p + 1 << ": the printable area ends at " << right;
+      rightmost = std::max(rightmost, pages[p].second);
+    }
+    if (job.reachesTheEdge) {
+      EXPECT_GT(rightmost, right - 12);
+    }
+  }
+}
+
+// A character wider than a row is cut between its code points over several rows whatever follows it,
+// never squeezed into one: every row, laid out whole, fits the paper.
+TEST_F(ReportPrinting, ACharacterWiderThanARowIsCutWhateverFollowsIt) {
+  struct Case {
+    const char* name;
+    std::string character;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"jamo_then_a_blank", Repeat("\u1100", 200), " x"},
+      {"vowel_signs_then_a_blank", "\u0915" + Repeat("\u093E", 300), " x"},
+      {"musical_marks_then_a_blank", "a" + Repeat("\U0001D167", 3000), " b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextPagePlan plan = PrintOnA4({"Appunti", c.character + c.after}, c.name);
+    std::vector<QString> rows;
+    for (const auto& page : plan.pages) {
+      for (const TextPagePlan::Line& row : page) {
+        if (row.source == 1) rows.push_back(row.text);
+      }
+    }
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_LT(rows[0].size(), QString::fromStdString(c.character).size()) << "the character was not cut";
+  }
+}
+
 }  // namespace
 
 namespace {
 
-// A row drawn piece by piece looks as the painter draws it in one piece where the two agree: letters
-// that join laid out together, right-to-left words in their reading order.
-TEST(TextPages, PiecesAreDrawnAsTheRowInOnePiece) {
-  const QString texts[] = {
-      QStringLiteral("\u0633\u0644\u0627\u0645 \u0639\u0644\u064A\u0643\u0645 12"),
-      QStringLiteral("x \u0633\u0644\u0627\u0645 y"),
-      QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947"),
+// Each row is drawn as Qt lays it out whole, in the direction of its line: brackets mirrored in
+// right-to-left text, Arabic letters joined however long the word, ligatures, digits in their order.
+TEST(TextPages, RowsArePrintedAsQtLaysThemOutWhole) {
+  const QString letters = QStringLiteral(
+      "\u0628\u062A\u062B\u062C\u062D\u062E\u0633\u0634\u0635\u0636\u0637\u0638"
+      "\u0639\u063A\u0641\u0642\u0643\u0644\u0645\u0646\u0647\u064A");
+  const auto word = [&letters](int length) {
+    QString out;
+    for (int k = 0; k < length; ++k) out += letters[k % letters.size()];
+    return out;
   };
-  for (const QString& text : texts) {
-    SCOPED_TRACE(text.toStdString());
-    QImage byPieces(1200, 80, QImage::Format_RGB32);
-    byPieces.fill(Qt::white);
-    QImage whole = byPieces;
-    const auto pieces = std::make_shared<qtfront::PrintedPieces>(byPieces);
-    const TextPagePlan plan = qtfront::PlanTextPages({text.toStdString()}, QSizeF(5000, 500), QSizeF(500, 5000),
-                                                     qtfront::DeviceTextMetrics(byPieces, pieces));
-    ASSERT_EQ(plan.pages[0].size(), 1u);
-    const TextPagePlan::Line& row = plan.pages[0][0];
-    ASSERT_FALSE(row.pieces.empty());
-    QPainter painter(&byPieces);
-    pieces->Draw(painter, QPointF(10, 50), row.text, row.pieces, row.text.size(), plan.points, 1180);
+  const QString lines[] = {
+      QStringLiteral("(\u0628) [\u062A]"),
+      QStringLiteral("\u0628 (1) {2}"),
+      QStringLiteral("Numero \u0633\u0644\u0627\u0645 (12) fine"),
+      QStringLiteral("\u05E9\u05DC\u05D5\u05DD (\u05E2\u05D5\u05DC\u05DD) [1]"),
+      QStringLiteral("\u00AB\u0631\u0648\u0645\u0627\u00BB e \u00ABMilano\u00BB"),
+      word(17),
+      word(24) + QStringLiteral(" x"),
+      word(40),
+      word(15) + QStringLiteral("\u0644\u0627"),
+      QStringLiteral("\u0628\u0640\u0640\u0628"),
+      QStringLiteral("\u0646\u0633\u0628\u0629 \u0661\u0665\u066A \u0641\u0642\u0637"),
+  };
+  for (const QString& line : lines) {
+    SCOPED_TRACE(line.toStdString());
+    QImage printed(1400, 60, QImage::Format_RGB32);
+    printed.fill(Qt::white);
+    QImage whole = printed;
+    std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::PrintedRow>>> rows;
+    double points = 0;
+    qtfront::LayOutTextRows(
+        {line.toStdString()}, QSizeF(5000, 500), QSizeF(500, 5000), qtfront::DeviceTextMetrics(printed),
+        [&points](const TextPagePlan& frame) {
+          points = frame.points;
+          return true;
+        },
+        [&rows](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::PrintedRow>& laidOut) {
+          rows.emplace_back(std::move(row), laidOut);
+          return true;
+        });
+    ASSERT_EQ(rows.size(), 1u);
+    QPainter painter(&printed);
+    qtfront::DrawTextRow(painter, printed, rows[0].first, rows[0].second, qtfront::PrintingFont(points, printed),
+                         QPointF(10, 40), 1380);
     painter.end();
     painter.begin(&whole);
-    qtfront::PrintedRow(row.text, pieces->Font(plan.points), whole).Draw(painter, QPointF(10, 50), 1180);
+    WholeRow(whole, line, points, Qt::LayoutDirectionAuto).Draw(painter, QPointF(10, 40));
     painter.end();
-    EXPECT_TRUE(byPieces == whole);
+    EXPECT_TRUE(printed == whole);
   }
+}
+
+// A right-to-left line continued on further rows reads right to left on each of them, also where a
+// row begins with Latin letters or digits, and each row is drawn as Qt lays it out whole that way.
+TEST(TextPages, EveryRowOfAContinuedLineTakesTheLinesDirection) {
+  QString line = QStringLiteral("\u0633\u0644\u0627\u0645");
+  for (int k = 0; k < 40; ++k) line += QStringLiteral(" abc (12) \u0639\u0644\u064A\u0643\u0645");
+  QImage printed(900, 60, QImage::Format_RGB32);
+  std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::PrintedRow>>> rows;
+  double points = 0;
+  qtfront::LayOutTextRows(
+      {line.toStdString()}, QSizeF(300, 500), QSizeF(400, 300), qtfront::DeviceTextMetrics(printed),
+      [&points](const TextPagePlan& frame) {
+        points = frame.points;
+        return true;
+      },
+      [&rows](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::PrintedRow>& laidOut) {
+        rows.emplace_back(std::move(row), laidOut);
+        return true;
+      });
+  ASSERT_GT(rows.size(), 3u);
+  bool latinFirst = false;
+  for (const auto& [row, laidOut] : rows) {
+    SCOPED_TRACE(row.text.toStdString());
+    EXPECT_EQ(row.direction, Qt::RightToLeft);
+    latinFirst = latinFirst || !row.text.isRightToLeft();
+    printed.fill(Qt::white);
+    QImage whole = printed;
+    QPainter painter(&printed);
+    qtfront::DrawTextRow(painter, printed, row, laidOut, qtfront::PrintingFont(points, printed), QPointF(10, 40), 880);
+    painter.end();
+    painter.begin(&whole);
+    WholeRow(whole, WithoutEndBlanks(row.text), points, Qt::RightToLeft).Draw(painter, QPointF(10, 40));
+    painter.end();
+    EXPECT_TRUE(printed == whole);
+  }
+  EXPECT_TRUE(latinFirst) << "no row began with a Latin letter or a digit";
 }
 
 }  // namespace
