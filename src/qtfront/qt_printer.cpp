@@ -52,9 +52,10 @@ constexpr double kScaledMargin = 0.005;
 // too wide for any, and is not laid out whole to find it.
 constexpr double kSurelyTooWide = 2;
 
-// The characters measured alone at one size are remembered up to this many different ones; then the
-// memory starts afresh, so that it never grows with the text.
+// The characters measured alone at one size are remembered up to this many different ones, or this
+// many UTF-16 units of them; then the memory starts afresh, so that it never grows with the text.
 constexpr qsizetype kMostRemembered = 1 << 16;
+constexpr qsizetype kMostRememberedUnits = 1 << 20;
 
 // A row is laid out again with more or fewer characters in proportion to its shortfall or excess at
 // most this many times, then by halving what is left to try; a row that fits is not tried longer more
@@ -150,7 +151,11 @@ class SizeMetrics {
     const QString key = text.mid(from, length);
     auto found = characters_.constFind(key);
     if (found == characters_.constEnd()) {
-      if (characters_.size() >= kMostRemembered) characters_.clear();
+      if (characters_.size() >= kMostRemembered || charactersUnits_ + length > kMostRememberedUnits) {
+        characters_.clear();
+        charactersUnits_ = 0;
+      }
+      charactersUnits_ += length;
       found = characters_.insert(key, metrics_.advance(key, points_));
     }
     return found.value();
@@ -173,6 +178,7 @@ class SizeMetrics {
   std::array<double, kSimpleEnd> simple_{};
   std::array<double, kSimpleEnd> inkPast_{};
   QHash<QString, double> characters_;
+  qsizetype charactersUnits_ = 0;
   QHash<char32_t, double> codePoints_;
 };
 
@@ -269,7 +275,6 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Guess& guess, Alone alo
     if (fits) {
       lo = j;
       best = std::move(m);
-      // Longer only a few times, and only where the room left would take one more unit by the proportion.
       if (++longer > kMostLongerTries) break;
     } else {
       hi = j;
@@ -290,7 +295,11 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Guess& guess, Alone alo
     if (tries >= kProportionalTries) {
       j = next(lo + (hi - lo) / 2);
     } else if (fits) {
-      if (static_cast<double>(units(lo + 1)) > most && !p.Blank(lo)) break;
+      // Longer only where the room left would take the next piece, by the units and by the pieces alone
+      // in proportion.
+      const double alones = sumTo(lo);
+      const double ratio = alones > 0 && best.advance > 0 ? best.advance / alones : 1;
+      if (!p.Blank(lo) && (static_cast<double>(units(lo + 1)) > most || !Fits(sumTo(lo + 1) * ratio, room))) break;
       j = next(endFor(kTooWide, most, lo, hi));
     } else {
       j = next(endFor(kTooWide, most, lo, hi));
