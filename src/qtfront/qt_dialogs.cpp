@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -53,8 +54,15 @@ MessageBox::MessageBox(Icon icon, const QString& title, const QString& message, 
   setTextFormat(Qt::PlainText);
 }
 
+bool MessageBox::event(QEvent* event) {
+  const bool handled = QMessageBox::event(event);
+  if (event->type() == QEvent::LayoutRequest && isVisible()) FitWidth();  // Qt fitted the box again
+  return handled;
+}
+
 void MessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);  // Qt fits the box to its text here
+  FitWidth();
   const QRect room = screen()->availableGeometry();
   const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   // Four fifths of the screen's height at most, frame and title bar included.
@@ -63,10 +71,25 @@ void MessageBox::showEvent(QShowEvent* event) {
   for (qsizetype rows = kMostBoxRows; height() > tallest && rows > 3; cut = true) {
     rows = std::max<qsizetype>(3, rows * 3 / 4);
     setText(BoxText(message_, rows));  // and Qt fits the box again
+    FitWidth();
   }
   // Qt placed the box for its first size.
   const QRect placed = frameGeometry();
-  if (cut || !room.contains(placed)) move(room.center() - QPoint(placed.width() / 2, placed.height() / 2));
+  if (cut || !room.contains(placed)) {
+    move(room.x() + (room.width() - placed.width()) / 2, room.y() + (room.height() - placed.height()) / 2);
+  }
+}
+
+void MessageBox::FitWidth() {
+  // On a screen up to 1024 pixels wide Qt lets a box whose text finds no place to wrap (a letter
+  // carrying hundreds of accents, a long stretch of flags) grow as wide as the screen, frame left out:
+  // such a box gives up the frame's width, and takes the height its text needs at that width.
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  const int widest = screen()->availableGeometry().width() - frame.left() - frame.right();
+  if (width() <= widest) return;
+  QLayout* grid = layout();
+  setFixedSize(widest,
+               grid->hasHeightForWidth() ? grid->totalHeightForWidth(widest) : grid->totalMinimumSize().height());
 }
 
 void KeepInFront(QWidget& dialog) {

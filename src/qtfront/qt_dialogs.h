@@ -6,6 +6,7 @@
 
 #include "ui/services.h"
 
+class QEvent;
 class QShowEvent;
 class QWidget;
 
@@ -21,9 +22,13 @@ class MessageBox : public QMessageBox {
   MessageBox(Icon icon, const QString& title, const QString& message, QWidget* parent = nullptr);
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Narrows a box wider than its screen, frame included, to the screen.
+  void FitWidth();
+
   QString message_;
 };
 

@@ -6,12 +6,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -159,11 +163,13 @@ struct ShownBox {
   std::vector<QRect> buttons;  // on the screen
 };
 
-// Looks at the modal box as soon as it is open, then closes it with its last button.
+// Looks at the modal box once it is open and has settled (Qt lays a box out again as its buttons take
+// their place and focus), then closes it with its last button.
 void WatchNextBox(ShownBox& shown) {
   QTimer::singleShot(0, [&shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    qttest::Wait(50);
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
     shown.seen = true;
@@ -302,6 +308,80 @@ TEST(LongTexts, EveryBoxOfAHugeTextStaysOnTheScreen) {
       }
       ExpectWithinTheScreen(place, c.text);
     }
+  }
+}
+
+// Texts whose box Qt makes as wide as a screen of up to 1024 pixels: one letter carrying hundreds of
+// marks, which no wrap splits, and a run of flags quoted as the conversion error quotes what was typed,
+// in which Qt's layout finds no place to wrap for hundreds of flags. Frame included, the box still
+// stays on the screen, and the text is still cut.
+TEST(LongTexts, ABoxAsWideAsTheScreenKeepsItsFrameOnTheScreen) {
+  const QString flags = QStringLiteral("\U0001F1EE\U0001F1F9").repeated(1000000);
+  const QString marks = QStringLiteral("a") + QStringLiteral("\U0001D167").repeated(300);
+  const auto quoted = [](const QString& typed) {
+    return QLatin1Char('\'') + typed + QStringLiteral("' is not a valid integer value");
+  };
+  const std::vector<std::pair<const char*, QString>> texts = {
+      {"1,000,000 flags", flags},
+      {"1,000,000 flags quoted", quoted(flags)},
+      {"a letter with 300 marks", marks},
+      {"a letter with 300 marks quoted", quoted(marks)},
+  };
+  qtfront::QtDialogs dialogs;
+  for (const auto& [name, text] : texts) {
+    for (const bool question : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (question ? " (question)" : " (message)"));
+      ShownBox place;
+      WatchNextBox(place);
+      if (question) {
+        dialogs.Question(text.toStdString(), "Zandoria");
+      } else {
+        dialogs.Message(text.toStdString(), "Zandoria", ui::MsgIcon::Error);
+      }
+      ASSERT_TRUE(place.seen);
+      EXPECT_TRUE(place.screen.contains(place.frame))
+          << "frame " << place.frame.width() << "x" << place.frame.height() << " at " << place.frame.x() << ","
+          << place.frame.y() << " on " << place.screen.width() << "x" << place.screen.height();
+      ASSERT_FALSE(place.buttons.empty());
+      for (const QRect& button : place.buttons) {
+        EXPECT_TRUE(place.screen.contains(button)) << "button at " << button.x() << "," << button.y();
+      }
+      EXPECT_EQ(place.format, Qt::PlainText);
+      EXPECT_TRUE(place.text.startsWith(text.left(3)));
+      EXPECT_TRUE(place.text.contains(QChar(0x2026)));
+    }
+  }
+}
+
+// The boxes of huge texts again, each run on a screen of its own of a size where Qt lets a box grow as
+// wide as the screen, up to the widest such: the offscreen platform takes its screens from a file.
+TEST(LongTexts, BoxesOfHugeTextsStayOnSmallScreens) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "screens set for offscreen only";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const QSize size : {QSize(800, 800), QSize(640, 480), QSize(1024, 768)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    const QString config = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(size.width()).arg(size.height()));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .toUtf8());
+    file.close();
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=LongTexts.EveryBoxOfAHugeTextStaysOnTheScreen:"
+                              "LongTexts.ABoxAsWideAsTheScreenKeepsItsFrameOnTheScreen")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const QString output = QString::fromUtf8(run.readAll());
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests."))) << output.toStdString();
   }
 }
 
