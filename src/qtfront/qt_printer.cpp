@@ -62,6 +62,8 @@ constexpr qsizetype kMostRememberedUnits = 1 << 20;
 // than kMostLongerTries times.
 constexpr int kProportionalTries = 4;
 constexpr int kMostLongerTries = 2;
+// A row that fits with no more than this share of its room left is full enough: it is not tried longer.
+constexpr double kFullEnough = 0.03;
 
 constexpr double kTooWide = std::numeric_limits<double>::infinity();
 
@@ -257,11 +259,16 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Guess& guess, Alone alo
   };
   Measured best;
   Measured single;  // piece k alone, when it was measured and does not fit
-  // The first guess by the pieces alone, in the proportion of the rows before, a little short of it,
-  // where known; where the pieces alone were far from the row before, by its units alone.
-  const bool byPieces = guess.ratio <= 0 || (guess.ratio > 0.5 && guess.ratio < 2);
-  std::size_t j = next(endFor(byPieces ? room / (guess.ratio > 0 ? guess.ratio : 1) * 0.985 : kTooWide,
-                              guess.unitsPerPoint > 0 ? guess.unitsPerPoint * room * 0.995 : kTooWide, k, hi));
+  // The first guess by the pieces alone: the whole room where they measured the rows before exactly
+  // (or none was), else in the proportion of the rows before, a little short of it; where the pieces
+  // alone were far from the row before, by its units alone.
+  const bool exact = guess.ratio <= 0 || std::abs(guess.ratio - 1) < 1e-9;
+  const bool byPieces = exact || (guess.ratio > 0.5 && guess.ratio < 2);
+  std::size_t j =
+      next(endFor(exact      ? room
+                  : byPieces ? room / guess.ratio * 0.985
+                             : kTooWide,
+                  guess.unitsPerPoint > 0 ? guess.unitsPerPoint * room * (exact ? 1 : 0.995) : kTooWide, k, hi));
   int longer = 0;
   // The two rows measured last: their units and advances, the later second.
   std::array<std::pair<double, double>, 2> measured{};
@@ -275,7 +282,7 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Guess& guess, Alone alo
     if (fits) {
       lo = j;
       best = std::move(m);
-      if (++longer > kMostLongerTries) break;
+      if (++longer > kMostLongerTries || best.advance > room * (1 - kFullEnough)) break;
     } else {
       hi = j;
       if (j == k + 1) single = std::move(m);
