@@ -17,7 +17,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <numeric>
 
 #include "qtfront/front_end.h"
 #include "qtfront/qt_style.h"
