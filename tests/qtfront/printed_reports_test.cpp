@@ -1039,6 +1039,44 @@ TEST_F(ReportPrinting, ACharacterWiderThanARowIsCutWhateverFollowsIt) {
 
 namespace {
 
+// The rows of one line laid out for printing on `device`, each with the layout that measured it, and the
+// type size chosen.
+struct LaidOutLine {
+  double points = 0;
+  std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::PrintedRow>>> rows;
+};
+LaidOutLine LayOutLine(const QString& line, const QSizeF& portrait, const QSizeF& landscape, QPaintDevice& device) {
+  LaidOutLine out;
+  qtfront::LayOutTextRows(
+      {line.toStdString()}, portrait, landscape, qtfront::DeviceTextMetrics(device),
+      [&out](const TextPagePlan& frame) {
+        out.points = frame.points;
+        return true;
+      },
+      [&out](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::PrintedRow>& laidOut) {
+        out.rows.emplace_back(std::move(row), laidOut);
+        return true;
+      });
+  return out;
+}
+
+// Whether row `r`, drawn as the print draws it, is pixel for pixel `text` laid out whole here in
+// `direction`, both drawn into an image `width` pixels wide.
+bool DrawnAsLaidOutWhole(const LaidOutLine& line, std::size_t r, const QString& text, Qt::LayoutDirection direction,
+                         int width) {
+  QImage printed(width, 60, QImage::Format_RGB32);
+  printed.fill(Qt::white);
+  QImage whole = printed;
+  QPainter painter(&printed);
+  qtfront::DrawTextRow(painter, printed, line.rows[r].first, line.rows[r].second,
+                       qtfront::PrintingFont(line.points, printed), QPointF(10, 40), width - 20);
+  painter.end();
+  painter.begin(&whole);
+  WholeRow(whole, text, line.points, direction).Draw(painter, QPointF(10, 40));
+  painter.end();
+  return printed == whole;
+}
+
 // Each row is drawn as Qt lays it out whole, in the direction of its line: brackets mirrored in
 // right-to-left text, Arabic letters joined however long the word, ligatures, digits in their order.
 TEST(TextPages, RowsArePrintedAsQtLaysThemOutWhole) {
@@ -1065,30 +1103,10 @@ TEST(TextPages, RowsArePrintedAsQtLaysThemOutWhole) {
   };
   for (const QString& line : lines) {
     SCOPED_TRACE(line.toStdString());
-    QImage printed(1400, 60, QImage::Format_RGB32);
-    printed.fill(Qt::white);
-    QImage whole = printed;
-    std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::PrintedRow>>> rows;
-    double points = 0;
-    qtfront::LayOutTextRows(
-        {line.toStdString()}, QSizeF(5000, 500), QSizeF(500, 5000), qtfront::DeviceTextMetrics(printed),
-        [&points](const TextPagePlan& frame) {
-          points = frame.points;
-          return true;
-        },
-        [&rows](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::PrintedRow>& laidOut) {
-          rows.emplace_back(std::move(row), laidOut);
-          return true;
-        });
-    ASSERT_EQ(rows.size(), 1u);
-    QPainter painter(&printed);
-    qtfront::DrawTextRow(painter, printed, rows[0].first, rows[0].second, qtfront::PrintingFont(points, printed),
-                         QPointF(10, 40), 1380);
-    painter.end();
-    painter.begin(&whole);
-    WholeRow(whole, line, points, Qt::LayoutDirectionAuto).Draw(painter, QPointF(10, 40));
-    painter.end();
-    EXPECT_TRUE(printed == whole);
+    QImage device(1400, 60, QImage::Format_RGB32);
+    const LaidOutLine laid = LayOutLine(line, QSizeF(5000, 500), QSizeF(500, 5000), device);
+    ASSERT_EQ(laid.rows.size(), 1u);
+    EXPECT_TRUE(DrawnAsLaidOutWhole(laid, 0, line, Qt::LayoutDirectionAuto, 1400));
   }
 }
 
@@ -1097,34 +1115,16 @@ TEST(TextPages, RowsArePrintedAsQtLaysThemOutWhole) {
 TEST(TextPages, EveryRowOfAContinuedLineTakesTheLinesDirection) {
   QString line = QStringLiteral("\u0633\u0644\u0627\u0645");
   for (int k = 0; k < 40; ++k) line += QStringLiteral(" abc (12) \u0639\u0644\u064A\u0643\u0645");
-  QImage printed(900, 60, QImage::Format_RGB32);
-  std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::PrintedRow>>> rows;
-  double points = 0;
-  qtfront::LayOutTextRows(
-      {line.toStdString()}, QSizeF(300, 500), QSizeF(400, 300), qtfront::DeviceTextMetrics(printed),
-      [&points](const TextPagePlan& frame) {
-        points = frame.points;
-        return true;
-      },
-      [&rows](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::PrintedRow>& laidOut) {
-        rows.emplace_back(std::move(row), laidOut);
-        return true;
-      });
-  ASSERT_GT(rows.size(), 3u);
+  QImage device(900, 60, QImage::Format_RGB32);
+  const LaidOutLine laid = LayOutLine(line, QSizeF(300, 500), QSizeF(400, 300), device);
+  ASSERT_GT(laid.rows.size(), 3u);
   bool latinFirst = false;
-  for (const auto& [row, laidOut] : rows) {
+  for (std::size_t r = 0; r < laid.rows.size(); ++r) {
+    const TextPagePlan::Line& row = laid.rows[r].first;
     SCOPED_TRACE(row.text.toStdString());
     EXPECT_EQ(row.direction, Qt::RightToLeft);
     latinFirst = latinFirst || !row.text.isRightToLeft();
-    printed.fill(Qt::white);
-    QImage whole = printed;
-    QPainter painter(&printed);
-    qtfront::DrawTextRow(painter, printed, row, laidOut, qtfront::PrintingFont(points, printed), QPointF(10, 40), 880);
-    painter.end();
-    painter.begin(&whole);
-    WholeRow(whole, WithoutEndBlanks(row.text), points, Qt::RightToLeft).Draw(painter, QPointF(10, 40));
-    painter.end();
-    EXPECT_TRUE(printed == whole);
+    EXPECT_TRUE(DrawnAsLaidOutWhole(laid, r, WithoutEndBlanks(row.text), Qt::RightToLeft, 900));
   }
   EXPECT_TRUE(latinFirst) << "no row began with a Latin letter or a digit";
 }
