@@ -155,6 +155,26 @@ void BM_PrintToPdf(benchmark::State& state, std::vector<std::string> (*report)()
   }
 }
 
+// The bare work under the layout: the rows the layout cut, each laid out once by Qt in the printing
+// font and its ink read, as little as any print that lays every row out whole can do.
+void BM_RowsLaidOutOnce(benchmark::State& state, std::vector<std::string> (*report)()) {
+  const std::vector<std::string> lines = report();
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  PdfPrinter(printer, dir);
+  const qtfront::TextPagePlan plan = qtfront::PlanTextPagesFor(printer, lines);
+  const QFont font = qtfront::PrintingFont(plan.points, printer);
+  for (auto _ : state) {
+    double width = 0;
+    for (const auto& page : plan.pages) {
+      for (const qtfront::TextPagePlan::Line& row : page) {
+        width += qtfront::PrintedRow(row.text, font, printer, row.direction).Width();
+      }
+    }
+    benchmark::DoNotOptimize(width);
+  }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_PrintLayout, zero_width_line, ZeroWidthLine)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -162,6 +182,7 @@ BENCHMARK_CAPTURE(BM_PrintToPdf, zero_width_line, ZeroWidthLine)->Unit(benchmark
 BENCHMARK_CAPTURE(BM_PrintLayout, piled_accents, PiledAccents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintToPdf, piled_accents, PiledAccents)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, report_100000_lines, LongReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintToPdf, report_100000_lines, LongReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_report_100000_lines, DevanagariReport)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -172,6 +193,7 @@ BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_and_blanks_200000_units, Devanagari
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, mixed_scripts_12mb, MixedScripts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RowsLaidOutOnce, mixed_scripts_12mb, MixedScripts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, million_flags, MillionFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, million_families, MillionFamilies)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, million_devanagari, MillionDevanagari)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -181,3 +203,6 @@ BENCHMARK_CAPTURE(BM_PrintLayout, arabic_words_3000000_units, ArabicWords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintToPdf, arabic_words_3000000_units, ArabicWords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RowsLaidOutOnce, arabic_words_3000000_units, ArabicWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -788,7 +788,17 @@ void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Li
     return;
   }
   // Blanks at a row's end show nothing: they are neither drawn nor measured.
-  PrintedRow(row.text.first(InkedLength(row.text)), font, device, row.direction).Draw(painter, baseline, room);
+  const QString shown = row.text.first(InkedLength(row.text));
+  const bool latin = std::all_of(shown.begin(), shown.end(), [](QChar c) {
+    return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xA0 && c.unicode() < kSimpleEnd);
+  });
+  if (latin) {
+    // Latin letters, left to right and measured as the painter lays them out: drawn in one piece by it.
+    painter.setFont(font);
+    painter.drawText(baseline, shown);
+    return;
+  }
+  PrintedRow(shown, font, device, row.direction).Draw(painter, baseline, room);
 }
 
 TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines) {

@@ -146,8 +146,10 @@ class PrintedRow {
 };
 
 // Draws a planned row in `font` (the printing font at the plan's size on `device`) with its baseline
-// starting at `baseline`: from the layout that measured it, or else laid out whole here, blanks at its
-// end aside; narrowed to `room` (device units) only should it come out wider, which the plan never means.
+// starting at `baseline`, blanks at its end aside: from the layout that measured it, else laid out whole
+// here; a row of Latin letters (measured from the font's table) is drawn by the painter in one piece.
+// A laid-out row is narrowed to `room` (device units) only should it come out wider, which the plan
+// never means.
 void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
                  const std::shared_ptr<const PrintedRow>& laidOut, const QFont& font, const QPointF& baseline,
                  double room);

@@ -22,6 +22,9 @@
 #else
 #include "qtfront/unavailable_http.h"
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace qtfront {
 
@@ -38,6 +41,14 @@ std::unique_ptr<ui::Http> MakeHttp() {
 }  // namespace
 
 void ConfigureApplication() {
+#ifdef __GLIBC__
+  // Qt's PDF output, which every print goes through, takes two 16 MB buffers to compress each page and
+  // frees them once the page is written. Left to itself, glibc hands that memory back to the system
+  // after every page and faults it in afresh for the next, which made a print of thousands of pages
+  // half as slow again: blocks up to 32 MB come from the heap, and up to 64 MB freed is kept for reuse.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
   // Only the name: a display name would be appended to every window's caption.
   QApplication::setApplicationName(QStringLiteral("Zandoria"));
   // One look everywhere: the windows are laid out to the pixel, and Fusion keeps its controls compact.
