@@ -695,7 +695,9 @@ double PrintedRow::Advance() const { return line_.isValid() ? line_.naturalTextW
 
 double PrintedRow::Width() const {
   if (ink_ >= 0) return ink_;
+  const double start = line_.isValid() ? line_.naturalTextRect().left() : 0;
   const double advance = Advance();
+  double left = 0;
   double right = advance;
   if (line_.isValid()) {
     for (const QGlyphRun& run : layout_.glyphRuns()) {
@@ -703,13 +705,17 @@ double PrintedRow::Width() const {
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
       for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
-        if (positions[g].x() + reach_ < advance) continue;
+        const double x = positions[g].x() - start;
+        if (x >= reach_ && x + reach_ < advance) continue;
         const QRectF ink = font.boundingRect(glyphs[g]);
-        if (!ink.isEmpty()) right = std::max(right, positions[g].x() + ink.right());
+        if (ink.isEmpty()) continue;
+        left = std::min(left, x + ink.left());
+        right = std::max(right, x + ink.right());
       }
     }
   }
-  ink_ = right;
+  inkBefore_ = -left;
+  ink_ = right - left;
   return ink_;
 }
 
@@ -717,15 +723,18 @@ bool PrintedRow::Fits(double room) const { return Advance() + reach_ <= room || 
 
 void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) const {
   if (!line_.isValid()) return;
-  if (room <= 0 || Fits(room)) {
-    layout_.draw(&painter, baseline - QPointF(0, line_.ascent()));
+  const double width = Width();
+  // The layout draws the start of its advances at its origin's x.
+  const QPointF origin(inkBefore_ - line_.naturalTextRect().left(), -line_.ascent());
+  if (room <= 0 || width <= room) {
+    layout_.draw(&painter, baseline + origin);
     return;
   }
   // Wider than its room (never so planned): narrowed to it.
   painter.save();
   painter.translate(baseline);
-  painter.scale(room / Width(), 1);
-  layout_.draw(&painter, QPointF(0, -line_.ascent()));
+  painter.scale(room / width, 1);
+  layout_.draw(&painter, origin);
   painter.restore();
 }
 
@@ -755,7 +764,12 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     return std::max(m.lineSpacing(), m.height()) * toPoints;
   };
   metrics.dotsPerInch = device.logicalDpiY();
-  metrics.hasGlyph = [font](QChar c) { return font->supportsCharacter(c); };
+  metrics.hasGlyph = [font](QChar c) {
+    if (!font->supportsCharacter(c)) return false;
+    // A glyph inked left of where it starts (a hook) would stick out of a row it begins.
+    const QList<quint32> glyphs = font->glyphIndexesForString(QString(c));
+    return glyphs.size() == 1 && font->boundingRect(glyphs[0]).left() >= 0;
+  };
   metrics.inkPast = [font](QChar c, double points) {
     // In ems of the font, so at any size.
     const QList<quint32> glyphs = font->glyphIndexesForString(QString(c));
@@ -793,9 +807,11 @@ void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Li
     return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xA0 && c.unicode() < kSimpleEnd);
   });
   if (latin) {
-    // Latin letters, left to right and measured as the painter lays them out: drawn in one piece by it.
+    // Latin letters, left to right and measured as the painter lays them out: drawn in one piece by it,
+    // moved right as far as the first one is inked left of its start.
     painter.setFont(font);
-    painter.drawText(baseline, shown);
+    const double before = shown.isEmpty() ? 0 : -QFontMetricsF(font, &device).leftBearing(shown[0]);
+    painter.drawText(baseline + QPointF(std::max(0.0, before), 0), shown);
     return;
   }
   PrintedRow(shown, font, device, row.direction).Draw(painter, baseline, room);

@@ -44,10 +44,10 @@ class PrintedRow;
 // What the layout needs of the printing font: the width of a text drawn alone and the distance from
 // one baseline to the next (never less than the font's height), in points, at a size in points; the
 // printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by tenths
-// of a point); whether the font has a character itself, not from another font (none given: it has
-// every Latin letter); how far the ink of such a character reaches right of its advance (none given:
-// never); and how a row is laid out whole as it is printed, in a direction (none given: a row is as
-// wide as `advance` of its text).
+// of a point); whether the font has a character itself, not from another font, and draws it with no
+// ink left of where it starts (none given: every Latin letter); how far the ink of such a character
+// reaches right of its advance (none given: never); and how a row is laid out whole as it is printed,
+// in a direction (none given: a row is as wide as `advance` of its text).
 struct TextMetrics {
   std::function<double(const QString& text, double points)> advance;
   std::function<double(double points)> lineSpacing;
@@ -125,24 +125,27 @@ class PrintedRow {
   // The sum of the glyphs' advances (device units), and the points in a device unit.
   double Advance() const;
   double PointsPerUnit() const { return pointsPerUnit_; }
-  // How far right of the row's start it reaches, by its advances or by the ink of its glyphs where
-  // that goes further (a mark at the row's end), in device units. The ink is looked at only near the
-  // end of the advances, within twice the type size: no glyph reaches further.
+  // How wide it is drawn, in device units: from the start of its advances, or from the ink of its first
+  // glyphs where that begins further left (a letter's tail at the start), to the end of its advances, or
+  // to the ink of its last glyphs where that goes further (a mark at the row's end). The ink is looked at
+  // only within twice the type size of either end: no glyph reaches further.
   double Width() const;
   // Width() where it was looked at, else Advance().
   double KnownWidth() const { return ink_ >= 0 ? ink_ : Advance(); }
   // Whether the row fits `room` (device units); its ink is looked at only when it ends near the room.
   bool Fits(double room) const;
-  // Draws the row with its baseline starting at `baseline`; a row wider than `room` (device units), which
-  // the layout never plans, is drawn narrowed to it.
+  // Draws the row with its baseline starting at `baseline`, moved right as far as its ink begins left of
+  // its advances, so that nothing is inked left of `baseline`; a row wider than `room` (device units),
+  // which the layout never plans, is drawn narrowed to it.
   void Draw(QPainter& painter, const QPointF& baseline, double room) const;
 
  private:
   QTextLayout layout_;
   QTextLine line_;
   double pointsPerUnit_ = 1;
-  double reach_ = 0;         // how far ink may reach right of the advances: twice the type size
-  mutable double ink_ = -1;  // Width(), once known
+  double reach_ = 0;              // how far ink may reach past the advances: twice the type size
+  mutable double ink_ = -1;       // Width(), once known
+  mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
 };
 
 // Draws a planned row in `font` (the printing font at the plan's size on `device`) with its baseline

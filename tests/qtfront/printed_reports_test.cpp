@@ -310,23 +310,30 @@ struct WholeRow {
     line.setLineWidth(1e7);
     layout.endLayout();
   }
-  // From the left end of its glyphs' advances to their right end or to their ink, whichever is
-  // further right (device units).
-  double Width() const {
-    const double left = line.naturalTextRect().left();
+  // The left and right ends of its advances and of its glyphs' ink, whichever is further out (device
+  // units, from where the layout starts).
+  std::pair<double, double> Extent() const {
+    double left = line.naturalTextRect().left();
     double right = left + line.naturalTextWidth();
     for (const QGlyphRun& run : layout.glyphRuns()) {
       const QRawFont font = run.rawFont();
       for (qsizetype g = 0; g < run.glyphIndexes().size(); ++g) {
         const QRectF ink = font.boundingRect(run.glyphIndexes()[g]);
-        if (!ink.isEmpty()) right = std::max(right, run.positions()[g].x() + ink.right());
+        if (ink.isEmpty()) continue;
+        left = std::min(left, run.positions()[g].x() + ink.left());
+        right = std::max(right, run.positions()[g].x() + ink.right());
       }
     }
+    return {left, right};
+  }
+  double Width() const {
+    const auto [left, right] = Extent();
     return right - left;
   }
-  // Draws it with the left end of its advances at `origin`'s x and its baseline at `origin`'s y.
+  // Draws it with the left end of its ink or of its advances, whichever is further left, at `origin`'s x
+  // and its baseline at `origin`'s y.
   void Draw(QPainter& painter, const QPointF& origin) const {
-    layout.draw(&painter, origin - QPointF(line.naturalTextRect().left(), line.ascent()));
+    layout.draw(&painter, origin - QPointF(Extent().first, line.ascent()));
   }
   QTextLayout layout;
   QTextLine line;
@@ -938,9 +945,10 @@ std::vector<std::pair<int, int>> InkedColumns(const QString& pdf, int dpi) {
   return pages;
 }
 
-// Lines that inked past the printable area or were squeezed: marks at a row's end, characters wider
-// than a row followed by a blank, joiners, flags, NULs, right-to-left text and random mixtures, printed
-// after a job holding a zero-width joiner. Rasterized, no page shows ink outside its printable area,
+// Lines that inked past the printable area or were squeezed: marks at a row's end, letters with a tail
+// left of their start at a row's start (a final kaf at the left end of Arabic, a hook), characters
+// wider than a row followed by a blank, joiners, flags, NULs, right-to-left text and random mixtures,
+// printed after a job holding a zero-width joiner. Rasterized, no page shows ink outside its printable area,
 // and the widest rows reach near its right edge.
 TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
   PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners_before");
@@ -964,6 +972,9 @@ TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
       Repeat(arabic + arabic + arabic + " ", 20),
       Repeat("\u05E9\u05DC\u05D5\u05DD (\u05E2\u05D5\u05DC\u05DD) [1] ", 40),
       Repeat("x\u0301 \u1D167", 250),
+      "\u02DE hook at the start",
+      arabic + "\u0639\u063A\u0641\u0642\u0643",
+      Repeat(arabic + "\u0639\u063A\u0641\u0642\u0643 ", 30),
   };
   const std::vector<std::string> pieces = {"x",      " ",      "\u0301", "\u093E",     "\u0915",     "\u1100",
                                            "\u200D", "\uFE0F", "\u0628", "\u6F22",     "\u009C",     "\u0E33",
@@ -981,6 +992,7 @@ TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
   };
   const Job jobs[] = {
       {"hostile_lines", hostile, true},
+      {"hook_at_the_start", {"Appunti", "\u02DE hook at the start"}, false},
       {"nuls_in_a_portrait_line", {"Appunti", std::string(90, 'x') + std::string(4, '\0') + "p"}, true},
       {"brackets_in_right_to_left_text", {"(\u0628) [\u062A]", "Numero \u0633\u0644\u0627\u0645 (12) fine"}, false},
   };
@@ -998,7 +1010,7 @@ TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
     ASSERT_EQ(pages.size(), plan.pages.size());
     int rightmost = -1;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-      EXPECT_GE(pages[p].first, std::floor(left) - 1) << "page " << p + 1;
+      EXPECT_GE(pages[p].first, std::floor(left)) << "page " << p + 1 << ": the printable area begins at " << left;
       EXPECT_LE(pages[p].second, std::ceil(right)) << "page " << p + 1 << ": the printable area ends at " << right;
       rightmost = std::max(rightmost, pages[p].second);
     }
