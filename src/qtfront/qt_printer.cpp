@@ -39,6 +39,10 @@ qsizetype InkedLength(const QString& line) {
 // accent follows it, which takes it out of this range, and it is as wide alone as in a row. Texts made
 // only of them, the common case, are measured from a table without segmenting.
 constexpr char16_t kSimpleEnd = 0x300;
+bool LatinCharacter(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < kSimpleEnd);
+}
 
 // A line measured whole at the largest size is as wide, in proportion, at another: the font is scaled,
 // not hinted. A line whose width so scaled is this share or more below the room is taken to fit, one
@@ -76,7 +80,7 @@ class SimpleCharacters {
  public:
   explicit SimpleCharacters(const TextMetrics& metrics) {
     for (char16_t u = 0; u < kSimpleEnd; ++u) {
-      simple_[u] = ((u >= 0x20 && u < 0x7F) || u >= 0xA0) && (!metrics.hasGlyph || metrics.hasGlyph(QChar(u)));
+      simple_[u] = LatinCharacter(QChar(u)) && (!metrics.hasGlyph || metrics.hasGlyph(QChar(u)));
     }
   }
   bool Is(QChar c) const { return c.unicode() < kSimpleEnd && simple_[c.unicode()]; }
@@ -803,10 +807,7 @@ void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Li
   }
   // Blanks at a row's end show nothing: they are neither drawn nor measured.
   const QString shown = row.text.first(InkedLength(row.text));
-  const bool latin = std::all_of(shown.begin(), shown.end(), [](QChar c) {
-    return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xA0 && c.unicode() < kSimpleEnd);
-  });
-  if (latin) {
+  if (std::all_of(shown.begin(), shown.end(), LatinCharacter)) {
     // Latin letters, left to right and measured as the painter lays them out: drawn in one piece by it,
     // moved right as far as the first one is inked left of its start.
     painter.setFont(font);
@@ -817,17 +818,23 @@ void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Li
   PrintedRow(shown, font, device, row.direction).Draw(painter, baseline, room);
 }
 
+namespace {
+
+// The room for text on `printer`'s paper in an orientation, in points.
+QSizeF TextRoom(const QPrinter& printer, QPageLayout::Orientation orientation) {
+  return TextPageLayout(printer, orientation).paintRect(QPageLayout::Point).size();
+}
+
+}  // namespace
+
 TextPagePlan PlanTextPagesFor(QPrinter& printer, const std::vector<std::string>& lines) {
-  return PlanTextPages(lines, TextPageLayout(printer, QPageLayout::Portrait).paintRect(QPageLayout::Point).size(),
-                       TextPageLayout(printer, QPageLayout::Landscape).paintRect(QPageLayout::Point).size(),
+  return PlanTextPages(lines, TextRoom(printer, QPageLayout::Portrait), TextRoom(printer, QPageLayout::Landscape),
                        DeviceTextMetrics(printer));
 }
 
 std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& lines) {
   // Each row is drawn as soon as it is laid out, from the layout that measured it: nothing is kept but
   // the row in hand, and nothing printed in between can change how it is drawn.
-  const QSizeF portrait = TextPageLayout(printer, QPageLayout::Portrait).paintRect(QPageLayout::Point).size();
-  const QSizeF landscape = TextPageLayout(printer, QPageLayout::Landscape).paintRect(QPageLayout::Point).size();
   const double toDevice = printer.logicalDpiX() / 72.0;
   QPainter painter;
   TextPagePlan frame;
@@ -837,7 +844,8 @@ std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& line
   int row = 0;  // on the page
   bool failed = false;
   LayOutTextRows(
-      lines, portrait, landscape, DeviceTextMetrics(printer),
+      lines, TextRoom(printer, QPageLayout::Portrait), TextRoom(printer, QPageLayout::Landscape),
+      DeviceTextMetrics(printer),
       [&](const TextPagePlan& chosen) {
         frame = chosen;
         printer.setPageLayout(TextPageLayout(printer, frame.orientation));

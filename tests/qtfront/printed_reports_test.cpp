@@ -948,8 +948,8 @@ std::vector<std::pair<int, int>> InkedColumns(const QString& pdf, int dpi) {
 // Lines that inked past the printable area or were squeezed: marks at a row's end, letters with a tail
 // left of their start at a row's start (a final kaf at the left end of Arabic, a hook), characters
 // wider than a row followed by a blank, joiners, flags, NULs, right-to-left text and random mixtures,
-// printed after a job holding a zero-width joiner. Rasterized, no page shows ink outside its printable area,
-// and the widest rows reach near its right edge.
+// printed after a job holding a zero-width joiner. Rasterized, no page shows ink outside its printable
+// area, and the widest rows reach near its right edge.
 TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
   PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners_before");
   const std::string flag = "\U0001F1EE\U0001F1F9";
