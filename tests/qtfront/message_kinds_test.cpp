@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -227,7 +228,7 @@ TEST(PlainTexts, TheConversionErrorQuotesTheTypedMarkupAsText) {
   search->insert(QString::fromUtf8(kHugePicture));  // as pasted: one change
   ASSERT_TRUE(shown.seen);
   EXPECT_EQ(shown.format, Qt::PlainText);
-  EXPECT_EQ(shown.text.toStdString(), "'" + std::string(kHugePicture) + "' is not a valid integer value");
+  EXPECT_EQ(shown.text, QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(kHugePicture)));
   EXPECT_LT(shown.height, 400);
 }
 
@@ -353,35 +354,80 @@ TEST(LongTexts, ABoxAsWideAsTheScreenKeepsItsFrameOnTheScreen) {
   }
 }
 
-// The boxes of huge texts again, each run on a screen of its own of a size where Qt lets a box grow as
-// wide as the screen, up to the widest such: the offscreen platform takes its screens from a file.
-TEST(LongTexts, BoxesOfHugeTextsStayOnSmallScreens) {
-  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "screens set for offscreen only";
+// Runs the tests that `filter` names in a process of its own, on one screen of `size`: the offscreen
+// platform takes its screens from a file.
+void ExpectPassingOnAScreenOf(const QSize size, const QString& filter, int tests) {
+  SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
+  const QString config = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(size.width()).arg(size.height()));
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .toUtf8());
+  file.close();
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  const QString output = QString::fromUtf8(run.readAll());
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] %1 test").arg(tests))) << output.toStdString();
+}
+
+// The boxes of huge texts again, each run on a screen of its own of a size where Qt lets a box grow as
+// wide as the screen, up to the widest such.
+TEST(LongTexts, BoxesOfHugeTextsStayOnSmallScreens) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "screens set for offscreen only";
   for (const QSize size : {QSize(800, 800), QSize(640, 480), QSize(1024, 768)}) {
-    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-    const QString config = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(size.width()).arg(size.height()));
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                   .arg(size.width())
-                   .arg(size.height())
-                   .toUtf8());
-    file.close();
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=LongTexts.EveryBoxOfAHugeTextStaysOnTheScreen:"
-                              "LongTexts.ABoxAsWideAsTheScreenKeepsItsFrameOnTheScreen")});
-    ASSERT_TRUE(run.waitForFinished(60000));
-    const QString output = QString::fromUtf8(run.readAll());
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests."))) << output.toStdString();
+    ExpectPassingOnAScreenOf(size,
+                             QStringLiteral("LongTexts.EveryBoxOfAHugeTextStaysOnTheScreen:"
+                                            "LongTexts.ABoxAsWideAsTheScreenKeepsItsFrameOnTheScreen"),
+                             2);
+  }
+}
+
+// What a number box holds at most quoted by its conversion error, flags and all: the box opens at once,
+// also where a colour emoji font lays each flag out a hundred times slower than a letter (the time
+// allowed leaves room for a loaded machine; such a box used to take half a minute).
+TEST(LongTexts, BoxesOfHugeTextsOpenAtOnce) {
+  const QString flag = QStringLiteral("\U0001F1EE\U0001F1F9");
+  const std::vector<std::pair<const char*, QString>> texts = {
+      {"8,191 flags, a full number box", flag.repeated(8191)},
+      {"1,000,000 flags", flag.repeated(1000000)},
+      {"a letter with 300 marks", QStringLiteral("a") + QStringLiteral("\U0001D167").repeated(300)},
+      {"32,767 characters of words", Words(32767)},
+  };
+  qtfront::QtDialogs dialogs;
+  for (const auto& [name, typed] : texts) {
+    SCOPED_TRACE(name);
+    const QString text = QLatin1Char('\'') + typed + QStringLiteral("' is not a valid integer value");
+    const std::string message = text.toStdString();
+    ShownBox place;
+    WatchNextBox(place);
+    QElapsedTimer clock;
+    clock.start();
+    dialogs.Message(message, "Zandoria", ui::MsgIcon::Error);
+    EXPECT_LT(clock.elapsed(), 4000);
+    ASSERT_TRUE(place.seen);
+    EXPECT_TRUE(place.screen.contains(place.frame)) << "frame " << place.frame.width() << "x" << place.frame.height()
+                                                    << " at " << place.frame.x() << "," << place.frame.y();
+    const QString seen = QString(place.text).remove(QChar(0x200B));
+    EXPECT_TRUE(seen.startsWith(text.left(3)));
+    EXPECT_TRUE(seen.endsWith(QStringLiteral("' is not a valid integer value")));
+  }
+}
+
+TEST(LongTexts, BoxesOfHugeTextsOpenAtOnceOnSmallAndLargeScreens) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "screens set for offscreen only";
+  for (const QSize size : {QSize(800, 800), QSize(1920, 1080)}) {
+    ExpectPassingOnAScreenOf(size, QStringLiteral("LongTexts.BoxesOfHugeTextsOpenAtOnce"), 1);
   }
 }
 
