@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <cstdlib>
 
 #include "qtfront/front_end.h"
 #include "qtfront/qt_dialogs.h"
@@ -61,10 +64,45 @@ std::optional<std::string> QtFileDialogs::Open(const ui::FileDialogOptions& opti
 
 std::optional<std::string> QtFileDialogs::Save(const ui::FileDialogOptions& options) { return Run(options, true); }
 
+namespace {
+
+QFont FontDialogStart(const ui::Font& current) {
+  QFont font = ToQFont(current);
+  // The font dialog selects its style row by the font's style name. Without one it asks for the generic
+  // "Normal", which families such as DejaVu call "Book" or "Condensed": nothing matches, and the dialog
+  // falls to the first row of the family's unordered style list, often "Oblique", which OK would then take.
+  // So the dialog is given the name of the face the text is really drawn with.
+  const QString family = font.family();
+  const QStringList styles = QFontDatabase::styles(family);
+  const QFontInfo drawn(font);
+  if (drawn.family() == family && styles.contains(drawn.styleName())) {
+    font.setStyleName(drawn.styleName());
+    return font;
+  }
+  // Otherwise the family's style nearest in slant, weight and width.
+  QString best;
+  int bestDistance = 0;
+  for (const QString& style : styles) {
+    const QFont face = QFontDatabase::font(family, style, font.pointSize());
+    const int distance = (face.italic() != font.italic() ? 100000 : 0) + 100 * std::abs(face.weight() - font.weight()) +
+                         std::abs(face.stretch() - font.stretch());
+    if (best.isEmpty() || distance < bestDistance) {
+      best = style;
+      bestDistance = distance;
+    }
+  }
+  if (!best.isEmpty()) font.setStyleName(best);
+  return font;
+}
+
+}  // namespace
+
 std::optional<ui::Font> QtFileDialogs::ChooseFont(const ui::Font& current) {
   if (front_ != nullptr) front_->Sync();
   QWidget* owner = front_ != nullptr ? front_->DialogOwner() : QApplication::activeWindow();
-  QFontDialog dialog(ToQFont(current), owner);
+  QFontDialog dialog(FontDialogStart(current), owner);
+  // Qt's own dialog, as for files: the desktop's may pick a face of its own for the font it is given.
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
   KeepInFront(dialog);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (front_ != nullptr) front_->DialogClosed(owner);
