@@ -1,0 +1,180 @@
+// A printed row as Qt lays it out and draws it, and the printing font's metrics on a device.
+#include "qtfront/printed_row.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextOption>
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "qtfront/text_clusters.h"
+
+namespace qtfront {
+
+QString PrintedForm(const QString& text) {
+  const auto drawsNothing = [](char32_t c) {
+    switch (QChar::category(c)) {
+      case QChar::Other_Control:
+      case QChar::Other_Surrogate:
+      case QChar::Other_NotAssigned:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+        return true;
+      default:
+        return false;
+    }
+  };
+  QString out;
+  qsizetype from = 0;  // what is not yet copied to `out`
+  for (qsizetype at = 0; at < text.size();) {
+    const char32_t c = CodePointAt(text, at);
+    const qsizetype length = c > 0xFFFF ? 2 : 1;
+    if (drawsNothing(c)) {
+      if (out.isEmpty()) out.reserve(text.size());
+      out += QStringView(text).sliced(from, at - from);
+      out += QChar::ReplacementCharacter;
+      from = at + length;
+    }
+    at += length;
+  }
+  if (from == 0) return text;
+  out += QStringView(text).sliced(from);
+  return out;
+}
+
+QFont PrintingFont(double points, QPaintDevice& device) { return QFont(TextFont(points), &device); }
+
+PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& device, Qt::LayoutDirection direction)
+    : layout_(PrintedForm(text), font, &device),
+      pointsPerUnit_(72.0 / device.logicalDpiX()),
+      reach_(2 * font.pointSizeF() / pointsPerUnit_) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(direction);
+  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  layout_.setTextOption(option);
+  layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
+  layout_.beginLayout();
+  line_ = layout_.createLine();
+  if (line_.isValid()) line_.setLineWidth(std::numeric_limits<int>::max() / 128.0);
+  layout_.endLayout();
+}
+
+double PrintedRow::Advance() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
+
+double PrintedRow::Width() const {
+  if (ink_ >= 0) return ink_;
+  const double start = line_.isValid() ? line_.naturalTextRect().left() : 0;
+  const double advance = Advance();
+  double left = 0;
+  double right = advance;
+  if (line_.isValid()) {
+    for (const QGlyphRun& run : layout_.glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+        const double x = positions[g].x() - start;
+        if (x >= reach_ && x + reach_ < advance) continue;
+        const QRectF ink = font.boundingRect(glyphs[g]);
+        if (ink.isEmpty()) continue;
+        left = std::min(left, x + ink.left());
+        right = std::max(right, x + ink.right());
+      }
+    }
+  }
+  inkBefore_ = -left;
+  ink_ = right - left;
+  return ink_;
+}
+
+bool PrintedRow::Fits(double room) const { return Advance() + reach_ <= room || Width() <= room; }
+
+void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) const {
+  if (!line_.isValid()) return;
+  const double width = Width();
+  // The layout draws the start of its advances at its origin's x.
+  const QPointF origin(inkBefore_ - line_.naturalTextRect().left(), -line_.ascent());
+  if (room <= 0 || width <= room) {
+    layout_.draw(&painter, baseline + origin);
+    return;
+  }
+  // Wider than its room (never so planned): narrowed to it.
+  painter.save();
+  painter.translate(baseline);
+  painter.scale(room / width, 1);
+  layout_.draw(&painter, origin);
+  painter.restore();
+}
+
+QFont TextFont(double points) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSizeF(points);
+  return font;
+}
+
+TextMetrics DeviceTextMetrics(QPaintDevice& device) {
+  // One font for each size tried; the layout measures many texts at few sizes.
+  const auto fonts = std::make_shared<std::map<double, QFont>>();
+  const auto fontAt = [fonts, &device](double points) -> const QFont& {
+    auto found = fonts->find(points);
+    if (found == fonts->end()) found = fonts->emplace(points, PrintingFont(points, device)).first;
+    return found->second;
+  };
+  const double toPoints = 72.0 / device.logicalDpiX();
+  const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
+  TextMetrics metrics;
+  metrics.advance = [fontAt, &device, toPoints](const QString& text, double points) {
+    return PrintedRow(text, fontAt(points), device).Advance() * toPoints;
+  };
+  metrics.lineSpacing = [fontAt, &device, toPoints](double points) {
+    const QFontMetricsF m(fontAt(points), &device);
+    return std::max(m.lineSpacing(), m.height()) * toPoints;
+  };
+  metrics.dotsPerInch = device.logicalDpiY();
+  metrics.hasGlyph = [font](QChar c) {
+    if (!font->supportsCharacter(c)) return false;
+    // A glyph inked left of where it starts (a hook) would stick out of a row it begins.
+    const QList<quint32> glyphs = font->glyphIndexesForString(QString(c));
+    return glyphs.size() == 1 && font->boundingRect(glyphs[0]).left() >= 0;
+  };
+  metrics.inkPast = [font](QChar c, double points) {
+    // In ems of the font, so at any size.
+    const QList<quint32> glyphs = font->glyphIndexesForString(QString(c));
+    if (glyphs.size() != 1 || font->pixelSize() <= 0) return 0.0;
+    const QList<QPointF> advances = font->advancesForGlyphIndexes(glyphs);
+    const double past = font->boundingRect(glyphs[0]).right() - advances.value(0).x();
+    return std::max(0.0, past) / font->pixelSize() * points;
+  };
+  metrics.layOut = [fontAt, &device](const QString& text, double points, Qt::LayoutDirection direction) {
+    return std::make_shared<const PrintedRow>(text, fontAt(points), device, direction);
+  };
+  return metrics;
+}
+
+void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
+                 const std::shared_ptr<const PrintedRow>& laidOut, const QFont& font, const QPointF& baseline,
+                 double room) {
+  if (laidOut != nullptr) {
+    laidOut->Draw(painter, baseline, room);
+    return;
+  }
+  // Blanks at a row's end show nothing: they are neither drawn nor measured.
+  const QString shown = row.text.first(InkedLength(row.text));
+  if (std::all_of(shown.begin(), shown.end(), LatinCharacter)) {
+    // Latin letters, left to right and measured as the painter lays them out: drawn in one piece by it,
+    // moved right as far as the first one is inked left of its start.
+    painter.setFont(font);
+    const double before = shown.isEmpty() ? 0 : -QFontMetricsF(font, &device).leftBearing(shown[0]);
+    painter.drawText(baseline + QPointF(std::max(0.0, before), 0), shown);
+    return;
+  }
+  PrintedRow(shown, font, device, row.direction).Draw(painter, baseline, room);
+}
+
+}  // namespace qtfront

@@ -1,0 +1,75 @@
+// A printed row as Qt lays it out and draws it in the printing font, and the printing font's metrics
+// on a device, which the plan of the rows measures by.
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+
+#include "qtfront/print_plan.h"
+
+class QPaintDevice;
+class QPainter;
+
+namespace qtfront {
+
+// A text as the printer draws it: each character that no font draws (a control character, a line or
+// paragraph separator, a lone surrogate, an unassigned code point) as U+FFFD, so that it takes one
+// width wherever it stands, whatever was printed before.
+QString PrintedForm(const QString& text);
+
+// The printing font at a size in points, for `device`.
+QFont PrintingFont(double points, QPaintDevice& device);
+
+// One row of text laid out whole as the printer draws it, in the printing font, in one direction, by
+// Qt's text layout: right-to-left text in its order, brackets mirrored, letters joined and fonts chosen
+// as on screen. It is measured and drawn from that very layout.
+class PrintedRow {
+ public:
+  PrintedRow(const QString& text, const QFont& font, QPaintDevice& device,
+             Qt::LayoutDirection direction = Qt::LeftToRight);
+  // The sum of the glyphs' advances (device units), and the points in a device unit.
+  double Advance() const;
+  double PointsPerUnit() const { return pointsPerUnit_; }
+  // How wide it is drawn, in device units: from the start of its advances, or from the ink of its first
+  // glyphs where that begins further left (a letter's tail at the start), to the end of its advances, or
+  // to the ink of its last glyphs where that goes further (a mark at the row's end). Only the glyphs
+  // placed within twice the type size of either end are looked at: that assumes no glyph inks further
+  // than that from where it is placed, which holds for the text fonts in use (their widest glyphs are
+  // some two ems, ligatures aside). The ink of a glyph placed further in that reaches past an end is
+  // not counted: the row is taken as that much narrower than it is drawn.
+  double Width() const;
+  // Width() where it was looked at, else Advance().
+  double KnownWidth() const { return ink_ >= 0 ? ink_ : Advance(); }
+  // Whether the row fits `room` (device units); its ink is looked at only when it ends near the room.
+  bool Fits(double room) const;
+  // Draws the row with its baseline starting at `baseline`, moved right as far as its ink begins left of
+  // its advances, so that nothing is inked left of `baseline`; a row wider than `room` (device units),
+  // which the layout never plans, is drawn narrowed to it.
+  void Draw(QPainter& painter, const QPointF& baseline, double room) const;
+
+ private:
+  QTextLayout layout_;
+  QTextLine line_;
+  double pointsPerUnit_ = 1;
+  double reach_ = 0;              // how far ink is looked for past the advances: twice the type size
+  mutable double ink_ = -1;       // Width(), once known
+  mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
+};
+
+// Draws a planned row in `font` (the printing font at the plan's size on `device`) with its baseline
+// starting at `baseline`, blanks at its end aside: from the layout that measured it, else laid out whole
+// here; a row of Latin letters (measured from the font's table) is drawn by the painter in one piece.
+// A laid-out row is narrowed to `room` (device units) only should it come out wider, which the plan
+// never means.
+void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
+                 const std::shared_ptr<const PrintedRow>& laidOut, const QFont& font, const QPointF& baseline,
+                 double room);
+
+// The printing font at a size in points, and its metrics on a device (which must outlive them).
+QFont TextFont(double points);
+TextMetrics DeviceTextMetrics(QPaintDevice& device);
+
+}  // namespace qtfront
