@@ -460,6 +460,11 @@ class TypeSizes {
     for (const auto& [alone, i] : widestFirst) {
       Text& t = texts_[i];
       const Measured whole = atLargest.Whole(t.text, 0, t.text.size(), t.direction);
+      if (whole.advance > tooWideForAny) {
+        // Too wide for any page by its advances alone: its ink, which only widens it, is not looked at.
+        t.atLargest = whole.advance;
+        break;
+      }
       t.atLargest = whole.FitsIn(nearestRoom * (1 - kScaledMargin)) ? whole.advance : whole.Width();
       if (t.atLargest > tooWideForAny) break;
     }

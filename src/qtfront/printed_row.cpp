@@ -51,7 +51,8 @@ QFont PrintingFont(double points, QPaintDevice& device) { return QFont(TextFont(
 PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& device, Qt::LayoutDirection direction)
     : layout_(PrintedForm(text), font, &device),
       pointsPerUnit_(72.0 / device.logicalDpiX()),
-      reach_(2 * font.pointSizeF() / pointsPerUnit_) {
+      reach_(2 * font.pointSizeF() / pointsPerUnit_),
+      direction_(direction) {
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTextDirection(direction);
@@ -66,14 +67,92 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
 
 double PrintedRow::Advance() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
 
+namespace {
+
+// Whether every code point of `text` is drawn in `direction` or takes the direction of what surrounds
+// it (no letter or number of the other way, no embedding or isolate): the row is then drawn in the
+// order of its text, or in that order reversed, and the characters at either end of it in that order
+// are the ones drawn at its ends.
+bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
+  const bool rightToLeft = direction == Qt::RightToLeft;
+  for (qsizetype at = 0; at < text.size();) {
+    const char32_t c = CodePointAt(text, at);
+    at += c > 0xFFFF ? 2 : 1;
+    switch (QChar::direction(c)) {
+      case QChar::DirNSM:
+      case QChar::DirBN:
+      case QChar::DirB:
+      case QChar::DirS:
+      case QChar::DirWS:
+      case QChar::DirON:
+      case QChar::DirCS:
+      case QChar::DirES:
+      case QChar::DirET:
+        break;
+      case QChar::DirL:
+      case QChar::DirEN:
+        if (rightToLeft) return false;
+        break;
+      case QChar::DirR:
+      case QChar::DirAL:
+        if (!rightToLeft) return false;
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
+  // Placed further than this from an end, a character's glyphs are not looked at: the reach, and a type
+  // size more for marks placed off their character.
+  const double window = reach_ * 1.5;
+  const double advance = Advance();
+  const int length = static_cast<int>(layout_.text().size());
+  if (advance <= 2 * window || !DrawnOneWay(layout_.text(), direction_)) return line_.glyphRuns();
+  // Drawn one way, the cursor before each character is as far from the row's start (its left, or right
+  // in a right-to-left row) as the characters before it take, never less than before the one before.
+  const double start = line_.naturalTextRect().left();
+  const bool rightToLeft = direction_ == Qt::RightToLeft;
+  const auto fromStart = [&](int at) {
+    const double x = line_.cursorToX(at) - start;
+    return rightToLeft ? advance - x : x;
+  };
+  // The first cursor at least `x` from the start.
+  const auto firstAt = [&](double x) {
+    int lo = 0;
+    int hi = length;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (fromStart(mid) >= x) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
+  };
+  // The text's first characters, up to the one after the cursor a window from the start, and its last,
+  // from the one before the cursor a window from the end.
+  const int firstEnd = layout_.nextCursorPosition(firstAt(window));
+  const int lastStart = layout_.previousCursorPosition(firstAt(advance - window));
+  if (firstEnd >= lastStart) return line_.glyphRuns();
+  QList<QGlyphRun> runs = line_.glyphRuns(0, firstEnd);
+  runs += line_.glyphRuns(lastStart, length - lastStart);
+  return runs;
+}
+
 double PrintedRow::Width() const {
   if (ink_ >= 0) return ink_;
-  const double start = line_.isValid() ? line_.naturalTextRect().left() : 0;
   const double advance = Advance();
   double left = 0;
   double right = advance;
   if (line_.isValid()) {
-    for (const QGlyphRun& run : layout_.glyphRuns()) {
+    const double start = line_.naturalTextRect().left();
+    for (const QGlyphRun& run : GlyphsNearTheEnds()) {
       const QRawFont font = run.rawFont();
       const QList<quint32> glyphs = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QTextLayout>
@@ -51,10 +53,15 @@ class PrintedRow {
   void Draw(QPainter& painter, const QPointF& baseline, double room) const;
 
  private:
+  // The glyphs of the characters placed near either end of the row, or of all where that is not
+  // known without looking at them all.
+  QList<QGlyphRun> GlyphsNearTheEnds() const;
+
   QTextLayout layout_;
   QTextLine line_;
   double pointsPerUnit_ = 1;
-  double reach_ = 0;              // how far ink is looked for past the advances: twice the type size
+  double reach_ = 0;  // how far ink is looked for past the advances: twice the type size
+  Qt::LayoutDirection direction_ = Qt::LeftToRight;
   mutable double ink_ = -1;       // Width(), once known
   mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
 };
