@@ -8,8 +8,11 @@
 #include <QRawFont>
 #include <QTextOption>
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "qtfront/text_clusters.h"
 
@@ -197,6 +200,39 @@ QFont TextFont(double points) {
   return font;
 }
 
+namespace {
+
+// The rows laid out last, so that a text laid out again at the same size in the same direction (a row
+// repeated line after line, a line measured again) is not laid out anew; only a few, so that they take
+// little memory.
+class RecentRows {
+ public:
+  std::shared_ptr<const PrintedRow> Find(const QString& text, double points, Qt::LayoutDirection direction) const {
+    for (const Kept& kept : kept_) {
+      if (kept.row != nullptr && kept.points == points && kept.direction == direction && kept.text == text) {
+        return kept.row;
+      }
+    }
+    return nullptr;
+  }
+  void Keep(const QString& text, double points, Qt::LayoutDirection direction, std::shared_ptr<const PrintedRow> row) {
+    kept_[next_] = {text, points, direction, std::move(row)};
+    next_ = (next_ + 1) % kept_.size();
+  }
+
+ private:
+  struct Kept {
+    QString text;
+    double points = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    std::shared_ptr<const PrintedRow> row;
+  };
+  std::array<Kept, 8> kept_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
 TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   // One font for each size tried; the layout measures many texts at few sizes.
   const auto fonts = std::make_shared<std::map<double, QFont>>();
@@ -230,8 +266,14 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     const double past = font->boundingRect(glyphs[0]).right() - advances.value(0).x();
     return std::max(0.0, past) / font->pixelSize() * points;
   };
-  metrics.layOut = [fontAt, &device](const QString& text, double points, Qt::LayoutDirection direction) {
-    return std::make_shared<const PrintedRow>(text, fontAt(points), device, direction);
+  const auto recent = std::make_shared<RecentRows>();
+  metrics.layOut = [fontAt, &device, recent](const QString& text, double points, Qt::LayoutDirection direction) {
+    std::shared_ptr<const PrintedRow> row = recent->Find(text, points, direction);
+    if (row == nullptr) {
+      row = std::make_shared<const PrintedRow>(text, fontAt(points), device, direction);
+      recent->Keep(text, points, direction, row);
+    }
+    return row;
   };
   return metrics;
 }
