@@ -9,6 +9,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -124,10 +125,8 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
     const double x = line_.cursorToX(at) - start;
     return rightToLeft ? advance - x : x;
   };
-  // The first cursor at least `x` from the start.
-  const auto firstAt = [&](double x) {
-    int lo = 0;
-    int hi = length;
+  // The first cursor at least `x` from the start, found between `lo` and `hi`.
+  const auto firstAt = [&](double x, int lo, int hi) {
     while (lo < hi) {
       const int mid = lo + (hi - lo) / 2;
       if (fromStart(mid) >= x) {
@@ -138,10 +137,18 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
     }
     return lo;
   };
-  // The text's first characters, up to the one after the cursor a window from the start, and its last,
-  // from the one before the cursor a window from the end.
-  const int firstEnd = layout_.nextCursorPosition(firstAt(window));
-  const int lastStart = layout_.previousCursorPosition(firstAt(advance - window));
+  // A cursor at or after the first at least a window from the start, and one at or before the first at
+  // least a window from the end: first guessed as though every unit were as wide, twice the window in,
+  // which most rows bear out at once; else searched for.
+  const double share = 2 * window / advance;
+  int nearStart = std::min(length, static_cast<int>(std::ceil(length * share)) + 2);
+  if (fromStart(nearStart) < window) nearStart = firstAt(window, nearStart, length);
+  int nearEnd = std::max(0, static_cast<int>(std::floor(length * (1 - share))) - 2);
+  if (fromStart(nearEnd) >= advance - window) nearEnd = firstAt(advance - window, 0, nearEnd);
+  // The text's first characters, up to the one after the cursor near the start, and its last, from the
+  // one before the cursor near the end.
+  const int firstEnd = layout_.nextCursorPosition(nearStart);
+  const int lastStart = layout_.previousCursorPosition(nearEnd);
   if (firstEnd >= lastStart) return line_.glyphRuns();
   QList<QGlyphRun> runs = line_.glyphRuns(0, firstEnd);
   runs += line_.glyphRuns(lastStart, length - lastStart);
