@@ -44,8 +44,9 @@ void ConfigureApplication() {
 #ifdef __GLIBC__
   // Qt's PDF output, which every print goes through, takes two 16 MB buffers to compress each page and
   // frees them once the page is written. Left to itself, glibc hands that memory back to the system
-  // after every page and faults it in afresh for the next, which made a print of thousands of pages
-  // half as slow again: blocks up to 32 MB come from the heap, and up to 64 MB freed is kept for reuse.
+  // after every page and faults it in afresh for the next: a print of 100,000 lines took a tenth longer
+  // with ten times the page faults, for some 1.5 MB less at its peak. Blocks up to 32 MB come from the
+  // heap, and up to 64 MB freed is kept for reuse.
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
