@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextOption>
@@ -14,6 +15,8 @@
 #include <limits>
 #include <map>
 #include <utility>
+
+#include <unicode/uchar.h>
 
 #include "qtfront/text_clusters.h"
 
@@ -108,6 +111,30 @@ bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
   return true;
 }
 
+// Whether a text holds a code point that a colour emoji font may be chosen for: an emoji, a regional
+// indicator, a keycap or an emoji presentation selector. Other rows are never looked at for fonts of
+// pictures only, which would cost their glyph runs.
+bool MayHoldEmoji(const QString& text) {
+  for (qsizetype at = 0; at < text.size();) {
+    const char32_t c = CodePointAt(text, at);
+    at += c > 0xFFFF ? 2 : 1;
+    if (c < 0xA9) continue;
+    if (c == 0x20E3 || c == 0xFE0F || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) ||
+        u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_COMPONENT)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a run's font has pictures for its glyphs and no outlines.
+bool PicturesOnly(const QGlyphRun& run) {
+  const QRawFont font = run.rawFont();
+  return font.isValid() && font.fontTable("glyf").isEmpty() && font.fontTable("CFF ").isEmpty() &&
+         font.fontTable("CFF2").isEmpty() &&
+         (!font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty() || !font.fontTable("EBDT").isEmpty());
+}
+
 }  // namespace
 
 QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
@@ -189,15 +216,36 @@ void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) c
   // The layout draws the start of its advances at its origin's x.
   const QPointF origin(inkBefore_ - line_.naturalTextRect().left(), -line_.ascent());
   if (room <= 0 || width <= room) {
-    layout_.draw(&painter, baseline + origin);
+    DrawLayout(painter, baseline + origin);
     return;
   }
   // Wider than its room (never so planned): narrowed to it.
   painter.save();
   painter.translate(baseline);
   painter.scale(room / width, 1);
-  layout_.draw(&painter, origin);
+  DrawLayout(painter, origin);
   painter.restore();
+}
+
+void PrintedRow::DrawLayout(QPainter& painter, const QPointF& origin) const {
+  // A PDF (and so a printer) takes glyphs as outlines. Asked for those of a font that has only pictures
+  // (colour emoji), Qt prints nothing and leaves the font's shared face at another scale: every later
+  // layout in that font, at any size, would measure its glyphs about a third as wide and without ink, so
+  // that a job would be planned by what was printed before it. On a PDF such glyphs are left out, and
+  // the rest of the row is drawn glyph run by glyph run where the layout placed them.
+  if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf ||
+      !MayHoldEmoji(layout_.text())) {
+    layout_.draw(&painter, origin);
+    return;
+  }
+  const QList<QGlyphRun> runs = line_.glyphRuns();
+  if (std::none_of(runs.begin(), runs.end(), PicturesOnly)) {
+    layout_.draw(&painter, origin);
+    return;
+  }
+  for (const QGlyphRun& run : runs) {
+    if (!PicturesOnly(run)) painter.drawGlyphRun(origin, run);
+  }
 }
 
 QFont TextFont(double points) {

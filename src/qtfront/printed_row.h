@@ -56,6 +56,8 @@ class PrintedRow {
   // The glyphs of the characters placed near either end of the row, or of all where that is not
   // known without looking at them all.
   QList<QGlyphRun> GlyphsNearTheEnds() const;
+  // Draws the layout at `origin`, as QTextLayout::draw places it.
+  void DrawLayout(QPainter& painter, const QPointF& origin) const;
 
   QTextLayout layout_;
   QTextLine line_;

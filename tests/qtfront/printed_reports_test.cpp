@@ -113,6 +113,25 @@ std::vector<qsizetype> CharacterBoundaries(const QString& text) {
   return boundaries;
 }
 
+// Two plans put the same rows at the same places on the same paper, in the same type.
+void ExpectSamePlan(const TextPagePlan& plan, const TextPagePlan& expected) {
+  EXPECT_EQ(plan.orientation, expected.orientation);
+  EXPECT_DOUBLE_EQ(plan.points, expected.points);
+  EXPECT_EQ(plan.linesPerPage, expected.linesPerPage);
+  ASSERT_EQ(plan.pages.size(), expected.pages.size());
+  for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+    ASSERT_EQ(plan.pages[p].size(), expected.pages[p].size()) << "page " << p + 1;
+    for (std::size_t r = 0; r < plan.pages[p].size(); ++r) {
+      const TextPagePlan::Line& row = plan.pages[p][r];
+      const TextPagePlan::Line& want = expected.pages[p][r];
+      EXPECT_TRUE(row.source == want.source && row.text == want.text && row.indent == want.indent &&
+                  row.direction == want.direction)
+          << "page " << p + 1 << ", row " << r + 1 << ": " << row.text.size() << " units at " << row.indent << " where "
+          << want.text.size() << " at " << want.indent << " were planned";
+    }
+  }
+}
+
 // A cut inside a character is right only as a last resort: never inside a surrogate pair, and only in
 // a character too wide for a row of `room` on its own (or too long to be drawn in one piece).
 void ExpectCutBetweenCharacters(const QString& text, const std::vector<qsizetype>& boundaries, qsizetype cut,
@@ -686,6 +705,18 @@ class ReportPrinting : public testsupport::AppFixture {
     }
     return plan;
   }
+  // A fixture meant to be one character wider than a row of `plan`'s paper in its type is so in
+  // whatever fonts the machine has (a run of vowel signs that a Devanagari font joins to next to
+  // nothing is not).
+  void ExpectOneCharacterWiderThanARow(const std::string& character, const TextPagePlan& plan) {
+    const QString text = QString::fromStdString(character);
+    EXPECT_EQ(CharacterBoundaries(text).size(), 2u) << "not one character";
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "measure.pdf").string()));
+    printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+    const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
+    EXPECT_GT(RowWidth(printer, {1, text}, plan.points), width) << "the character fits a row in these fonts";
+  }
 
   TempDir pdfDir;
   QString lastPdf;  // the file PrintOnA4 printed last
@@ -732,7 +763,7 @@ TEST_F(ReportPrinting, EveryRowOfAnyTextStaysOnThePaperWithItsCharactersWhole) {
   };
   const Case cases[] = {
       {"hangul_jamo_joined_in_one_character", Repeat("\u1100", 200)},
-      {"devanagari_letter_with_300_vowel_signs", "\u0915" + Repeat("\u093E", 300)},
+      {"devanagari_letter_with_900_vowel_signs", "\u0915" + Repeat("\u093E", 900)},
       {"emoji_joined_by_zwj", Repeat("\U0001F600\u200D", 199) + "\U0001F600"},
       {"devanagari_letters_and_blanks", Repeat("\u0915 ", 300)},
       {"keycaps_beside_an_arabic_letter", Repeat("\u0628"
@@ -855,9 +886,10 @@ TEST(TextPages, ARowWiderThanItsRoomIsDrawnNarrowedToIt) {
 
 // Lines that were cut inside characters or drawn past the edge: every cut is a boundary between
 // characters as ICU finds them (but inside a character wider than a row), and every row, measured as
-// it is drawn, fits the paper, also after an earlier job held a zero-width joiner.
+// it is drawn, fits the paper, also after earlier jobs held a zero-width joiner and colour emoji; and
+// each job is planned as it was before those jobs were printed (flags after an emoji were planned
+// narrower, and on other paper, once colour emoji had been printed).
 TEST_F(ReportPrinting, RowsAreCutBetweenCharactersAndDrawnAsMeasuredAfterAnEarlierPrint) {
-  PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners");
   const std::string flag = "\U0001F1EE\U0001F1F9";
   const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
   struct Case {
@@ -876,10 +908,20 @@ TEST_F(ReportPrinting, RowsAreCutBetweenCharactersAndDrawnAsMeasuredAfterAnEarli
       {"nuls_in_a_portrait_line", std::string(90, 'x') + std::string(4, '\0') + "p"},
       {"nul_jamo_broken_sequence_and_thai", std::string(1, '\0') + Repeat("\u1100", 5) + "\xE2\x82" +
                                                 std::string(16, '-') + "\u0E2A" + std::string(60, '-')},
+      {"greetings_and_flags", "Auguri a tutti \U0001F600" + Repeat(flag, 200)},
   };
+  std::vector<TextPagePlan> before;
   for (const Case& c : cases) {
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "before.pdf").string()));
+    before.push_back(qtfront::PlanTextPagesFor(printer, {"Appunti", c.line}));
+  }
+  PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners");
+  PrintOnA4({Repeat("\U0001F600" + flag + flag, 60)}, "emoji_and_flags");
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
     SCOPED_TRACE(c.name);
-    PrintOnA4({"Appunti", c.line}, c.name);
+    ExpectSamePlan(PrintOnA4({"Appunti", c.line}, c.name), before[k]);
   }
 }
 
@@ -895,24 +937,36 @@ TEST_F(ReportPrinting, ALongLineOfZeroWidthSpacesGoesOnInRowsOfBoundedLength) {
   EXPECT_GE(rows, 3u);
 }
 
-// A character wider than a row is cut between its code points into rows that fill the paper.
+// A character wider than a row is cut between its code points into rows that fill the paper: one a
+// Devanagari font shapes, and one of marks that no font joins.
 TEST_F(ReportPrinting, ACharacterWiderThanARowFillsItsRows) {
-  const std::vector<std::string> lines = {"Appunti", "\u0915" + Repeat("\u093E", 300)};
-  const TextPagePlan plan = PrintOnA4(lines, "vowel_signs");
-  QPrinter printer(QPrinter::HighResolution);
-  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "measure.pdf").string()));
-  printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
-  const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
-  std::vector<const TextPagePlan::Line*> rows;
-  for (const auto& page : plan.pages) {
-    for (const TextPagePlan::Line& line : page) {
-      if (line.source == 1) rows.push_back(&line);
+  struct Case {
+    const char* name;
+    std::string character;
+  };
+  const Case cases[] = {
+      {"devanagari_letter_with_900_vowel_signs", "\u0915" + Repeat("\u093E", 900)},
+      {"halfwidth_letter_with_300_voiced_marks", "\uFF76" + Repeat("\uFF9E", 300)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextPagePlan plan = PrintOnA4({"Appunti", c.character}, c.name);
+    ExpectOneCharacterWiderThanARow(c.character, plan);
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "measure.pdf").string()));
+    printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+    const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
+    std::vector<const TextPagePlan::Line*> rows;
+    for (const auto& page : plan.pages) {
+      for (const TextPagePlan::Line& line : page) {
+        if (line.source == 1) rows.push_back(&line);
+      }
     }
-  }
-  ASSERT_GE(rows.size(), 2u);
-  rows.pop_back();  // the last row holds what is left
-  for (const TextPagePlan::Line* row : rows) {
-    EXPECT_GT(row->indent + RowWidth(printer, *row, plan.points), 0.9 * width) << row->text.size();
+    ASSERT_GE(rows.size(), 2u);
+    rows.pop_back();  // the last row holds what is left
+    for (const TextPagePlan::Line* row : rows) {
+      EXPECT_GT(row->indent + RowWidth(printer, *row, plan.points), 0.9 * width) << row->text.size();
+    }
   }
 }
 
@@ -1030,12 +1084,13 @@ TEST_F(ReportPrinting, ACharacterWiderThanARowIsCutWhateverFollowsIt) {
   };
   const Case cases[] = {
       {"jamo_then_a_blank", Repeat("\u1100", 200), " x"},
-      {"vowel_signs_then_a_blank", "\u0915" + Repeat("\u093E", 300), " x"},
-      {"musical_marks_then_a_blank", "a" + Repeat("\U0001D167", 3000), " b"},
+      {"vowel_signs_then_a_blank", "\u0915" + Repeat("\u093E", 900), " x"},
+      {"voiced_marks_then_a_blank", "\uFF76" + Repeat("\uFF9E", 300), " b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TextPagePlan plan = PrintOnA4({"Appunti", c.character + c.after}, c.name);
+    ExpectOneCharacterWiderThanARow(c.character, plan);
     std::vector<QString> rows;
     for (const auto& page : plan.pages) {
       for (const TextPagePlan::Line& row : page) {
