@@ -414,7 +414,8 @@ std::vector<Text> ReadLines(const std::vector<std::string>& lines, const SimpleC
 // tried, and how wide each line is drawn whole at a size.
 class TypeSizes {
  public:
-  TypeSizes(std::vector<Text>& texts, const TextMetrics& metrics) : texts_(texts), metrics_(metrics) {
+  TypeSizes(std::vector<Text>& texts, const TextMetrics& metrics, const SimpleCharacters& simple)
+      : texts_(texts), metrics_(metrics), simple_(simple) {
     // Sizes go by whole printer dots, so that the type is printed at the size chosen.
     dpi_ = metrics.dotsPerInch > 0 ? metrics.dotsPerInch : 720;
     largest_ = static_cast<int>(std::floor(kLargestTextPoints * dpi_ / 72 + 1e-9));
@@ -448,6 +449,10 @@ class TypeSizes {
       if (!widestFirst.empty() && widestFirst.back().first > surelyTooWide) continue;
       CharacterStarts(t.text, starts);
       const Pieces characters{t.text, starts, t.text.size()};
+      if (Least(characters, atLargest) > tooWideForAny) {
+        widestFirst.emplace_back(kTooWide, i);
+        continue;
+      }
       double alone = 0;
       for (std::size_t k = 0; k < characters.count() && alone <= surelyTooWide; ++k) {
         alone += atLargest.Alone(t.text, characters.From(k), characters.To(k) - characters.From(k));
@@ -468,6 +473,24 @@ class TypeSizes {
       t.atLargest = whole.FitsIn(nearestRoom * (1 - kScaledMargin)) ? whole.advance : whole.Width();
       if (t.atLargest > tooWideForAny) break;
     }
+  }
+
+  // Less than a line is drawn whole: the advances of its characters that are a simple one, blanks aside,
+  // alone or with accents the printing font has itself (U+0300 to U+036F), which the font draws at its
+  // own advance wherever they stand (a blank after a character from another font is drawn in that one).
+  double Least(const Pieces& characters, SizeMetrics& at) const {
+    double least = 0;
+    for (std::size_t k = 0; k < characters.count(); ++k) {
+      const QChar c = characters.text[characters.From(k)];
+      if (!simple_.Is(c) || c == QLatin1Char(' ') || c == QChar(0xA0)) continue;
+      bool own = true;
+      for (qsizetype m = characters.From(k) + 1; own && m < characters.To(k); ++m) {
+        const char16_t u = characters.text[m].unicode();
+        own = u >= kLatinEnd && u < 0x370 && (!metrics_.hasMark || metrics_.hasMark(QChar(u)));
+      }
+      if (own) least += at.Simple(c);
+    }
+    return least;
   }
 
   // Whether a line fits `room` at `dots` drawn whole: laid out there when its width is near the edge.
@@ -525,6 +548,7 @@ class TypeSizes {
 
   std::vector<Text>& texts_;
   const TextMetrics& metrics_;
+  const SimpleCharacters& simple_;
   double dpi_ = 720;
   int largest_ = 0;
   int smallest_ = 0;
@@ -708,8 +732,9 @@ void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrai
                     const TextMetrics& metrics, const std::function<bool(const TextPagePlan& frame)>& start,
                     const PlannedRow& take) {
   qsizetype widestColumns = 0;
-  std::vector<Text> texts = ReadLines(lines, SimpleCharacters(metrics), widestColumns);
-  TypeSizes sizes(texts, metrics);
+  const SimpleCharacters simple(metrics);
+  std::vector<Text> texts = ReadLines(lines, simple, widestColumns);
+  TypeSizes sizes(texts, metrics, simple);
   const TypeChoice choice = ChooseType(sizes, portrait, landscape);
 
   TextPagePlan plan;

@@ -32,7 +32,8 @@ class PrintedRow;
 // one baseline to the next (never less than the font's height), in points, at a size in points; the
 // printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by tenths
 // of a point); whether the font has a character itself, not from another font, and draws it with no
-// ink left of where it starts (none given: every Latin letter); how far the ink of such a character
+// ink left of where it starts (none given: every Latin letter); whether it has a combining accent
+// (U+0300 to U+036F) itself (none given: every one); how far the ink of such a character
 // reaches right of its advance (none given: never); and how a row is laid out whole as it is printed,
 // in a direction (none given: a row is as wide as `advance` of its text).
 struct TextMetrics {
@@ -40,6 +41,7 @@ struct TextMetrics {
   std::function<double(double points)> lineSpacing;
   double dotsPerInch = 720;
   std::function<bool(QChar c)> hasGlyph = nullptr;
+  std::function<bool(QChar c)> hasMark = nullptr;
   std::function<double(QChar c, double points)> inkPast = nullptr;
   std::function<std::shared_ptr<const PrintedRow>(const QString& text, double points, Qt::LayoutDirection direction)>
       layOut = nullptr;

@@ -313,6 +313,7 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     const QList<quint32> glyphs = font->glyphIndexesForString(QString(c));
     return glyphs.size() == 1 && font->boundingRect(glyphs[0]).left() >= 0;
   };
+  metrics.hasMark = [font](QChar c) { return font->supportsCharacter(c); };
   metrics.inkPast = [font](QChar c, double points) {
     // In ems of the font, so at any size.
     const QList<quint32> glyphs = font->glyphIndexesForString(QString(c));
