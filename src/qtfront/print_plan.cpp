@@ -21,10 +21,12 @@ namespace qtfront {
 namespace {
 
 // A line measured whole at the largest size is as wide, in proportion, at another: the font is scaled,
-// not hinted. A line whose width so scaled is this share or more below the room is taken to fit, one
+// not hinted, each advance rounded to 1/64 of a printer dot, under a thousandth of a glyph a quarter of
+// an em wide at the smallest size on a 1200 dpi printer (lines of Arabic words come out within a ten
+// thousandth). A line whose width so scaled is this share or more below the room is taken to fit, one
 // this share or more above it not to, without laying it out again; one nearer the edge is laid out at
 // the size tried.
-constexpr double kScaledMargin = 0.005;
+constexpr double kScaledMargin = 0.002;
 
 // Letters that join or stack take less room in a row than alone, but never half as much: a line whose
 // characters side by side are this many times too wide for a landscape page at the smallest size is
