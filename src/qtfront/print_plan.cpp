@@ -43,8 +43,9 @@ constexpr qsizetype kMostRememberedUnits = 1 << 20;
 // than kMostLongerTries times.
 constexpr int kProportionalTries = 4;
 constexpr int kMostLongerTries = 2;
-// A row that fits with no more than this share of its room left is full enough: it is not tried longer.
-constexpr double kFullEnough = 0.03;
+// A row that fits with no more than this share of its room left is full enough: it is not tried longer
+// (most rows first guessed from the row before come out within it, and would cost another layout).
+constexpr double kFullEnough = 0.08;
 
 constexpr double kTooWide = std::numeric_limits<double>::infinity();
 
