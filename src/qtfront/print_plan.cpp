@@ -177,8 +177,9 @@ struct Pieces {
   bool Blank(std::size_t k) const { return To(k) - From(k) == 1 && text[From(k)] == QLatin1Char(' '); }
 };
 
-// What the rows before tell of the next one: the units a row held for each point of its width, and its
-// width for each point of its pieces' advances alone (none known: 0).
+// What the rows before tell of the next one: the units the last row held for each point of its width,
+// and the rows' width for each point of their pieces' advances alone, the later rows weighing more
+// (none known: 0).
 struct Guess {
   double unitsPerPoint = 0;
   double ratio = 0;
@@ -276,12 +277,13 @@ class RowFiller {
 
   // The first guess by the pieces alone: the whole room where they measured the rows before exactly
   // (or none was), else in the proportion of the rows before, a little short of it; where the pieces
-  // alone were far from the row before, by its units alone.
+  // alone were far from the rows before, by the units of the row before alone (the units a row holds
+  // vary too much with what it holds to cut a guess by the pieces short).
   std::size_t FirstGuess() {
     const bool exact = guess_.ratio <= 0 || std::abs(guess_.ratio - 1) < 1e-9;
     const bool byPieces = exact || (guess_.ratio > 0.5 && guess_.ratio < 2);
     const double target = exact ? room_ : byPieces ? room_ / guess_.ratio * 0.985 : kTooWide;
-    const double most = guess_.unitsPerPoint > 0 ? guess_.unitsPerPoint * room_ * (exact ? 1 : 0.995) : kTooWide;
+    const double most = guess_.unitsPerPoint > 0 && !byPieces ? guess_.unitsPerPoint * room_ * 0.995 : kTooWide;
     return Next(EndFor(target, most, k_, hi_));
   }
 
@@ -331,7 +333,9 @@ class RowFiller {
     if (lo_ == k_) return {k_ + 1, std::move(single_), false};
     if (lo_ < count && best_.advance > 0 && std::isfinite(best_.advance)) {
       guess_.unitsPerPoint = static_cast<double>(Units(lo_)) / best_.advance;
-      if (SumTo(lo_) > 0) guess_.ratio = best_.advance / SumTo(lo_);
+      // The proportion of the rows before, halved at each row: steadier than the last row's alone.
+      const double ratio = SumTo(lo_) > 0 ? best_.advance / SumTo(lo_) : 0;
+      if (ratio > 0) guess_.ratio = guess_.ratio > 0 ? (guess_.ratio + ratio) / 2 : ratio;
     }
     return {lo_, std::move(best_), true};
   }
