@@ -14,6 +14,7 @@
 #include "qtfront/front_end.h"
 #include "qtfront/menu_mirror.h"
 #include "qtfront/qt_style.h"
+#include "qtfront/text_clusters.h"
 #include "qtfront/view_factory.h"
 #include "ui/displays.h"
 #include "ui/menu.h"
@@ -350,30 +351,74 @@ void ControlView::LayoutAligned() {
 
 int ControlView::FitRoom() const { return widget_->width() - FitOverhead(); }
 
-bool ControlView::FitFont() {
-  const QString text = FitText();
-  QFont font = ToQFont(control_.Font);
-  if (!text.isEmpty()) {
-    const int available = FitRoom();
+namespace {
+
+// Not every stretch has a face of its own: a caption is condensed in steps, as far as it still reads.
+constexpr int kNarrowestStretch = 60;
+constexpr int kStretchStep = 2;
+constexpr int kSmallestPointSize = 6;
+
+// The first characters of `text` that are already wider than `room` in `font`, or the whole text when no
+// shorter part is: the fit measures no more of a long text than could show. The part tried first holds
+// as many units as the room has pixels (no character that shows is narrower than a pixel), then four
+// times as many, and so on; it ends between two characters as ICU finds them.
+QString WiderPart(const QString& text, const QFont& font, int room) {
+  constexpr qsizetype kLeastTried = 16;
+  const QFontMetrics metrics(font);
+  for (qsizetype limit = std::max<qsizetype>(room, kLeastTried); limit < text.size(); limit *= 4) {
+    // The starts below the part's end are those of the whole text: a break depends on what precedes it
+    // and on the one unit after it.
+    const qsizetype cut = CharacterStarts(text.left(limit + 1)).back();
+    if (cut == 0) continue;  // one character as long as that
+    QString part = text.left(cut);
+    if (metrics.horizontalAdvance(part) > room) return part;
+  }
+  return text;
+}
+
+// Whether `text` in `font` is wider than `room`, measuring no more of it than could show.
+bool WiderThan(const QString& text, const QFont& font, int room) {
+  return QFontMetrics(font).horizontalAdvance(WiderPart(text, font, room)) > room;
+}
+
+}  // namespace
+
+QFont ControlView::FittedFont(const QString& text, QFont font, int available, const QString& must) {
+  if (text.isEmpty() || available <= 0) return font;
+  const int base = font.stretch() > 0 ? font.stretch() : int{QFont::Unstretched};
+  QFont narrowest = font;
+  narrowest.setStretch(kNarrowestStretch);
+  // A part of a long text wider than the room even at the narrowest stretch decides it: no stretch fits.
+  const QString measured = WiderPart(text, narrowest, available);
+  if (measured.size() < text.size()) {
+    font = narrowest;
+  } else {
     const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (available > 0 && needed > available) {
-      // Not every stretch has a face of its own: narrower steps until the text fits, as far as it reads.
-      constexpr int kNarrowestStretch = 60;
-      const int base = font.stretch() > 0 ? font.stretch() : int{QFont::Unstretched};
-      for (int stretch = std::max(kNarrowestStretch, base * available / needed);; stretch -= 2) {
+    if (needed > available) {
+      for (int stretch = std::max(kNarrowestStretch, base * available / needed);; stretch -= kStretchStep) {
         font.setStretch(std::max(kNarrowestStretch, stretch));
         if (stretch <= kNarrowestStretch || QFontMetrics(font).horizontalAdvance(text) <= available) break;
       }
     }
-    const QString must = MustShowText();
-    constexpr int kSmallestPointSize = 6;
-    while (available > 0 && !must.isEmpty() && font.pointSize() > kSmallestPointSize &&
-           QFontMetrics(font).horizontalAdvance(must) > available) {
-      font.setPointSize(font.pointSize() - 1);
-    }
   }
-  if (widget_->font() == font) return false;
-  widget_->setFont(font);
+  while (!must.isEmpty() && font.pointSize() > kSmallestPointSize && WiderThan(must, font, available)) {
+    font.setPointSize(font.pointSize() - 1);
+  }
+  return font;
+}
+
+bool ControlView::FitFont() {
+  const QString text = FitText();
+  const QFont base = ToQFont(control_.Font);
+  const int available = text.isEmpty() ? 0 : FitRoom();
+  const QString must = text.isEmpty() || available <= 0 ? QString() : MustShowText();
+  // The same text in the same font and room fits as it did: a long text is measured once per change.
+  if (!fitted_.valid || fitted_.text != text || fitted_.base != base || fitted_.room != available ||
+      fitted_.must != must) {
+    fitted_ = {true, text, base, available, must, FittedFont(text, base, available, must)};
+  }
+  if (widget_->font() == fitted_.font) return false;
+  widget_->setFont(fitted_.font);
   return true;
 }
 

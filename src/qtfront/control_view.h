@@ -2,9 +2,11 @@
 // pushed to that widget, so a sync writes only what changed.
 #pragma once
 
+#include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +92,9 @@ class ControlView {
   // The part of that text that must show even when the whole can't: the font is made smaller (down
   // to a size that still reads) until it does. Empty: only condensing.
   virtual QString MustShowText() const { return {}; }
+  // Sets the model's font, condensed or made smaller where the text needs it; true when that changed it.
+  // A view may fit before it writes a long text, which is then laid out once, in the fitted font.
+  bool FitFont();
   // The tooltip: the program's hint while it shows hints.
   virtual std::string ToolTip() const { return control_.ShowHint ? control_.Hint : std::string(); }
   // The colour the control shows: its own, or its parent's while it takes its parent's colour.
@@ -106,8 +111,8 @@ class ControlView {
 
  private:
   void SyncCommon(bool all);
-  // Sets the model's font, condensed or made smaller where the text needs it; true when that changed it.
-  bool FitFont();
+  // `font` condensed until `text` fits `available`, then made smaller until `must` does.
+  static QFont FittedFont(const QString& text, QFont font, int available, const QString& must);
   void ApplyPalette(ui::Color background, ui::Color text);
 
   QWidget* widget_ = nullptr;
@@ -118,6 +123,16 @@ class ControlView {
   bool hasAligned_ = false;
   bool fresh_ = true;
   bool sizeDirty_ = false;
+
+  // What the font was last fitted to, and the font that came of it.
+  struct Fitted {
+    bool valid = false;
+    QString text;
+    QFont base;
+    int room = 0;
+    QString must;
+    QFont font;
+  } fitted_;
 
   struct Pushed {
     QRect design;

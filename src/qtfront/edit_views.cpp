@@ -22,6 +22,7 @@
 #include "qtfront/event_hook.h"
 #include "qtfront/front_end.h"
 #include "qtfront/qt_style.h"
+#include "qtfront/text_clusters.h"
 #include "ui/strings.h"
 
 namespace qtfront {
@@ -36,6 +37,20 @@ QStringList ToQStringList(const std::vector<std::string>& lines) {
 }
 
 int Utf8Length(char16_t unit) { return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3; }
+
+// The first offset from `at` on at which a character of `text` begins (its size past the last): found
+// in the text's first units only, however long it is.
+qsizetype CharacterEnd(const QString& text, qsizetype at) {
+  if (at <= 0 || at >= text.size()) return std::clamp<qsizetype>(at, 0, text.size());
+  for (qsizetype window = at + 16;; window *= 2) {
+    // The starts up to the window's last unit are those of the whole text: a break depends on what
+    // precedes it and on the one unit after it.
+    const std::vector<qsizetype> starts = CharacterStarts(text.left(window + 1));
+    const auto next = std::lower_bound(starts.begin(), starts.end(), at);
+    if (next != starts.end()) return *next;
+    if (window + 1 >= text.size()) return text.size();
+  }
+}
 
 }  // namespace
 
@@ -150,8 +165,12 @@ EditView::EditView(FrontEnd& front, ui::Edit& edit)
 // A text wider than the edit is set condensed, as far as captions are, so that more of it shows.
 QString EditView::FitText() const { return edit_.PasswordChar != 0 ? QString() : Q(edit_.Text()); }
 
-// A long number shows at least its whole part and four decimals, as its first characters.
-QString EditView::MustShowText() const { return LeastShownPart(FitText()); }
+// A long number shows at least its whole part and four decimals, as its first characters; a part that
+// would end inside a character (a flag, a letter with its marks) takes the whole character.
+QString EditView::MustShowText() const {
+  const QString text = FitText();
+  return text.left(CharacterEnd(text, LeastShownPart(text).size()));
+}
 
 int EditView::FitOverhead() const {
   const int frame = lineEdit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -195,6 +214,12 @@ void EditView::SyncOwn(bool all) {
   }
   if (force || text_ != edit_.Text()) {
     text_ = edit_.Text();
+    if (!all) {
+      // The font the new text needs goes first, on an empty edit: Qt lays a text out anew for a new font,
+      // and a long one costs as much as its measuring (a second for 8,191 flags in a colour emoji font).
+      lineEdit_->clear();
+      FitFont();
+    }
     lineEdit_->setText(Q(text_));
     SizeChanged();
     // A text written by the program shows from its start, as a native edit does, not scrolled to its end.

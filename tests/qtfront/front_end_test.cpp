@@ -3,8 +3,12 @@
 #include "qtfront/front_end.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextCharFormat>
@@ -21,6 +26,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -29,6 +35,8 @@
 #include "qt_test_support.h"
 #include "qtfront/qt_dialogs.h"
 #include "qtfront/qt_file_dialogs.h"
+#include "qtfront/qt_style.h"
+#include "qtfront/text_clusters.h"
 
 namespace {
 
@@ -766,6 +774,97 @@ TEST_F(FrontEndTest, ACaptionWiderThanItsButtonIsCondensedToFit) {
   // A shorter caption gets the font back at its width.
   User([&] { narrow->Caption = "Vai"; });
   EXPECT_EQ(narrowWidget->font().stretch(), QFont::Condensed);
+}
+
+// The font an edit's text gets when the whole text is measured at every step: condensed in steps of 2
+// down to 60 until it fits, then smaller down to 6 points until `must` does.
+QFont FittedMeasuringTheWhole(const QString& text, QFont font, int room, const QString& must) {
+  if (text.isEmpty() || room <= 0) return font;
+  const int needed = QFontMetrics(font).horizontalAdvance(text);
+  if (needed > room) {
+    const int base = font.stretch() > 0 ? font.stretch() : int{QFont::Unstretched};
+    for (int stretch = std::max(60, base * room / needed);; stretch -= 2) {
+      font.setStretch(std::max(60, stretch));
+      if (stretch <= 60 || QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    }
+  }
+  while (!must.isEmpty() && font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(must) > room) {
+    font.setPointSize(font.pointSize() - 1);
+  }
+  return font;
+}
+
+// What of `text` must show: a number's whole part and four decimals, else its first seven units, taken
+// to the end of the character they end in.
+QString MustShow(const QString& text) {
+  const qsizetype least = qtfront::LeastShownPart(text).size();
+  for (qsizetype start : qtfront::CharacterStarts(text)) {
+    if (start >= least) return text.left(start);
+  }
+  return text;
+}
+
+QString Flags(int count) { return QStringLiteral("\U0001F1EE\U0001F1F9").repeated(count); }
+
+TEST_F(FrontEndTest, ALongTextInAnEditIsFittedAsWhenTheWholeTextWasMeasured) {
+  // Longer than the edit has pixels, some of them: only the text's first characters are measured.
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {
+      {"short number", QStringLiteral("42")},
+      {"number with decimals", QStringLiteral("142,857142857143")},
+      {"whole part longer than the edit", QString(3000, QLatin1Char('9')) + QStringLiteral(",1234")},
+      {"words", QStringLiteral("numero estratto ritardo frequenza ").repeated(300)},
+      {"flags", Flags(2000)},
+      {"one letter with 300 marks", QStringLiteral("a") + QString(300, QChar(0x0301))},
+      {"invisible spaces, then a word", QString(400, QChar(0x200B)) + QStringLiteral("Ambo")},
+  };
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 64, 21);
+  ShowForm();
+  auto* widget = WidgetOf<QLineEdit>(*edit);
+  ASSERT_NE(widget, nullptr);
+  const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int room = widget->width() - (2 * (frame + 2) + 1);
+  for (const auto& c : cases) {
+    User([&] { edit->SetText(c.text.toStdString()); });
+    const QFont expected = FittedMeasuringTheWhole(c.text, qtfront::ToQFont(edit->Font), room, MustShow(c.text));
+    EXPECT_EQ(widget->font().stretch(), expected.stretch()) << c.name;
+    EXPECT_EQ(widget->font().pointSize(), expected.pointSize()) << c.name;
+    EXPECT_EQ(widget->text(), c.text) << c.name;
+  }
+  // A huge text of flags is condensed as far as captions are, and a long number shows its whole part
+  // and four decimals.
+  User([&] { edit->SetText(Flags(8191).toStdString()); });
+  EXPECT_EQ(widget->font().stretch(), 60);
+  User([&] { edit->SetText("123456,78901234"); });
+  EXPECT_LE(widget->fontMetrics().horizontalAdvance(QStringLiteral("123456,7890")), room);
+}
+
+TEST_F(FrontEndTest, ABoxFullOfFlagsIsTakenAndItsConversionErrorShownPromptly) {
+  // 8,191 flags fill the 32,767 units a number box holds; a colour emoji font lays each flag out dearly,
+  // and the fit measures only what could show of them.
+  auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 64, 21);
+  edit->OnChange = [&] { ui::StrToInt(edit->Text()); };
+  ShowForm();
+  auto* widget = WidgetOf<QLineEdit>(*edit);
+  ASSERT_NE(widget, nullptr);
+  const QString flags = Flags(8191);
+  QApplication::clipboard()->setText(flags);
+  widget->setFocus();
+  const auto start = std::chrono::steady_clock::now();
+  widget->paste();
+  EXPECT_EQ(edit->Text(), flags.toStdString());
+  ASSERT_EQ(services.dialogs.messages.size(), 1u);
+  std::string error = "'";
+  error += flags.toStdString();
+  error += "' is not a valid integer value";
+  EXPECT_EQ(services.dialogs.messages[0].text, error);
+  // Written by the program, the text is laid out and fitted once.
+  User([&] { edit->SetText(Flags(8190).toStdString() + "1"); });
+  EXPECT_EQ(services.dialogs.messages.size(), 2u);
+  EXPECT_EQ(widget->font().stretch(), 60);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
 TEST_F(FrontEndTest, LabelsThatSizeThemselvesKeepTheEdgeTheyAreAlignedTo) {

@@ -1,0 +1,191 @@
+// 8,191 flags (the 32,767 units a number box holds) in the main window's "Cerca Estrazione N:" box,
+// through the real window offscreen: pasted by the user, or written by the program; the box's change
+// handler fails to read a number, the real error box opens, is painted and closed, and the sync after
+// the event brings the window up to date. The edit's fit measures no more of a text than could show,
+// whatever fonts the machine has (a colour emoji font shapes a flag many times slower than a letter);
+// the rest is Qt's: the line edit lays its whole text out once per text or font, and measures the whole
+// of it again each time it paints.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/app.h"
+#include "bench_app.h"
+#include "demo_archive/demo_archive.h"
+#include "mainwindow/main_window.h"
+#include "qtfront/front_end.h"
+#include "qtfront/qt_dialogs.h"
+#include "qtfront/system_clock.h"
+#include "ui/testing/scripted_services.h"
+
+namespace {
+
+QString Flags(int count) { return QStringLiteral("\U0001F1EE\U0001F1F9").repeated(count); }
+
+QString Words(int units) {
+  const QString words = QStringLiteral("numero estratto ritardo frequenza ambo terno cinquina ");
+  QString typed;
+  while (typed.size() < units) typed += words;
+  typed.truncate(units);
+  return typed;
+}
+
+// The main window shown on the benchmark archive, its search box empty; its messages open the real box.
+class SearchBox {
+ public:
+  SearchBox() {
+    // The main window reads the archive when it shows: it lies in a data folder of its own.
+    std::string folder = (std::filesystem::temp_directory_path() / "zandoria-edit-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    folder_ = folder;
+    {
+      std::ofstream archive(folder_ / "estrazioni.dat", std::ios::binary);
+      for (const std::string& line : DemoArchiveLines(benchsupport::BenchArchive().draws)) archive << line << "\r\n";
+    }
+    app_ = std::make_unique<App>(services_, folder_);
+    App& app = *app_;
+    app.state.table = benchsupport::BenchArchive();
+    app.state.main.ShownDraw = app.state.main.DrawPos = app.state.DrawCount();
+    front_ = std::make_unique<qtfront::FrontEnd>(app.ctx);
+    dialogs_.Attach(front_.get());
+    app.ctx.Dispatch([&app] {
+      app.Form1->Show();
+      app.Form1->ShowDraw();
+    });
+    front_->Sync();
+    edit_ = qobject_cast<QLineEdit*>(front_->WidgetOf(*app.Form1->Edit7));
+    window_ = edit_ != nullptr ? edit_->window() : nullptr;
+  }
+  ~SearchBox() {
+    dialogs_.Attach(nullptr);
+    front_.reset();
+    app_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  SearchBox(const SearchBox&) = delete;
+  SearchBox& operator=(const SearchBox&) = delete;
+
+  bool Ready() const { return edit_ != nullptr; }
+  void Empty() {
+    App& app = *app_;
+    app.ctx.Dispatch([&app] { app.Form1->Edit7->SetText(""); });
+    front_->Sync();
+    window_->activateWindow();
+    edit_->setFocus();
+    QApplication::processEvents();
+  }
+  // The user's ctrl+v into the box; the error box opens, is painted and closed with OK; the update at the
+  // end of that event. Answers whether the box opened.
+  bool Paste() {
+    return ThroughBox([this] { edit_->paste(); });
+  }
+  // The program writes the text into the box (a handler, or a window handing a value over): the same
+  // error box, and the box shows the text from its start, fitted to the box.
+  bool Write(const QString& text) {
+    App& app = *app_;
+    const std::string written = text.toStdString();
+    return ThroughBox([&app, &written] { app.ctx.Dispatch([&app, &written] { app.Form1->Edit7->SetText(written); }); });
+  }
+  // The main window painted again, as it is once the box is gone.
+  void Paint() {
+    window_->repaint();
+    QApplication::processEvents();
+  }
+
+ private:
+  std::filesystem::path folder_;
+  ui::testing::ScriptedServices scripted_;
+  qtfront::QtDialogs dialogs_;
+  qtfront::SystemClock clock_;
+  ui::Services services_{dialogs_,          scripted_.files,   scripted_.clipboard, scripted_.settings,
+                         scripted_.printer, scripted_.browser, scripted_.http,      clock_};
+  bool ThroughBox(const std::function<void()>& act) {
+    bool seen = false;
+    // Looks for the box until it opens (the update before it lets queued events in).
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&seen, &closer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      closer.stop();
+      seen = true;
+      QApplication::processEvents();
+      box->repaint();
+      box->buttons().constLast()->click();
+    });
+    closer.start(1);
+    act();
+    closer.stop();
+    front_->Sync();
+    return seen;
+  }
+
+  std::unique_ptr<App> app_;
+  std::unique_ptr<qtfront::FrontEnd> front_;
+  QLineEdit* edit_ = nullptr;
+  QWidget* window_ = nullptr;
+};
+
+// From the paste to the window brought up to date after the box; with `paint`, the window painted again.
+void BM_PasteIntoNumberBox(benchmark::State& state, QString (*text)(), bool paint) {
+  SearchBox box;
+  if (!box.Ready()) {
+    state.SkipWithError("no search box");
+    return;
+  }
+  QApplication::clipboard()->setText(text());
+  for (auto _ : state) {
+    state.PauseTiming();
+    box.Empty();
+    state.ResumeTiming();
+    // The text is no number: every paste reports that.
+    if (!box.Paste()) state.SkipWithError("the conversion error was not shown");
+    if (paint) box.Paint();
+  }
+}
+
+// From the program's write of the text into the box to the window brought up to date after the box.
+void BM_WriteIntoNumberBox(benchmark::State& state, QString (*text)()) {
+  SearchBox box;
+  if (!box.Ready()) {
+    state.SkipWithError("no search box");
+    return;
+  }
+  const QString written = text();
+  for (auto _ : state) {
+    state.PauseTiming();
+    box.Empty();
+    state.ResumeTiming();
+    if (!box.Write(written)) state.SkipWithError("the conversion error was not shown");
+  }
+}
+
+QString FullBoxOfFlags() { return Flags(8191); }
+QString FullBoxOfWords() { return Words(32767); }
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, flags_8191, FullBoxOfFlags, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, flags_8191_painted, FullBoxOfFlags, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, words_32767, FullBoxOfWords, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_WriteIntoNumberBox, flags_8191, FullBoxOfFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WriteIntoNumberBox, words_32767, FullBoxOfWords)->Unit(benchmark::kMillisecond)->UseRealTime();
