@@ -1,9 +1,15 @@
 // What the benchmarks share: the generated 10,000-draw archive and an App over it on scripted services.
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "app/app.h"
 #include "demo_archive/demo_archive.h"
@@ -28,6 +34,30 @@ struct BenchApp {
   }
   ui::testing::ScriptedServices services;
   std::unique_ptr<App> app;
+};
+
+// A data folder of its own holding the benchmark archive as `estrazioni.dat`, for the windows that read
+// the file when they open; removed with everything in it when it goes.
+class BenchDataFolder {
+ public:
+  explicit BenchDataFolder(const std::string& prefix) {
+    std::string folder = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    path_ = folder;
+    std::ofstream archive(path_ / "estrazioni.dat", std::ios::binary);
+    for (const std::string& line : DemoArchiveLines(BenchArchive().draws)) archive << line << "\r\n";
+  }
+  ~BenchDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  BenchDataFolder(const BenchDataFolder&) = delete;
+  BenchDataFolder& operator=(const BenchDataFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 }  // namespace benchsupport

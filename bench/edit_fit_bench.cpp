@@ -7,7 +7,6 @@
 // of it again each time it paints.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -15,16 +14,12 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "app/app.h"
 #include "bench_app.h"
-#include "demo_archive/demo_archive.h"
 #include "mainwindow/main_window.h"
 #include "qtfront/front_end.h"
 #include "qtfront/qt_dialogs.h"
@@ -47,15 +42,7 @@ QString Words(int units) {
 class SearchBox {
  public:
   SearchBox() {
-    // The main window reads the archive when it shows: it lies in a data folder of its own.
-    std::string folder = (std::filesystem::temp_directory_path() / "zandoria-edit-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder_ = folder;
-    {
-      std::ofstream archive(folder_ / "estrazioni.dat", std::ios::binary);
-      for (const std::string& line : DemoArchiveLines(benchsupport::BenchArchive().draws)) archive << line << "\r\n";
-    }
-    app_ = std::make_unique<App>(services_, folder_);
+    app_ = std::make_unique<App>(services_, folder_.Path());
     App& app = *app_;
     app.state.table = benchsupport::BenchArchive();
     app.state.main.ShownDraw = app.state.main.DrawPos = app.state.DrawCount();
@@ -73,8 +60,6 @@ class SearchBox {
     dialogs_.Attach(nullptr);
     front_.reset();
     app_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   SearchBox(const SearchBox&) = delete;
   SearchBox& operator=(const SearchBox&) = delete;
@@ -107,7 +92,8 @@ class SearchBox {
   }
 
  private:
-  std::filesystem::path folder_;
+  // The main window reads the archive when it shows: it lies in a data folder of its own.
+  benchsupport::BenchDataFolder folder_{"zandoria-edit-bench"};
   ui::testing::ScriptedServices scripted_;
   qtfront::QtDialogs dialogs_;
   qtfront::SystemClock clock_;

@@ -3,19 +3,14 @@
 // cost little more than the arithmetic (the ratio is printed after the run).
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 #include <QAbstractButton>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "bench_app.h"
-#include "demo_archive/demo_archive.h"
 #include "groups/cooccurrence_window.h"
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
@@ -52,15 +47,7 @@ int TicketNumber(int k, int p) { return (k * 17 + p * 13) % 90 + 1; }
 class Bench {
  public:
   Bench(Job job, bool windows) : job_(job) {
-    // The archive lies in a data folder of its own too: some windows read the file when they open.
-    std::string folder = (std::filesystem::temp_directory_path() / "zandoria-front-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder_ = folder;
-    {
-      std::ofstream archive(folder_ / "estrazioni.dat", std::ios::binary);
-      for (const std::string& line : DemoArchiveLines(benchsupport::BenchArchive().draws)) archive << line << "\r\n";
-    }
-    app_ = std::make_unique<App>(services_.services, folder_);
+    app_ = std::make_unique<App>(services_.services, folder_.Path());
     app_->state.table = benchsupport::BenchArchive();
     app_->state.main.ShownDraw = app_->state.main.DrawPos = app_->state.DrawCount();
     if (windows) front_ = std::make_unique<qtfront::FrontEnd>(app_->ctx);
@@ -80,8 +67,6 @@ class Bench {
   ~Bench() {
     front_.reset();
     app_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   Bench(const Bench&) = delete;
   Bench& operator=(const Bench&) = delete;
@@ -156,7 +141,8 @@ class Bench {
   }
 
   Job job_;
-  std::filesystem::path folder_;
+  // The archive lies in a data folder of its own too: some windows read the file when they open.
+  benchsupport::BenchDataFolder folder_{"zandoria-front-bench"};
   TimedServices services_;
   std::unique_ptr<App> app_;
   std::unique_ptr<qtfront::FrontEnd> front_;
