@@ -127,12 +127,16 @@ bool MayHoldEmoji(const QString& text) {
   return false;
 }
 
-// Whether a run's font has pictures for its glyphs and no outlines.
+// Whether a run's font has pictures for its glyphs and no outlines. Each table asked for is copied
+// whole, so only the small ones are: the bitmaps' index (an ordinary font has none, which is told at
+// once), then the outlines' index.
 bool PicturesOnly(const QGlyphRun& run) {
   const QRawFont font = run.rawFont();
-  return font.isValid() && font.fontTable("glyf").isEmpty() && font.fontTable("CFF ").isEmpty() &&
-         font.fontTable("CFF2").isEmpty() &&
-         (!font.fontTable("CBDT").isEmpty() || !font.fontTable("sbix").isEmpty() || !font.fontTable("EBDT").isEmpty());
+  if (!font.isValid()) return false;
+  if (font.fontTable("CBLC").isEmpty() && font.fontTable("EBLC").isEmpty() && font.fontTable("sbix").isEmpty()) {
+    return false;
+  }
+  return font.fontTable("loca").isEmpty() && font.fontTable("CFF ").isEmpty() && font.fontTable("CFF2").isEmpty();
 }
 
 }  // namespace
