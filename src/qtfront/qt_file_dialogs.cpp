@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QRawFont>
 #include <cstdlib>
 
 #include "qtfront/front_end.h"
@@ -95,6 +96,39 @@ QFont FontDialogStart(const ui::Font& current) {
   return font;
 }
 
+// Whether two fonts are drawn with the same face of the same file.
+bool SameFace(const QFont& a, const QFont& b) {
+  const QRawFont first = QRawFont::fromFont(a);
+  const QRawFont second = QRawFont::fromFont(b);
+  return first.isValid() && second.isValid() && first.styleName() == second.styleName() &&
+         first.fontTable("head") == second.fontTable("head") && first.fontTable("name") == second.fontTable("name");
+}
+
+// The font name that draws the face chosen in the dialog: the program's own name where the family only
+// stands in for it and draws that face (its width included: the stand-in for "MS Sans Serif" is a
+// condensed face); else the family, or the family of the face's own width where fontconfig names one
+// ("DejaVu Sans Condensed"); else the family as the dialog names it.
+std::string NameDrawing(const QFont& chosen, ui::Font font, const std::string& current) {
+  const auto draws = [&](const std::string& name) {
+    font.Name = name;
+    return SameFace(ToQFont(font), chosen);
+  };
+  const QString family = chosen.family();
+  if (family == FontFamilyFor(current) && draws(current)) return current;
+  if (draws(S(family))) return S(family);
+  // Narrower or wider widths before the plain word they hold.
+  static const char* const kWidths[] = {"UltraCondensed", "Ultra Condensed", "ExtraCondensed", "Extra Condensed",
+                                        "SemiCondensed",  "Semi Condensed",  "Condensed",      "UltraExpanded",
+                                        "Ultra Expanded", "ExtraExpanded",   "Extra Expanded", "SemiExpanded",
+                                        "Semi Expanded",  "Expanded"};
+  const QString style = QFontInfo(chosen).styleName();
+  for (const char* width : kWidths) {
+    const QString named = family + QLatin1Char(' ') + QLatin1String(width);
+    if (style.contains(QLatin1String(width)) && QFontDatabase::hasFamily(named) && draws(S(named))) return S(named);
+  }
+  return S(family);
+}
+
 }  // namespace
 
 std::optional<ui::Font> QtFileDialogs::ChooseFont(const ui::Font& current) {
@@ -109,8 +143,7 @@ std::optional<ui::Font> QtFileDialogs::ChooseFont(const ui::Font& current) {
   if (!accepted) return std::nullopt;
   const QFont chosen = dialog.selectedFont();
   ui::Font font = FromQFont(chosen, current.Color);
-  // A family that merely stands in for the program's font keeps the program's name.
-  if (Q(font.Name) == FontFamilyFor(current.Name)) font.Name = current.Name;
+  font.Name = NameDrawing(chosen, font, current.Name);
   return font;
 }
 

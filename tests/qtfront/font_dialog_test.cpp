@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QListView>
 #include <QPushButton>
 #include <QTimer>
@@ -58,18 +59,13 @@ std::optional<ui::Font> ChooseFont(const ui::Font& start, Shown* shown = nullptr
   return files.ChooseFont(start);
 }
 
-// A click on the first row of the style list in the regular or bold weight and the slant asked; false if the
-// family has none.
-bool PickStyle(QFontDialog& dialog, bool bold, bool italic) {
+// A click on the row of the style list named `style`; false if the family has none.
+bool PickStyle(QFontDialog& dialog, const QString& style) {
   QListView* list = StyleList(dialog);
   if (list == nullptr) return false;
-  const QString family = dialog.currentFont().family();
   for (int row = 0; row < list->model()->rowCount(); ++row) {
     const QModelIndex index = list->model()->index(row, 0);
-    const QString style = index.data().toString();
-    // The face itself: the database's italic() leaves out oblique faces.
-    const QFont face = QFontDatabase::font(family, style, 8);
-    if (face.weight() != (bold ? QFont::Bold : QFont::Normal) || face.italic() != italic) continue;
+    if (index.data().toString() != style) continue;
     list->scrollTo(index);
     qttest::Click(list->viewport(), list->visualRect(index).center());
     return list->currentIndex() == index;
@@ -106,33 +102,44 @@ TEST(FontDialog, OkWithoutAChangeGivesBackTheStartFontWithItsOwnStyleSelected) {
 }
 
 TEST(FontDialog, AStylePickedByHandIsTakenAndReopensAsTheLastChoice) {
+  // The program's "MS Sans Serif" stands in as DejaVu Sans, condensed: a condensed face keeps the program's
+  // name, a face of the family's own width is that family, and a condensed face of a family of ordinary
+  // width is the family of that width.
   struct Case {
+    const char* start;
     unsigned startStyle;
-    bool bold;
-    bool italic;
+    const char* style;
+    const char* name;
+    unsigned chosenStyle;
   };
   const Case cases[] = {
-      {0, true, false},              // Bold
-      {0, false, true},              // Oblique
-      {0, true, true},               // Bold Oblique
-      {ui::fsItalic, false, false},  // back to upright
+      {"MS Sans Serif", 0, "Condensed Bold", "MS Sans Serif", ui::fsBold},
+      {"MS Sans Serif", 0, "Condensed Oblique", "MS Sans Serif", ui::fsItalic},
+      {"MS Sans Serif", 0, "Condensed Bold Oblique", "MS Sans Serif", ui::fsBold | ui::fsItalic},
+      {"MS Sans Serif", ui::fsItalic, "Condensed", "MS Sans Serif", 0},
+      {"MS Sans Serif", 0, "Book", "DejaVu Sans", 0},
+      {"MS Sans Serif", 0, "Bold Oblique", "DejaVu Sans", ui::fsBold | ui::fsItalic},
+      {"DejaVu Sans", 0, "Condensed", "DejaVu Sans Condensed", 0},
+      {"DejaVu Sans", ui::fsBold, "Book", "DejaVu Sans", 0},
   };
   for (const Case& c : cases) {
-    const ui::Font start{"MS Sans Serif", 8, ui::clNavy, c.startStyle};
+    const ui::Font start{c.start, 8, ui::clNavy, c.startStyle};
     bool picked = false;
-    const auto chosen =
-        ChooseFont(start, nullptr, [&](QFontDialog& dialog) { picked = PickStyle(dialog, c.bold, c.italic); });
-    ASSERT_TRUE(picked) << "bold " << c.bold << " italic " << c.italic;
+    const auto chosen = ChooseFont(
+        start, nullptr, [&](QFontDialog& dialog) { picked = PickStyle(dialog, QString::fromLatin1(c.style)); });
+    ASSERT_TRUE(picked) << c.style;
     ASSERT_TRUE(chosen.has_value());
-    const ui::Font want{"MS Sans Serif", 8, ui::clNavy, (c.bold ? ui::fsBold : 0u) | (c.italic ? ui::fsItalic : 0u)};
-    EXPECT_EQ(*chosen, want) << Describe(*chosen);
+    const ui::Font want{c.name, 8, ui::clNavy, c.chosenStyle};
+    EXPECT_EQ(*chosen, want) << Describe(*chosen) << " for " << c.style;
+    // Drawn with the face picked.
+    EXPECT_EQ(QFontInfo(qtfront::ToQFont(*chosen)).styleName().toStdString(), c.style);
 
     // The notepad opens the dialog on its last choice: it shows that style, and OK keeps it.
     Shown shown;
     const auto again = ChooseFont(*chosen, &shown);
     ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(shown.bold, c.bold);
-    EXPECT_EQ(shown.italic, c.italic);
+    EXPECT_EQ(shown.bold, (c.chosenStyle & ui::fsBold) != 0) << c.style;
+    EXPECT_EQ(shown.italic, (c.chosenStyle & ui::fsItalic) != 0) << c.style;
     EXPECT_EQ(*again, want) << Describe(*again);
   }
 }
