@@ -193,6 +193,7 @@ BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_and_blanks_200000_units, Devanagari
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, mixed_scripts_12mb, MixedScripts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintToPdf, mixed_scripts_12mb, MixedScripts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RowsLaidOutOnce, mixed_scripts_12mb, MixedScripts)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, million_flags, MillionFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, million_families, MillionFamilies)->Unit(benchmark::kMillisecond)->UseRealTime();
