@@ -12,15 +12,36 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 
 #include "qtfront/text_clusters.h"
 
 namespace qtfront {
+
+namespace {
+
+// Whether some installed font has a glyph for a code point: the printing font, or one Qt falls back to.
+// Asked of the fonts once for each code point, in two bits of it (a quarter of a megabyte in all).
+bool SomeFontDraws(char32_t c) {
+  constexpr std::size_t kCodePoints = 0x110000;
+  static std::vector<bool> asked(kCodePoints);
+  static std::vector<bool> drawn(kCodePoints);
+  if (c >= kCodePoints) return false;
+  if (!asked[c]) {
+    drawn[c] = QFontMetricsF(TextFont(kLargestTextPoints)).inFontUcs4(c);
+    asked[c] = true;
+  }
+  return drawn[c];
+}
+
+}  // namespace
 
 QString PrintedForm(const QString& text) {
   const auto drawsNothing = [](char32_t c) {
@@ -32,7 +53,9 @@ QString PrintedForm(const QString& text) {
       case QChar::Separator_Paragraph:
         return true;
       default:
-        return false;
+        // Joiners, selectors and the like have no glyph of their own and shape what is around them.
+        return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+               !SomeFontDraws(c);
     }
   };
   QString out;
@@ -147,7 +170,8 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
   const double window = reach_ * 1.5;
   const double advance = Advance();
   const int length = static_cast<int>(layout_.text().size());
-  if (advance <= 2 * window || !DrawnOneWay(layout_.text(), direction_)) return line_.glyphRuns();
+  if (advance <= 2 * window) return line_.glyphRuns();
+  if (!DrawnOneWay(layout_.text(), direction_)) return GlyphsOfRunsNearTheEnds(window);
   // Drawn one way, the cursor before each character is as far from the row's start (its left, or right
   // in a right-to-left row) as the characters before it take, never less than before the one before.
   const double start = line_.naturalTextRect().left();
@@ -183,6 +207,45 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
   if (firstEnd >= lastStart) return line_.glyphRuns();
   QList<QGlyphRun> runs = line_.glyphRuns(0, firstEnd);
   runs += line_.glyphRuns(lastStart, length - lastStart);
+  return runs;
+}
+
+QList<QGlyphRun> PrintedRow::GlyphsOfRunsNearTheEnds(double window) const {
+  // The row's runs of one direction, in the order they are drawn from left to right: the bidirectional
+  // algorithm's, ICU's as Qt's. Each run is drawn whole beside the one before it.
+  const QString& text = layout_.text();
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(
+      ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status), ubidi_close);
+  ubidi_setPara(bidi.get(), reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                direction_ == Qt::RightToLeft ? 1 : 0, nullptr, &status);
+  const int32_t count = U_SUCCESS(status) ? ubidi_countRuns(bidi.get(), &status) : 0;
+  if (U_FAILURE(status) || count <= 0) return line_.glyphRuns();
+  const double start = line_.naturalTextRect().left();
+  const double advance = Advance();
+  QList<QGlyphRun> runs;
+  // Adds the glyphs of the `visual`th run; false if it has glyphs and all of them lie past `beyond`
+  // (in from the end it is taken from), so that every run further in does too.
+  const auto add = [&](int32_t visual, const std::function<bool(double)>& beyond) {
+    int32_t from = 0;
+    int32_t units = 0;
+    ubidi_getVisualRun(bidi.get(), visual, &from, &units);
+    bool near = false;
+    bool any = false;
+    for (QGlyphRun& run : line_.glyphRuns(from, units)) {
+      for (const QPointF& position : run.positions()) {
+        any = true;
+        near = near || !beyond(position.x() - start);
+      }
+      runs.append(std::move(run));
+    }
+    return near || !any;
+  };
+  int32_t left = 0;
+  while (left < count && add(left, [&](double x) { return x >= window; })) ++left;
+  for (int32_t right = count - 1; right > left; --right) {
+    if (!add(right, [&](double x) { return x + window < advance; })) break;
+  }
   return runs;
 }
 

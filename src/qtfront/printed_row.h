@@ -18,8 +18,8 @@ class QPainter;
 namespace qtfront {
 
 // A text as the printer draws it: each character that no font draws (a control character, a line or
-// paragraph separator, a lone surrogate, an unassigned code point) as U+FFFD, so that it takes one
-// width wherever it stands, whatever was printed before.
+// paragraph separator, a lone surrogate, an unassigned code point, a letter or mark that no installed
+// font has) as U+FFFD, so that it takes one width wherever it stands, whatever was printed before.
 QString PrintedForm(const QString& text);
 
 // The printing font at a size in points, for `device`.
@@ -56,6 +56,9 @@ class PrintedRow {
   // The glyphs of the characters placed near either end of the row, or of all where that is not
   // known without looking at them all.
   QList<QGlyphRun> GlyphsNearTheEnds() const;
+  // The same for a row that mixes directions: the glyphs of its runs of one direction, taken from either
+  // end inwards up to the first run that lies wholly further than `window` (device units) from that end.
+  QList<QGlyphRun> GlyphsOfRunsNearTheEnds(double window) const;
   // Draws the layout at `origin`, as QTextLayout::draw places it.
   void DrawLayout(QPainter& painter, const QPointF& origin) const;
 

@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -856,6 +857,19 @@ TEST(TextPages, CharactersNoFontDrawsArePrintedAsReplacementCharacters) {
                        QStringLiteral("e\u200Df\u0301");
   EXPECT_EQ(qtfront::PrintedForm(text), QStringLiteral("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\u200Df\u0301"));
   EXPECT_EQ(qtfront::PrintedForm(QStringLiteral("Più città")), QStringLiteral("Più città"));
+
+  // A letter of a script that no installed font has, among letters that some font has: each machine has
+  // fonts of its own, so the letter is the first of a few rare scripts' that this one lacks.
+  const QFontMetricsF fonts(qtfront::TextFont(10));
+  const char32_t rare[] = {0x18B00, 0x18B01, 0x17000, 0x1B170, 0x16E40, 0x11900, 0x10E80, 0x10FB0, 0x11D00};
+  const auto missing = std::find_if(std::begin(rare), std::end(rare), [&fonts](char32_t c) {
+    return QChar::category(c) == QChar::Letter_Other && !fonts.inFontUcs4(c);
+  });
+  ASSERT_NE(missing, std::end(rare)) << "every rare script has a font here";
+  const QString letter = QString::fromUcs4(&*missing, 1);
+  const QString kept = QStringLiteral("بש‍️");
+  EXPECT_EQ(qtfront::PrintedForm(QStringLiteral("x") + letter + kept + letter),
+            QStringLiteral("x�") + kept + QStringLiteral("�"));
 }
 
 // The last guard: a row that comes out wider than its room is drawn narrowed to it, whole.
@@ -1142,6 +1156,50 @@ bool DrawnAsLaidOutWhole(const LaidOutLine& line, std::size_t r, const QString& 
   WholeRow(whole, text, line.points, direction).Draw(painter, QPointF(10, 40));
   painter.end();
   return printed == whole;
+}
+
+// A row that mixes directions has its ink read from its runs of one direction nearest its ends only:
+// it measures as wide as its ink over all its glyphs, marks and tails at either end included, in both
+// directions, whatever the order of its runs.
+TEST(TextPages, ARowMixingDirectionsMeasuresItsInkAtBothEnds) {
+  const std::vector<QString> pieces = {
+      QStringLiteral("x"),
+      QStringLiteral(" "),
+      QStringLiteral("12"),
+      QStringLiteral("\u0301\u0301"),
+      QStringLiteral("\u0628"),
+      QStringLiteral("\u0643"),
+      QStringLiteral("\u05E9"),
+      QStringLiteral("\u0661"),
+      QStringLiteral("("),
+      QStringLiteral("]"),
+      QStringLiteral("parola "),
+      QStringLiteral("\u02DE"),
+      QStringLiteral("\u0915\u093E"),
+      QStringLiteral("\U0001F600"),
+      QStringLiteral("\u0600"),
+      QStringLiteral("f\u0327"),
+  };
+  QImage device(2000, 60, QImage::Format_RGB32);
+  const QFont font = qtfront::PrintingFont(9, device);
+  std::mt19937 random(2026);
+  int mixed = 0;
+  for (int k = 0; k < 300; ++k) {
+    QString text;
+    const int count = 8 + static_cast<int>(random() % 60);
+    for (int p = 0; p < count; ++p) text += pieces[random() % pieces.size()];
+    const Qt::LayoutDirection direction = k % 2 == 0 ? Qt::LeftToRight : Qt::RightToLeft;
+    SCOPED_TRACE(text.toStdString());
+    const WholeRow whole(device, text, 9, direction);
+    const auto has = [&text](std::initializer_list<QChar::Direction> kinds) {
+      return std::any_of(text.begin(), text.end(), [kinds](QChar c) {
+        return std::find(kinds.begin(), kinds.end(), c.direction()) != kinds.end();
+      });
+    };
+    mixed += has({QChar::DirL}) && has({QChar::DirR, QChar::DirAL}) ? 1 : 0;
+    EXPECT_NEAR(qtfront::PrintedRow(text, font, device, direction).Width(), whole.Width(), 1e-6);
+  }
+  EXPECT_GT(mixed, 200);
 }
 
 // Each row is drawn as Qt lays it out whole, in the direction of its line: brackets mirrored in
