@@ -5,15 +5,16 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/app.h"
 #include "demo_archive/demo_archive.h"
 #include "ui/testing/scripted_services.h"
+#include "ui/text_file.h"
 
 namespace benchsupport {
 
@@ -36,16 +37,16 @@ struct BenchApp {
   std::unique_ptr<App> app;
 };
 
-// A data folder of its own holding the benchmark archive as `estrazioni.dat`, for the windows that read
-// the file when they open; removed with everything in it when it goes.
+// A data folder of its own holding an archive (the benchmark archive unless given) as `estrazioni.dat`,
+// written as the program writes it, for the windows and readers that read the file; removed with
+// everything in it when it goes.
 class BenchDataFolder {
  public:
-  explicit BenchDataFolder(const std::string& prefix) {
+  explicit BenchDataFolder(const std::string& prefix, const std::vector<Draw>& draws = BenchArchive().draws) {
     std::string folder = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
     path_ = folder;
-    std::ofstream archive(path_ / "estrazioni.dat", std::ios::binary);
-    for (const std::string& line : DemoArchiveLines(BenchArchive().draws)) archive << line << "\r\n";
+    if (!ui::WriteTextLines(Archive(), DemoArchiveLines(draws)).empty()) throw std::runtime_error("no archive");
   }
   ~BenchDataFolder() {
     std::error_code ignored;
@@ -55,6 +56,7 @@ class BenchDataFolder {
   BenchDataFolder& operator=(const BenchDataFolder&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path Archive() const { return path_ / "estrazioni.dat"; }
 
  private:
   std::filesystem::path path_;

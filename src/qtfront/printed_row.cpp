@@ -12,9 +12,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -224,9 +224,10 @@ QList<QGlyphRun> PrintedRow::GlyphsOfRunsNearTheEnds(double window) const {
   const double start = line_.naturalTextRect().left();
   const double advance = Advance();
   QList<QGlyphRun> runs;
-  // Adds the glyphs of the `visual`th run; false if it has glyphs and all of them lie past `beyond`
-  // (in from the end it is taken from), so that every run further in does too.
-  const auto add = [&](int32_t visual, const std::function<bool(double)>& beyond) {
+  // Adds the glyphs of the `visual`th run; false if it has glyphs and all of them lie further than the
+  // window from the end it is taken from (the left one or the right one), so that every run further in
+  // does too.
+  const auto add = [&](int32_t visual, bool fromTheLeft) {
     int32_t from = 0;
     int32_t units = 0;
     ubidi_getVisualRun(bidi.get(), visual, &from, &units);
@@ -234,17 +235,18 @@ QList<QGlyphRun> PrintedRow::GlyphsOfRunsNearTheEnds(double window) const {
     bool any = false;
     for (QGlyphRun& run : line_.glyphRuns(from, units)) {
       for (const QPointF& position : run.positions()) {
+        const double x = position.x() - start;
         any = true;
-        near = near || !beyond(position.x() - start);
+        near = near || (fromTheLeft ? x < window : x + window >= advance);
       }
       runs.append(std::move(run));
     }
     return near || !any;
   };
   int32_t left = 0;
-  while (left < count && add(left, [&](double x) { return x >= window; })) ++left;
+  while (left < count && add(left, true)) ++left;
   for (int32_t right = count - 1; right > left; --right) {
-    if (!add(right, [&](double x) { return x + window < advance; })) break;
+    if (!add(right, false)) break;
   }
   return runs;
 }
