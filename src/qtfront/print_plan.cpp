@@ -12,7 +12,6 @@
 
 #include <QHash>
 
-#include "qtfront/printed_row.h"
 #include "qtfront/qt_style.h"
 #include "qtfront/text_clusters.h"
 
@@ -74,7 +73,7 @@ class SimpleCharacters {
 // when it was laid out whole.
 struct Measured {
   double advance = 0;
-  std::shared_ptr<const PrintedRow> row;
+  std::shared_ptr<const LaidOutRow> row;
   // Its width, its ink included; and as far as known without looking at the ink again.
   double Width() const { return row != nullptr ? row->Width() * row->PointsPerUnit() : advance; }
   double KnownWidth() const { return row != nullptr ? row->KnownWidth() * row->PointsPerUnit() : advance; }
@@ -151,7 +150,7 @@ class SizeMetrics {
     if (to - from > kLongestRowUnits) return {kTooWide, nullptr};
     const QString row = text.mid(from, to - from);
     if (!metrics_.layOut) return {metrics_.advance(row, points_), nullptr};
-    std::shared_ptr<const PrintedRow> laidOut = metrics_.layOut(row, points_, direction);
+    std::shared_ptr<const LaidOutRow> laidOut = metrics_.layOut(row, points_, direction);
     return {laidOut->Advance() * laidOut->PointsPerUnit(), std::move(laidOut)};
   }
 
@@ -779,7 +778,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
         plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
         return true;
       },
-      [&plan](TextPagePlan::Line&& row, const std::shared_ptr<const PrintedRow>&) {
+      [&plan](TextPagePlan::Line&& row, const std::shared_ptr<const LaidOutRow>&) {
         if (static_cast<int>(plan.pages.back().size()) == plan.linesPerPage) {
           plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
         }

@@ -26,7 +26,25 @@ inline constexpr int kContinuationColumns = 4;
 // many UTF-16 units (text that long is wider than any paper unless most of it draws nothing).
 inline constexpr qsizetype kLongestRowUnits = 16384;
 
-class PrintedRow;
+// A row laid out whole as it is printed, as the plan measures it: in the units of the device it is laid
+// out for, and the points in one such unit. The printer's rows are laid out and drawn by Qt; the plan
+// only measures them.
+class LaidOutRow {
+ public:
+  LaidOutRow() = default;
+  LaidOutRow(const LaidOutRow&) = delete;
+  LaidOutRow& operator=(const LaidOutRow&) = delete;
+  virtual ~LaidOutRow() = default;
+  // The sum of the glyphs' advances.
+  virtual double Advance() const = 0;
+  virtual double PointsPerUnit() const = 0;
+  // How wide it is drawn, its ink at either end included.
+  virtual double Width() const = 0;
+  // Width() where that is known already, else Advance().
+  virtual double KnownWidth() const = 0;
+  // Whether it fits `room`, its ink included.
+  virtual bool Fits(double room) const = 0;
+};
 
 // What the layout needs of the printing font: the width of a text drawn alone and the distance from
 // one baseline to the next (never less than the font's height), in points, at a size in points; the
@@ -43,7 +61,7 @@ struct TextMetrics {
   std::function<bool(QChar c)> hasGlyph = nullptr;
   std::function<bool(QChar c)> hasMark = nullptr;
   std::function<double(QChar c, double points)> inkPast = nullptr;
-  std::function<std::shared_ptr<const PrintedRow>(const QString& text, double points, Qt::LayoutDirection direction)>
+  std::function<std::shared_ptr<const LaidOutRow>(const QString& text, double points, Qt::LayoutDirection direction)>
       layOut = nullptr;
 };
 
@@ -109,7 +127,7 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
 // without its pages once its type and paper are chosen, then `row` each row in order with the layout
 // that measured it (none for a row measured otherwise: a Latin line, a ruler, a line that fits whole).
 // Either stops the layout by answering false.
-using PlannedRow = std::function<bool(TextPagePlan::Line&& row, std::shared_ptr<const PrintedRow> laidOut)>;
+using PlannedRow = std::function<bool(TextPagePlan::Line&& row, std::shared_ptr<const LaidOutRow> laidOut)>;
 void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                     const TextMetrics& metrics, const std::function<bool(const TextPagePlan& frame)>& start,
                     const PlannedRow& row);

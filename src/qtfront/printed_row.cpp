@@ -404,10 +404,10 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
 }
 
 void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
-                 const std::shared_ptr<const PrintedRow>& laidOut, const QFont& font, const QPointF& baseline,
+                 const std::shared_ptr<const LaidOutRow>& laidOut, const QFont& font, const QPointF& baseline,
                  double room) {
-  if (laidOut != nullptr) {
-    laidOut->Draw(painter, baseline, room);
+  if (const auto* printed = dynamic_cast<const PrintedRow*>(laidOut.get()); printed != nullptr) {
+    printed->Draw(painter, baseline, room);
     return;
   }
   // Blanks at a row's end show nothing: they are neither drawn nor measured.

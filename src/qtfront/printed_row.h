@@ -28,13 +28,13 @@ QFont PrintingFont(double points, QPaintDevice& device);
 // One row of text laid out whole as the printer draws it, in the printing font, in one direction, by
 // Qt's text layout: right-to-left text in its order, brackets mirrored, letters joined and fonts chosen
 // as on screen. It is measured and drawn from that very layout.
-class PrintedRow {
+class PrintedRow final : public LaidOutRow {
  public:
   PrintedRow(const QString& text, const QFont& font, QPaintDevice& device,
              Qt::LayoutDirection direction = Qt::LeftToRight);
   // The sum of the glyphs' advances (device units), and the points in a device unit.
-  double Advance() const;
-  double PointsPerUnit() const { return pointsPerUnit_; }
+  double Advance() const override;
+  double PointsPerUnit() const override { return pointsPerUnit_; }
   // How wide it is drawn, in device units: from the start of its advances, or from the ink of its first
   // glyphs where that begins further left (a letter's tail at the start), to the end of its advances, or
   // to the ink of its last glyphs where that goes further (a mark at the row's end). Only the glyphs
@@ -42,11 +42,11 @@ class PrintedRow {
   // than that from where it is placed, which holds for the text fonts in use (their widest glyphs are
   // some two ems, ligatures aside). The ink of a glyph placed further in that reaches past an end is
   // not counted: the row is taken as that much narrower than it is drawn.
-  double Width() const;
+  double Width() const override;
   // Width() where it was looked at, else Advance().
-  double KnownWidth() const { return ink_ >= 0 ? ink_ : Advance(); }
+  double KnownWidth() const override { return ink_ >= 0 ? ink_ : Advance(); }
   // Whether the row fits `room` (device units); its ink is looked at only when it ends near the room.
-  bool Fits(double room) const;
+  bool Fits(double room) const override;
   // Draws the row with its baseline starting at `baseline`, moved right as far as its ink begins left of
   // its advances, so that nothing is inked left of `baseline`; a row wider than `room` (device units),
   // which the layout never plans, is drawn narrowed to it.
@@ -72,12 +72,12 @@ class PrintedRow {
 };
 
 // Draws a planned row in `font` (the printing font at the plan's size on `device`) with its baseline
-// starting at `baseline`, blanks at its end aside: from the layout that measured it, else laid out whole
-// here; a row of Latin letters (measured from the font's table) is drawn by the painter in one piece.
-// A laid-out row is narrowed to `room` (device units) only should it come out wider, which the plan
-// never means.
+// starting at `baseline`, blanks at its end aside: from the layout that measured it where that is a
+// PrintedRow, else laid out whole here; a row of Latin letters (measured from the font's table) is drawn
+// by the painter in one piece. A laid-out row is narrowed to `room` (device units) only should it come
+// out wider, which the plan never means.
 void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
-                 const std::shared_ptr<const PrintedRow>& laidOut, const QFont& font, const QPointF& baseline,
+                 const std::shared_ptr<const LaidOutRow>& laidOut, const QFont& font, const QPointF& baseline,
                  double room);
 
 // The printing font at a size in points, and its metrics on a device (which must outlive them).

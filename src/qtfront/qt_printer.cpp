@@ -64,7 +64,7 @@ std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& line
         width = printer.pageLayout().paintRect(QPageLayout::Point).width();
         return !failed;
       },
-      [&](TextPagePlan::Line&& line, const std::shared_ptr<const PrintedRow>& laidOut) {
+      [&](TextPagePlan::Line&& line, const std::shared_ptr<const LaidOutRow>& laidOut) {
         if (row == frame.linesPerPage) {
           if (!printer.newPage()) {
             failed = true;

@@ -286,6 +286,56 @@ TEST(TextPages, ALineIsContinuedOnlyBetweenWholeCharacters) {
   }
 }
 
+// A row laid out whole in even metrics on a 720 dpi device (ten units a point), whose last character
+// inks `inkPast` points beyond its advance.
+class InkedRow final : public qtfront::LaidOutRow {
+ public:
+  InkedRow(const QString& text, double points, double inkPast)
+      : advance_(0.6 * points * static_cast<double>(text.size()) * 10), ink_(inkPast * 10) {}
+  double Advance() const override { return advance_; }
+  double PointsPerUnit() const override { return 0.1; }
+  double Width() const override { return advance_ + ink_; }
+  double KnownWidth() const override { return Width(); }
+  bool Fits(double room) const override { return Width() <= room; }
+
+ private:
+  double advance_;
+  double ink_;
+};
+
+// The plan measures a row laid out whole by its layout, ink included, with no device of its own, and
+// hands each row on with the layout that measured it: a row of 160 characters would fit the landscape
+// page by its advances, but not with the ink of its last character.
+TEST(TextPages, ARowLaidOutWholeFitsItsRoomWithItsInk) {
+  qtfront::TextMetrics metrics = EvenMetrics();
+  metrics.layOut = [](const QString& text, double points, Qt::LayoutDirection) {
+    return std::make_shared<const InkedRow>(text, points, 3);
+  };
+  std::string line;
+  for (int k = 0; k < 400; ++k) line += "\u0915";
+  std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::LaidOutRow>>> rows;
+  qtfront::LayOutTextRows(
+      {std::string(180, '-'), line}, kPortrait, kLandscape, metrics,
+      [](const TextPagePlan& frame) {
+        EXPECT_EQ(frame.orientation, QPageLayout::Landscape);
+        EXPECT_EQ(frame.points, 8);
+        return true;
+      },
+      [&rows](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::LaidOutRow>& laidOut) {
+        rows.emplace_back(std::move(row), laidOut);
+        return true;
+      });
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].first.text.size(), 159);  // 160 by the advances alone
+  EXPECT_EQ(rows[2].first.text.size(), 155);  // 156 on a continuation, four columns in
+  EXPECT_EQ(rows[3].first.text.size(), 86);
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const auto& [row, laidOut] = rows[r];
+    ASSERT_NE(laidOut, nullptr) << "row " << r;
+    EXPECT_LE(row.indent + laidOut->Width() * laidOut->PointsPerUnit(), kLandscape.width()) << "row " << r;
+  }
+}
+
 // A tab stops at the next multiple of 8 columns, each character as the reader sees it one column.
 TEST(TextPages, TabsCountCharactersAsTheReaderSeesThem) {
   const QString emoji = QString::fromUtf8("\U0001F600");
@@ -1124,7 +1174,7 @@ namespace {
 // type size chosen.
 struct LaidOutLine {
   double points = 0;
-  std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::PrintedRow>>> rows;
+  std::vector<std::pair<TextPagePlan::Line, std::shared_ptr<const qtfront::LaidOutRow>>> rows;
 };
 LaidOutLine LayOutLine(const QString& line, const QSizeF& portrait, const QSizeF& landscape, QPaintDevice& device) {
   LaidOutLine out;
@@ -1134,7 +1184,7 @@ LaidOutLine LayOutLine(const QString& line, const QSizeF& portrait, const QSizeF
         out.points = frame.points;
         return true;
       },
-      [&out](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::PrintedRow>& laidOut) {
+      [&out](TextPagePlan::Line&& row, const std::shared_ptr<const qtfront::LaidOutRow>& laidOut) {
         out.rows.emplace_back(std::move(row), laidOut);
         return true;
       });
