@@ -366,9 +366,7 @@ QString WiderPart(const QString& text, const QFont& font, int room) {
   constexpr qsizetype kLeastTried = 16;
   const QFontMetrics metrics(font);
   for (qsizetype limit = std::max<qsizetype>(room, kLeastTried); limit < text.size(); limit *= 4) {
-    // The starts below the part's end are those of the whole text: a break depends on what precedes it
-    // and on the one unit after it.
-    const qsizetype cut = CharacterStarts(text.left(limit + 1)).back();
+    const qsizetype cut = CharacterStartsUpTo(text, limit).back();
     if (cut == 0) continue;  // one character as long as that
     QString part = text.left(cut);
     if (metrics.horizontalAdvance(part) > room) return part;

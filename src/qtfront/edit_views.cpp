@@ -43,9 +43,7 @@ int Utf8Length(char16_t unit) { return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3; }
 qsizetype CharacterEnd(const QString& text, qsizetype at) {
   if (at <= 0 || at >= text.size()) return std::clamp<qsizetype>(at, 0, text.size());
   for (qsizetype window = at + 16;; window *= 2) {
-    // The starts up to the window's last unit are those of the whole text: a break depends on what
-    // precedes it and on the one unit after it.
-    const std::vector<qsizetype> starts = CharacterStarts(text.left(window + 1));
+    const std::vector<qsizetype> starts = CharacterStartsUpTo(text, window);
     const auto next = std::lower_bound(starts.begin(), starts.end(), at);
     if (next != starts.end()) return *next;
     if (window + 1 >= text.size()) return text.size();

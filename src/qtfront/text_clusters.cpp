@@ -80,6 +80,16 @@ std::vector<qsizetype> CharacterStarts(const QString& text) {
   return out;
 }
 
+std::vector<qsizetype> CharacterStartsUpTo(const QString& text, qsizetype end) {
+  if (end < 0) return {};
+  if (end >= text.size()) return CharacterStarts(text);
+  qsizetype length = 0;
+  CodePointOf(text, end, length);
+  std::vector<qsizetype> starts = CharacterStarts(text.first(end + length));
+  while (!starts.empty() && starts.back() > end) starts.pop_back();
+  return starts;
+}
+
 void CodePointStarts(const QString& text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
   out.clear();
   qsizetype length = 0;

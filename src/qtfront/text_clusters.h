@@ -22,6 +22,11 @@ bool JoinedToPrevious(char32_t before, char32_t c);
 void CharacterStarts(const QString& text, std::vector<qsizetype>& out);
 std::vector<qsizetype> CharacterStarts(const QString& text);
 
+// The starts of the characters of `text` up to `end`, one at `end` included, as the whole text has them:
+// found from its first units only, however long the text (a character's start depends on what precedes
+// it and on the code point there, whole: the low half of a surrogate pair too).
+std::vector<qsizetype> CharacterStartsUpTo(const QString& text, qsizetype end);
+
 // The offsets at which the code points of text[from, to) begin, in order, into `out`: a surrogate pair
 // is one code point, and so is each pair of regional indicators (a flag) counted from `from`. The cuts
 // of last resort, inside a character too wide for anything.

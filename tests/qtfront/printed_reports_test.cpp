@@ -901,6 +901,20 @@ TEST(TextClusters, CharactersAreExtendedGraphemeClusters) {
   EXPECT_EQ(points, (std::vector<qsizetype>{0, 2, 6, 10}));
 }
 
+// The starts found from a text's first units are the whole text's, wherever the part ends: also before
+// the low half of a skin tone, inside a flag, or within a family.
+TEST(TextClusters, StartsUpToAnyPlaceAreThoseOfTheWholeText) {
+  const QString text = QStringLiteral(
+      "\U0001F44D\U0001F3FD\U0001F1EE\U0001F1F9\U0001F1EE\U0001F1F9a\u0301\U0001F468\u200D\U0001F469\u200D"
+      "\U0001F467 \u0915\u094D\u0937\U0001F3FD");
+  const std::vector<qsizetype> whole = qtfront::CharacterStarts(text);
+  for (qsizetype end = 0; end <= text.size(); ++end) {
+    std::vector<qsizetype> expected;
+    std::copy_if(whole.begin(), whole.end(), std::back_inserter(expected), [end](qsizetype s) { return s <= end; });
+    EXPECT_EQ(qtfront::CharacterStartsUpTo(text, end), expected) << "up to " << end;
+  }
+}
+
 // What no font draws is printed as U+FFFD, so that it takes one width wherever it stands.
 TEST(TextPages, CharactersNoFontDrawsArePrintedAsReplacementCharacters) {
   const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b\u2028c\u009Cd") + QChar(0xDC00) +
