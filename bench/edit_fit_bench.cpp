@@ -21,22 +21,13 @@
 #include "app/app.h"
 #include "bench_app.h"
 #include "mainwindow/main_window.h"
+#include "pasted_texts.h"
 #include "qtfront/front_end.h"
 #include "qtfront/qt_dialogs.h"
 #include "qtfront/system_clock.h"
 #include "ui/testing/scripted_services.h"
 
 namespace {
-
-QString Flags(int count) { return QStringLiteral("\U0001F1EE\U0001F1F9").repeated(count); }
-
-QString Words(int units) {
-  const QString words = QStringLiteral("numero estratto ritardo frequenza ambo terno cinquina ");
-  QString typed;
-  while (typed.size() < units) typed += words;
-  typed.truncate(units);
-  return typed;
-}
 
 // The main window shown on the benchmark archive, its search box empty; its messages open the real box.
 class SearchBox {
@@ -159,8 +150,8 @@ void BM_WriteIntoNumberBox(benchmark::State& state, QString (*text)()) {
   }
 }
 
-QString FullBoxOfFlags() { return Flags(8191); }
-QString FullBoxOfWords() { return Words(32767); }
+QString FullBoxOfFlags() { return benchsupport::Flags(benchsupport::kFullBoxUnits / 4); }
+QString FullBoxOfWords() { return benchsupport::Words(benchsupport::kFullBoxUnits); }
 
 }  // namespace
 

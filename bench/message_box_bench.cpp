@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <string>
 
+#include "pasted_texts.h"
 #include "qtfront/qt_dialogs.h"
 #include "ui/services.h"
 
@@ -20,21 +21,13 @@ std::string Quoted(const QString& typed) {
   return (QLatin1Char('\'') + typed + QStringLiteral("' is not a valid integer value")).toStdString();
 }
 
-QString Flags(int count) { return QStringLiteral("\U0001F1EE\U0001F1F9").repeated(count); }
-
 // What a number box holds after a paste of flags: 8,191 flags fill its 32,767 units.
-std::string FullBoxOfFlags() { return Quoted(Flags(8191)); }
-std::string MillionFlags() { return Quoted(Flags(1000000)); }
+std::string FullBoxOfFlags() { return Quoted(benchsupport::Flags(benchsupport::kFullBoxUnits / 4)); }
+std::string MillionFlags() { return Quoted(benchsupport::Flags(1000000)); }
 // One letter carrying 300 marks: one character, which no wrap splits.
 std::string PiledMarks() { return Quoted(QStringLiteral("a") + QStringLiteral("\U0001D167").repeated(300)); }
 // A paste of 32,767 characters of words.
-std::string FullBoxOfWords() {
-  const QString words = QStringLiteral("numero estratto ritardo frequenza ambo terno cinquina ");
-  QString typed;
-  while (typed.size() < 32767) typed += words;
-  typed.truncate(32767);
-  return Quoted(typed);
-}
+std::string FullBoxOfWords() { return Quoted(benchsupport::Words(benchsupport::kFullBoxUnits)); }
 
 // From the call to the box's close: the box is shown, laid out and painted once.
 void BM_MessageBox(benchmark::State& state, std::string (*message)()) {
