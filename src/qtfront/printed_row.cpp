@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -308,13 +309,14 @@ void PrintedRow::DrawLayout(QPainter& painter, const QPointF& origin) const {
     return;
   }
   const QList<QGlyphRun> runs = line_.glyphRuns();
-  if (std::none_of(runs.begin(), runs.end(), PicturesOnly)) {
+  QList<QGlyphRun> outlined;
+  std::copy_if(runs.begin(), runs.end(), std::back_inserter(outlined),
+               [](const QGlyphRun& run) { return !PicturesOnly(run); });
+  if (outlined.size() == runs.size()) {
     layout_.draw(&painter, origin);
     return;
   }
-  for (const QGlyphRun& run : runs) {
-    if (!PicturesOnly(run)) painter.drawGlyphRun(origin, run);
-  }
+  for (const QGlyphRun& run : outlined) painter.drawGlyphRun(origin, run);
 }
 
 QFont TextFont(double points) {
