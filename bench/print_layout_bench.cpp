@@ -189,6 +189,9 @@ BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_report_100000_lines, DevanagariRepo
 BENCHMARK_CAPTURE(BM_PrintLayout, zero_width_marks_200000_units, ZeroWidthMarks)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_RowsLaidOutOnce, zero_width_marks_200000_units, ZeroWidthMarks)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, devanagari_and_blanks_200000_units, DevanagariAndBlanks)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
