@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -52,21 +53,25 @@ constexpr double kTooWide = std::numeric_limits<double>::infinity();
 bool Fits(double width, double room) { return width >= 0 && width <= room - 1e-9 * std::abs(room); }
 
 // Which Latin characters the printing font has itself and draws with no ink left of their start: the
-// characters measured from a table.
+// characters measured from a table. The font is asked about each character when it is first met, since
+// a report uses few of them.
 class SimpleCharacters {
  public:
-  explicit SimpleCharacters(const TextMetrics& metrics) {
-    for (char16_t u = 0; u < kLatinEnd; ++u) {
-      simple_[u] = LatinCharacter(QChar(u)) && (!metrics.hasGlyph || metrics.hasGlyph(QChar(u)));
-    }
+  explicit SimpleCharacters(const TextMetrics& metrics) : metrics_(metrics) { simple_.fill(kUnknown); }
+  bool Is(QChar c) const {
+    const char16_t u = c.unicode();
+    if (u >= kLatinEnd) return false;
+    if (simple_[u] == kUnknown) simple_[u] = LatinCharacter(c) && (!metrics_.hasGlyph || metrics_.hasGlyph(c));
+    return simple_[u] != 0;
   }
-  bool Is(QChar c) const { return c.unicode() < kLatinEnd && simple_[c.unicode()]; }
   bool All(const QString& text) const {
     return std::all_of(text.begin(), text.end(), [this](QChar c) { return Is(c); });
   }
 
  private:
-  std::array<bool, kLatinEnd> simple_{};
+  static constexpr std::int8_t kUnknown = -1;
+  const TextMetrics& metrics_;
+  mutable std::array<std::int8_t, kLatinEnd> simple_{};
 };
 
 // A text measured as it is drawn: the sum of its advances (points) and the layout that measured it,
@@ -446,7 +451,7 @@ class TypeSizes {
     const double tooWideForAny = landscape.width() * largest_ / smallest_ * (1 + kScaledMargin);
     const double surelyTooWide = kSurelyTooWide * (tooWideForAny + 2 * atLargest.Simple(QLatin1Char('M')));
     const double nearestRoom = std::min(portrait.width(), landscape.width());
-    std::vector<qsizetype> starts;
+    std::vector<qsizetype>& starts = lastStarts_;
     std::vector<std::pair<double, std::size_t>> widestFirst;  // lines by their characters alone
     for (std::size_t i = 0; i < texts_.size(); ++i) {
       Text& t = texts_[i];
@@ -454,6 +459,7 @@ class TypeSizes {
       t.atLargest = kTooWide;
       if (!widestFirst.empty() && widestFirst.back().first > surelyTooWide) continue;
       CharacterStarts(t.text, starts);
+      lastStartsLine_ = i;
       const Pieces characters{t.text, starts, t.text.size()};
       if (Least(characters, atLargest) > tooWideForAny) {
         widestFirst.emplace_back(kTooWide, i);
@@ -479,6 +485,14 @@ class TypeSizes {
       t.atLargest = whole.FitsIn(nearestRoom * (1 - kScaledMargin)) ? whole.advance : whole.Width();
       if (t.atLargest > tooWideForAny) break;
     }
+  }
+
+  // The starts of line i's characters where they were the last found while measuring the lines, handed
+  // over once (else none), so that a long line continued is not segmented twice.
+  std::vector<qsizetype> TakeStarts(std::size_t i) {
+    if (i != lastStartsLine_) return {};
+    lastStartsLine_ = kNoLine;
+    return std::move(lastStarts_);
   }
 
   // Less than a line is drawn whole: the advances of its characters that are a simple one, blanks aside,
@@ -560,6 +574,9 @@ class TypeSizes {
   int smallest_ = 0;
   std::map<int, SizeMetrics> sizes_;
   std::map<int, double> widest_;
+  static constexpr std::size_t kNoLine = std::numeric_limits<std::size_t>::max();
+  std::vector<qsizetype> lastStarts_;
+  std::size_t lastStartsLine_ = kNoLine;
 };
 
 // The type size and paper chosen: the largest size at which every line fits a portrait page, else a
@@ -621,8 +638,13 @@ class LineRows {
 
   // Any other line, continued: each row takes the characters that fit beside its indent as the row is
   // drawn, cut after a blank where one is near; every row of the line takes the line's direction.
-  bool ContinuedRows(std::size_t i, const Text& t) {
-    CharacterStarts(t.text, starts_);
+  // `knownStarts`, unless empty, are the starts of its characters, found already.
+  bool ContinuedRows(std::size_t i, const Text& t, std::vector<qsizetype>&& knownStarts) {
+    if (knownStarts.empty()) {
+      CharacterStarts(t.text, starts_);
+    } else {
+      starts_ = std::move(knownStarts);
+    }
     const Pieces characters{t.text, starts_, t.text.size()};
     const auto afterBlank = [&](std::size_t j) { return characters.Blank(j - 1) || characters.Blank(j); };
     // The first guess at a row's length goes by the row before; at a line's first, by the line before.
@@ -762,7 +784,7 @@ void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrai
     } else if (t.simple) {
       more = rows.LatinRows(i, t);
     } else {
-      more = rows.ContinuedRows(i, t);
+      more = rows.ContinuedRows(i, t, sizes.TakeStarts(i));
     }
     if (!more) return;
   }
