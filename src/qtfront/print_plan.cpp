@@ -126,7 +126,7 @@ class SizeMetrics {
     if (length == 1 && text[from].unicode() < kLatinEnd) return Simple(text[from]);
     if (length > kLongestRowUnits) return kTooWide;
     const char32_t c = CodePointAt(text, from);
-    if (length == (c > 0xFFFF ? 2 : 1)) {
+    if (length == CodePointUnits(c)) {
       // One code point, the common case: found without making a text of it.
       auto found = codePoints_.constFind(c);
       if (found == codePoints_.constEnd()) {

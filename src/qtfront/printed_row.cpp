@@ -63,7 +63,7 @@ QString PrintedForm(const QString& text) {
   qsizetype from = 0;  // what is not yet copied to `out`
   for (qsizetype at = 0; at < text.size();) {
     const char32_t c = CodePointAt(text, at);
-    const qsizetype length = c > 0xFFFF ? 2 : 1;
+    const qsizetype length = CodePointUnits(c);
     if (drawsNothing(c)) {
       if (out.isEmpty()) out.reserve(text.size());
       out += QStringView(text).sliced(from, at - from);
@@ -108,7 +108,7 @@ bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
   const bool rightToLeft = direction == Qt::RightToLeft;
   for (qsizetype at = 0; at < text.size();) {
     const char32_t c = CodePointAt(text, at);
-    at += c > 0xFFFF ? 2 : 1;
+    at += CodePointUnits(c);
     switch (QChar::direction(c)) {
       case QChar::DirNSM:
       case QChar::DirBN:
@@ -141,7 +141,7 @@ bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
 bool MayHoldEmoji(const QString& text) {
   for (qsizetype at = 0; at < text.size();) {
     const char32_t c = CodePointAt(text, at);
-    at += c > 0xFFFF ? 2 : 1;
+    at += CodePointUnits(c);
     if (c < 0xA9) continue;
     if (c == 0x20E3 || c == 0xFE0F || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) ||
         u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_COMPONENT)) {

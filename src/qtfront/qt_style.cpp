@@ -319,7 +319,7 @@ QString WithinCodePoints(const QString& text) {
     qsizetype end = from;  // the end of the code points kept of this character
     qsizetype count = 0;
     for (; end < to && count < kLongestBoxCharacter; ++count) {
-      end += CodePointAt(text, end) > 0xFFFF ? 2 : 1;
+      end += CodePointUnits(CodePointAt(text, end));
     }
     const bool shortened = end < to;
     if (points + count + (shortened ? 1 : 0) > kMostBoxCodePoints) {

@@ -9,6 +9,9 @@ namespace qtfront {
 // The code point that begins at text[at]; a lone surrogate stands for itself.
 char32_t CodePointAt(const QString& text, qsizetype at);
 
+// How many UTF-16 units code point `c` takes: the step from it to the next code point.
+constexpr qsizetype CodePointUnits(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+
 // True where code point `c` after code point `before` is bound to it by Unicode's rules for
 // characters, whatever else surrounds them: `c` extends `before` (a mark, a joiner, a variation
 // selector, a skin tone, a spacing vowel sign), or `before` is a prepended sign or a ZWJ. The cuts
