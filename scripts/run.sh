@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Builds Zandoria (installing what it needs) and starts it.
+# Builds Zandoria (installing what it needs) and starts it. ZANDORIA_BUILD_DIR names another build
+# folder than build/ (the test that runs this script gives its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
+build_dir=${ZANDORIA_BUILD_DIR:-build}
+scripts/setup.sh "$build_dir"
+# The build writes where it put the program.
+program=$(cat "$build_dir/program-path")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo "
   echo "Zandoria needs a graphical display, and none was found (DISPLAY and WAYLAND_DISPLAY are unset)."
   echo "To start it without a screen, under a virtual display:"
-  echo "  sudo apt-get install -y xvfb && xvfb-run -s '-screen 0 1280x1024x24' build/src/qtfront/zandoria"
+  printf "  %sapt-get install -y xvfb xauth && xvfb-run -a -s '-screen 0 1280x1024x24' %q\n" "$sudo" "$program"
   exit 1
 fi
-exec build/src/qtfront/zandoria "$@"
+exec "$program" "$@"

@@ -8,7 +8,7 @@ shift || true
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libicu-dev libgl-dev libxcb1-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core
-          fonts-dejavu-extra qt6-translations-l10n poppler-utils)
+          fonts-dejavu-extra qt6-translations-l10n poppler-utils xvfb xauth x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -263,6 +263,8 @@ void FormView::SyncWindow() {
   }
   if (serial_ != form_.ShowSerial()) {
     serial_ = form_.ShowSerial();
+    // A window opened again comes back as it was when minimized (maximized stays maximized).
+    if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->raise();
     window_->activateWindow();
     front_.WindowFronted(window_);

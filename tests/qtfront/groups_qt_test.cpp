@@ -1,6 +1,7 @@
 // The group windows and the co-occurrence window through their real widgets, on the bundled archive:
 // each computes, ranks and exports.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "mainwindow/main_window.h"
 #include "memorandum/memorandum_window.h"
 #include "qtfront/qt_dialogs.h"
+#include "statistics/twelve_number_search.h"
 #include "systems/reduced_system_window.h"
 #include "systems/sestine_systems_window.h"
 
@@ -237,6 +239,58 @@ TEST_F(GroupsQtTest, CinquineAndSestineSearchRankFindTheBestAndExport) {
   Press(w.BitBtn7);
   EXPECT_TRUE(app->Form60->Visible);
   EXPECT_FALSE(w.Visible);
+}
+
+}  // namespace
+
+namespace {
+
+// A window minimized with its title bar's button comes back restored, raised and active, with what it
+// showed, when it is opened again: by its main-window button, and by a hand-over from another window.
+TEST_F(GroupsQtTest, AWindowMinimizedComesBackWhenOpenedAgain) {
+  const auto minimize = [this](ui::Form& form) {
+    front->WindowOf(form)->showMinimized();
+    front->Sync();
+    ASSERT_TRUE(front->WindowOf(form)->isMinimized());
+  };
+  const auto expectBack = [this](ui::Form& form) {
+    QWidget* window = front->WindowOf(form);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible()) << form.ClassName;
+    EXPECT_FALSE(window->isMinimized()) << form.ClassName;
+    EXPECT_EQ(QApplication::activeWindow(), window) << form.ClassName;
+  };
+
+  Press(app->Form1->BitBtn29);
+  TForm4& twelve = *app->Form4;
+  TypeInto(*twelve.Edit9, QStringLiteral("17"));
+  minimize(twelve);
+  Press(app->Form1->BitBtn29);
+  expectBack(twelve);
+  EXPECT_EQ(twelve.Edit9->Text(), "17");
+
+  // A maximized window minimized comes back maximized.
+  Press(app->Form1->BitBtn17);
+  TForm8& w = *app->Form8;
+  front->WindowOf(w)->showMaximized();
+  qttest::Type(W<QLineEdit>(w.Edit7), QStringLiteral("7"));
+  qttest::Type(W<QLineEdit>(w.Edit8), QStringLiteral("45"));
+  Press(w.BitBtn5);
+  const std::string first = w.ris[0]->Caption;
+  minimize(w);
+  Press(app->Form1->BitBtn17);
+  expectBack(w);
+  EXPECT_TRUE(front->WindowOf(w)->isMaximized());
+  EXPECT_EQ(w.ris[0]->Caption, first);
+
+  // The builder, opened by the hand-over of a selection.
+  Press(w.BitBtn13);
+  Press(w.ris[0]);
+  Press(w.BitBtn6);
+  ASSERT_TRUE(app->sistem->Visible);
+  minimize(*app->sistem);
+  Press(w.BitBtn6);
+  expectBack(*app->sistem);
 }
 
 }  // namespace
