@@ -4,12 +4,17 @@
 // the event brings the window up to date. The edit's fit measures no more of a text than could show,
 // whatever fonts the machine has (a colour emoji font shapes a flag many times slower than a letter);
 // the rest is Qt's: the line edit lays its whole text out once per text or font, and measures the whole
-// of it again each time it paints.
+// of it again each time it paints. With such a text in the box, what a player meets next: the box
+// painted again, a key that moves the caret, a key that changes the text (the error box again), and
+// the caret blinking in the box while the player waits. (The main window keeps its size: the player
+// cannot resize it.)
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
@@ -56,6 +61,7 @@ class SearchBox {
   SearchBox& operator=(const SearchBox&) = delete;
 
   bool Ready() const { return edit_ != nullptr; }
+  bool IsEmpty() const { return edit_->text().isEmpty(); }
   void Empty() {
     App& app = *app_;
     app.ctx.Dispatch([&app] { app.Form1->Edit7->SetText(""); });
@@ -80,6 +86,42 @@ class SearchBox {
   void Paint() {
     window_->repaint();
     QApplication::processEvents();
+  }
+  // The box alone painted again (another window went from over it, say).
+  void PaintBox() {
+    edit_->repaint();
+    QApplication::processEvents();
+  }
+  // A key pressed and released in the box, and the box painted as it then is. A key that changes the
+  // text opens the error box.
+  bool Key(Qt::Key key, const QString& typed = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const auto send = [this, key, typed, modifiers] {
+      QKeyEvent press(QEvent::KeyPress, key, modifiers, typed);
+      QApplication::sendEvent(edit_, &press);
+      QKeyEvent release(QEvent::KeyRelease, key, modifiers, typed);
+      QApplication::sendEvent(edit_, &release);
+      QApplication::processEvents();
+    };
+    if (!typed.isEmpty()) return ThroughBox(send);
+    send();
+    return true;
+  }
+  // The event loop run for `ms` milliseconds with the caret blinking in the box: the share of them the
+  // program spent in events that held it more than 5 ms each.
+  double BusyWhileBlinking(int ms) {
+    window_->activateWindow();
+    edit_->setFocus();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 busy = 0;
+    while (clock.elapsed() < ms) {
+      QApplication::processEvents();
+      const qint64 now = clock.elapsed();
+      if (now - last > 5) busy += now - last;  // an event that held the loop
+      last = now;
+    }
+    return static_cast<double>(busy) / static_cast<double>(clock.elapsed());
   }
 
  private:
@@ -150,6 +192,81 @@ void BM_WriteIntoNumberBox(benchmark::State& state, QString (*text)()) {
   }
 }
 
+// A box that holds `text`, pasted in once (through its error box), with the caret in it at its end.
+template <typename Act>
+void WithFullBox(benchmark::State& state, QString (*text)(), Act act) {
+  SearchBox box;
+  if (!box.Ready()) {
+    state.SkipWithError("no search box");
+    return;
+  }
+  box.Empty();
+  QApplication::clipboard()->setText(text());
+  if (!box.Paste()) {
+    state.SkipWithError("the conversion error was not shown");
+    return;
+  }
+  act(box);
+}
+
+// The box painted again, as often as the benchmark asks.
+void BM_PaintFullNumberBox(benchmark::State& state, QString (*text)()) {
+  WithFullBox(state, text, [&state](SearchBox& box) {
+    for (auto _ : state) box.PaintBox();
+  });
+}
+
+// The caret moved one character left, then right again, a key each.
+void BM_CaretKeyInFullNumberBox(benchmark::State& state, QString (*text)()) {
+  WithFullBox(state, text, [&state](SearchBox& box) {
+    bool left = true;
+    for (auto _ : state) {
+      box.Key(left ? Qt::Key_Left : Qt::Key_Right);
+      left = !left;
+    }
+  });
+}
+
+// The last character taken away with Backspace, then a digit typed in its place, a key each: each
+// change opens the error box, as the text is still no number.
+void BM_TypingKeyInFullNumberBox(benchmark::State& state, QString (*text)()) {
+  WithFullBox(state, text, [&state](SearchBox& box) {
+    bool typing = false;
+    for (auto _ : state) {
+      const bool shown =
+          typing ? box.Key(Qt::Key_1, QStringLiteral("1")) : box.Key(Qt::Key_Backspace, QStringLiteral("\b"));
+      if (!shown) state.SkipWithError("the conversion error was not shown");
+      typing = !typing;
+    }
+  });
+}
+
+// The way out: Ctrl+A selects the whole text, Delete takes it away (an empty box is no error), each key
+// with the box painted after it.
+void BM_SelectAllAndDeleteInFullNumberBox(benchmark::State& state, QString (*text)()) {
+  WithFullBox(state, text, [&state](SearchBox& box) {
+    for (auto _ : state) {
+      box.Key(Qt::Key_A, QString(), Qt::ControlModifier);
+      box.Key(Qt::Key_Delete);
+      state.PauseTiming();
+      if (!box.IsEmpty()) state.SkipWithError("the box kept its text");
+      box.Empty();
+      box.Paste();
+      state.ResumeTiming();
+    }
+  });
+}
+
+// Ten seconds of the caret blinking in the box: "busy" is the share of them the program could do
+// nothing else.
+void BM_CaretBlinkingInFullNumberBox(benchmark::State& state, QString (*text)()) {
+  WithFullBox(state, text, [&state](SearchBox& box) {
+    double busy = 0;
+    for (auto _ : state) busy = box.BusyWhileBlinking(10000);
+    state.counters["busy"] = busy;
+  });
+}
+
 QString FullBoxOfFlags() { return benchsupport::Flags(benchsupport::kFullBoxUnits / 4); }
 QString FullBoxOfWords() { return benchsupport::Words(benchsupport::kFullBoxUnits); }
 
@@ -166,3 +283,29 @@ BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, words_32767, FullBoxOfWords, false)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_WriteIntoNumberBox, flags_8191, FullBoxOfFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WriteIntoNumberBox, words_32767, FullBoxOfWords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PaintFullNumberBox, flags_8191, FullBoxOfFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PaintFullNumberBox, words_32767, FullBoxOfWords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CaretKeyInFullNumberBox, flags_8191, FullBoxOfFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CaretKeyInFullNumberBox, words_32767, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_TypingKeyInFullNumberBox, flags_8191, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_TypingKeyInFullNumberBox, words_32767, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SelectAllAndDeleteInFullNumberBox, flags_8191, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SelectAllAndDeleteInFullNumberBox, words_32767, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CaretBlinkingInFullNumberBox, flags_8191, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_CaretBlinkingInFullNumberBox, words_32767, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScreen>
@@ -23,8 +25,10 @@
 #include <QWindow>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,8 @@
 #include "qtfront/glyph_icons.h"
 #include "qtfront/qt_dialogs.h"
 #include "qtfront/qt_file_dialogs.h"
+#include "qtfront/qt_style.h"
+#include "qtfront/text_clusters.h"
 #include "support/app_fixture.h"
 #include "ui/buttons.h"
 #include "ui/displays.h"
@@ -394,8 +400,14 @@ TEST(LongTexts, BoxesOfHugeTextsStayOnSmallScreens) {
 }
 
 // What a number box holds at most quoted by its conversion error, flags and all: the box opens at once,
-// also where a colour emoji font lays each flag out a hundred times slower than a letter (the time
-// allowed leaves room for a loaded machine; such a box used to take half a minute).
+// also where a colour emoji font lays each flag out a hundred times slower than a letter (such a box
+// used to take half a minute). Each box has the second asked of it, counted from the call to the box
+// closed again: its opening and painting, the 50 ms the watcher lets it settle, its closing. Measured on
+// 15 cores, alone and under the whole suite run by `ctest -j 15` in both font settings at once, on the
+// default screen, 800x800 and 1920x1080 (DejaVu only / with scripts/desktop_fonts.sh's fonts): 8,191
+// flags 63-87 / 111-193 ms, 1,000,000 flags 145-403 / 230-439 ms (the most where the box is cut
+// shorter for its screen, which cuts the 4,000,000 units once more), the other two 52-58 ms. The
+// second leaves 2.3 times the slowest of them for a slower or busier machine.
 TEST(LongTexts, BoxesOfHugeTextsOpenAtOnce) {
   const QString flag = QStringLiteral("\U0001F1EE\U0001F1F9");
   const std::vector<std::pair<const char*, QString>> texts = {
@@ -414,7 +426,7 @@ TEST(LongTexts, BoxesOfHugeTextsOpenAtOnce) {
     QElapsedTimer clock;
     clock.start();
     dialogs.Message(message, "Zandoria", ui::MsgIcon::Error);
-    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_LT(clock.elapsed(), 1000);
     ASSERT_TRUE(place.seen);
     EXPECT_TRUE(place.screen.contains(place.frame)) << "frame " << place.frame.width() << "x" << place.frame.height()
                                                     << " at " << place.frame.x() << "," << place.frame.y();
@@ -429,6 +441,143 @@ TEST(LongTexts, BoxesOfHugeTextsOpenAtOnceOnSmallAndLargeScreens) {
   for (const QSize size : {QSize(800, 800), QSize(1920, 1080)}) {
     ExpectPassingOnAScreenOf(size, QStringLiteral("LongTexts.BoxesOfHugeTextsOpenAtOnce"), 1);
   }
+}
+
+// What a painter is asked to draw as text, piece by piece: Qt's layout draws each of its items (runs of
+// at most 4,096 units of one script and direction) apart, and within an item each run of one font,
+// and a piece holds the characters its glyphs stand for.
+class TextPieces : public QPaintDevice {
+ public:
+  explicit TextPieces(QSize size) : size_(size) {}
+  ~TextPieces() override = default;
+  TextPieces(const TextPieces&) = delete;
+  TextPieces& operator=(const TextPieces&) = delete;
+
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const std::vector<QString>& Pieces() const { return engine_.pieces; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    constexpr int kDpi = 96;
+    switch (metric) {
+      case PdmWidth:
+        return size_.width();
+      case PdmHeight:
+        return size_.height();
+      case PdmWidthMM:
+        return size_.width() * 254 / (10 * kDpi);
+      case PdmHeightMM:
+        return size_.height() * 254 / (10 * kDpi);
+      case PdmNumColors:
+        return std::numeric_limits<int>::max();
+      case PdmDepth:
+        return 32;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return kDpi;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return QPaintDevice::metric(metric);
+    }
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    Engine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { pieces.push_back(item.text()); }
+    Type type() const override { return User; }
+    std::vector<QString> pieces;
+  };
+  QSize size_;
+  mutable Engine engine_;
+};
+
+// The characters of `text` (zero-width spaces, the places to wrap a box adds, left out).
+std::set<QString> CharactersOf(const QString& text) {
+  std::set<QString> out;
+  const std::vector<qsizetype> starts = qtfront::CharacterStarts(text);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    const QString character = text.sliced(starts[i], end - starts[i]);
+    if (character != QString(QChar(0x200B))) out.insert(character);
+  }
+  return out;
+}
+
+// Whether a character of `text` begins in one piece of `piece` units and ends in the next.
+bool HasACharacterAcross(const QString& text, qsizetype piece) {
+  const std::vector<qsizetype> starts = qtfront::CharacterStarts(text);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    if (starts[i] / piece != (end - 1) / piece) return true;
+  }
+  return false;
+}
+
+// Qt's layout takes a text in pieces of 4,096 units, and shapes each apart: a character across the end
+// of a piece would be drawn broken (a flag as two letters, a surrogate pair as two boxes). Boxes of
+// flags after none to three letters, of which three have a flag across that end in what they show,
+// draw every flag whole, whatever fonts draw it. They are opened on a screen tall enough for each to
+// show its whole BoxText: a box cut shorter for its screen shows a cut that depends on how its text is
+// laid out, and so on the fonts.
+TEST(LongTexts, ABoxDrawsTheCharacterAcrossQtsSplitOfItsTextWhole) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "screens set for offscreen only";
+  const QSize tall(1920, 8192);
+  if (QGuiApplication::primaryScreen()->size() != tall) {
+    ExpectPassingOnAScreenOf(tall, QStringLiteral("LongTexts.ABoxDrawsTheCharacterAcrossQtsSplitOfItsTextWhole"), 1);
+    return;
+  }
+  constexpr qsizetype kPiece = 4096;
+  const QString flags = QStringLiteral("\U0001F1EE\U0001F1F9\U0001F1EB\U0001F1F7").repeated(4096);
+  qtfront::QtDialogs dialogs;
+  int crossed = 0;  // texts shown with a character across the end of a piece
+  for (const QString& letters : {QString(), QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}) {
+    SCOPED_TRACE(letters.size());
+    const QString text = letters + flags;
+    QString shown;
+    std::vector<QString> drawn;
+    QTimer::singleShot(0, [&shown, &drawn] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      qttest::Wait(50);
+      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      shown = label->text();
+      TextPieces pieces(label->size());
+      label->render(&pieces);
+      drawn = pieces.Pieces();
+      box->buttons().constLast()->click();
+    });
+    dialogs.Message(text.toStdString(), "Zandoria", ui::MsgIcon::Error);
+    const QString cut = qtfront::BoxText(text);
+    EXPECT_TRUE(shown == cut) << "shown " << shown.size() << " units of the " << cut.size() << " of its BoxText";
+    if (HasACharacterAcross(shown, kPiece)) ++crossed;
+    ASSERT_FALSE(drawn.empty());
+    const std::set<QString> characters = CharactersOf(shown);
+    int broken = 0;
+    for (const QString& piece : drawn) {
+      for (const QString& character : CharactersOf(piece)) {
+        if (characters.count(character) == 0 && ++broken <= 3) {
+          ADD_FAILURE() << "drawn: a character of " << character.size() << " units starting with U+"
+                        << QString::number(character.at(0).unicode(), 16).toStdString() << ", not in the text shown";
+        }
+      }
+    }
+    EXPECT_EQ(broken, 0) << shown.size() << " units shown";
+  }
+  // Else the texts no longer test anything: a change to BoxText calls for others.
+  EXPECT_EQ(crossed, 3);
 }
 
 // What the title bar shows: the platform window's title, not what the widget was given.

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Unpacks the fonts of a desktop into <build folder>/desktop-fonts (default folder: build), without
+# installing them, and prints the path of a fontconfig file that adds them to the machine's own fonts:
+#   FONTCONFIG_FILE="$(scripts/desktop_fonts.sh build)" ctest --test-dir build
+# The packages are fetched with `apt-get download` and unpacked with `dpkg-deb -x`; a folder already
+# holding the same packages is used again without the network. Fontconfig keeps its cache of these
+# fonts in the same folder. Messages go to the standard error.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=$(realpath -m "${1:-build}")
+fonts=$build_dir/desktop-fonts
+
+# The fonts of a desktop in Debian 12: Noto for most scripts, colour emoji, Devanagari, Arabic,
+# Hebrew, Thai, Chinese, Japanese and Korean, and Symbola, the outline fallback for emoji and symbols.
+packages=(fonts-noto-core fonts-noto-color-emoji fonts-lohit-deva fonts-hosny-amiri culmus fonts-thai-tlwg-ttf
+          fonts-noto-cjk fonts-symbola)
+
+say() { echo "desktop_fonts: $*" >&2; }
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+update_lists() {
+  say "reading the package lists (apt-get update)"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
+}
+
+# Downloads the packages and what they need, and unpacks them into $fonts/root.
+fetch() {
+  # A fresh machine may have no package lists at all: apt-cache knows no package then.
+  local p
+  for p in "${packages[@]}"; do
+    if ! apt-cache show "$p" >/dev/null 2>&1; then
+      update_lists
+      break
+    fi
+  done
+  # The font packages they depend on (fonts-thai-tlwg-ttf holds no face of its own, its dependencies
+  # do); tools such as culmus's xfonts-utils are left out.
+  local needed
+  mapfile -t needed < <(apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+    --no-enhances "${packages[@]}" | awk '$1 ~ /Depends:$/ && $2 ~ /^fonts-/ {print $2}' | sort -u)
+  local wanted=("${packages[@]}" "${needed[@]}")
+  # apt-get run as root downloads as the user _apt, who must be able to write where it downloads: into
+  # a folder of its own in /tmp, or apt downloads unsandboxed, with a warning.
+  debs=$(mktemp -d)
+  trap 'rm -rf "$debs"' EXIT
+  if [ "$(id -u)" -eq 0 ] && id _apt >/dev/null 2>&1; then chown _apt "$debs"; fi
+  say "downloading ${#wanted[@]} packages"
+  if ! (cd "$debs" && apt-get download -qq "${wanted[@]}" >&2); then
+    # The lists may be too old: the mirror no longer holds the versions they name.
+    update_lists
+    (cd "$debs" && apt-get download -qq "${wanted[@]}" >&2)
+  fi
+  rm -rf "$fonts"
+  mkdir -p "$fonts/cache"
+  local deb
+  for deb in "$debs"/*.deb; do
+    dpkg-deb -x "$deb" "$fonts/root"
+  done
+  printf '%s\n' "${packages[*]}" >"$fonts/packages"
+  say "$(find "$fonts/root" -type f \( -name '*.tt[fc]' -o -name '*.otf' \) | wc -l) font files in $fonts/root"
+}
+
+if [ ! -f "$fonts/packages" ] || [ "$(cat "$fonts/packages")" != "${packages[*]}" ]; then fetch; fi
+
+# The packages' own settings, which an installed package puts in /etc/fonts/conf.d (a link there may
+# name a file of the package by its installed path).
+includes=""
+for setting in "$fonts"/root/etc/fonts/conf.d/*.conf; do
+  [ -e "$setting" ] || [ -L "$setting" ] || continue
+  if [ -L "$setting" ]; then
+    target=$(readlink "$setting")
+    case $target in
+      /*) setting=$fonts/root$target ;;
+      *) setting=$(dirname "$setting")/$target ;;
+    esac
+  fi
+  includes+="  <include ignore_missing=\"yes\">$(realpath -m "$setting")</include>"$'\n'
+done
+# The cache folder comes first: fontconfig writes its cache of these fonts into the first folder it
+# may write to, and the machine's own settings name system folders.
+cat >"$fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <cachedir>$fonts/cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>$fonts/root/usr/share/fonts</dir>
+${includes}</fontconfig>
+CONF
+# The cache made once here, not by each of the tests running side by side.
+if command -v fc-cache >/dev/null; then FONTCONFIG_FILE=$fonts/fonts.conf fc-cache "$fonts/root/usr/share/fonts" >&2; fi
+echo "$fonts/fonts.conf"
