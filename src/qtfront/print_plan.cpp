@@ -414,7 +414,7 @@ std::vector<Text> ReadLines(const std::vector<std::string>& lines, const SimpleC
     Text t{ExpandTabs(Q(line))};
     t.ruler = IsRuler(t.text);
     t.simple = simple.All(t.text);
-    if (!t.simple && t.text.isRightToLeft()) t.direction = Qt::RightToLeft;
+    if (!t.simple && LineDirection(t.text) == Qt::RightToLeft) t.direction = Qt::RightToLeft;
     if (!t.ruler) widestColumns = std::max(widestColumns, InkedLength(t.text));
     texts.push_back(std::move(t));
   }

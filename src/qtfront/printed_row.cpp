@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextCharFormat>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
@@ -28,72 +29,313 @@ namespace qtfront {
 
 namespace {
 
-// Whether some installed font has a glyph for a code point: the printing font, or one Qt falls back to.
-// Asked of the fonts once for each code point, in two bits of it (a quarter of a megabyte in all).
-bool SomeFontDraws(char32_t c) {
-  constexpr std::size_t kCodePoints = 0x110000;
-  static std::vector<bool> asked(kCodePoints);
-  static std::vector<bool> drawn(kCodePoints);
-  if (c >= kCodePoints) return false;
-  if (!asked[c]) {
-    drawn[c] = QFontMetricsF(TextFont(kLargestTextPoints)).inFontUcs4(c);
-    asked[c] = true;
+// What a face asks of the printer, beside drawing its glyphs.
+struct FaceTraits {
+  // Pictures for its glyphs and no outlines (colour emoji): its runs are never drawn into a PDF.
+  bool picturesOnly = false;
+  // Its glyphs drawn wider or narrower than designed: Qt asks each face it falls back to for the width
+  // of the printing font's face (normal), and stretches a face of another width class (Symbola,
+  // semi-condensed, comes out 115% wide, on paper and in the layout alike).
+  bool stretched = false;
+  bool NeedsALook() const { return picturesOnly || stretched; }
+};
+
+// Whether a font has pictures for its glyphs and no outlines. Each table asked for is copied whole, so
+// only the small ones are: the bitmaps' index (an ordinary font has none, which is told at once), then
+// the outlines' index.
+bool PicturesOnly(const QRawFont& font) {
+  if (font.fontTable("CBLC").isEmpty() && font.fontTable("EBLC").isEmpty() && font.fontTable("sbix").isEmpty()) {
+    return false;
   }
-  return drawn[c];
+  return font.fontTable("loca").isEmpty() && font.fontTable("CFF ").isEmpty() && font.fontTable("CFF2").isEmpty();
 }
 
-}  // namespace
-
-QString PrintedForm(const QString& text) {
-  const auto drawsNothing = [](char32_t c) {
-    switch (QChar::category(c)) {
-      case QChar::Other_Control:
-      case QChar::Other_Surrogate:
-      case QChar::Other_NotAssigned:
-      case QChar::Separator_Line:
-      case QChar::Separator_Paragraph:
-        return true;
-      default:
-        // Joiners, selectors and the like have no glyph of their own and shape what is around them.
-        return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-               !SomeFontDraws(c);
-    }
+// Whether Qt draws a font's glyphs at another width than their design: the advance of its first glyph
+// that has one, unhinted, against the font's table of advances, scaled to the size. A face Qt stretches
+// differs by a width class (87.5% against 100%) or more; hinting and rounding by far less.
+bool Stretched(const QRawFont& font) {
+  const QByteArray header = font.fontTable("hhea");
+  const QByteArray metrics = font.fontTable("hmtx");
+  if (header.size() < 36 || font.unitsPerEm() <= 0 || font.pixelSize() <= 0) return false;
+  const auto word = [](const QByteArray& table, qsizetype at) {
+    return static_cast<int>(static_cast<quint8>(table[at])) << 8 | static_cast<quint8>(table[at + 1]);
   };
+  const qsizetype advances = std::min<qsizetype>(word(header, 34), metrics.size() / 4);
+  for (qsizetype glyph = 0; glyph < advances; ++glyph) {
+    const int designed = word(metrics, 4 * glyph);
+    if (designed == 0) continue;
+    const QList<QPointF> drawn =
+        font.advancesForGlyphIndexes(QList<quint32>{static_cast<quint32>(glyph)}, QRawFont::UseDesignMetrics);
+    if (drawn.isEmpty()) return false;
+    const double ratio = drawn[0].x() * font.unitsPerEm() / (designed * font.pixelSize());
+    return std::abs(ratio - 1) > 0.03;
+  }
+  return false;
+}
+
+// What the fonts make of each code point, asked of them once for each (in a few bits of it, some
+// hundreds of kilobytes in all), and of each face Qt draws glyph runs in.
+class Fonts {
+ public:
+  static Fonts& Get() {
+    static Fonts fonts;
+    return fonts;
+  }
+
+  // Whether some installed font has a glyph for `c`: the printing font, or one Qt falls back to.
+  bool SomeFontDraws(char32_t c) {
+    if (!drawnAsked_[c]) {
+      drawn_[c] = QFontMetricsF(printing_).inFontUcs4(c);
+      drawnAsked_[c] = true;
+    }
+    return drawn_[c];
+  }
+
+  // Whether the printing font lacks `c`, which some installed font draws.
+  bool Outside(char32_t c) const { return !primary_.supportsCharacter(c); }
+
+  // Whether `c`, which some font draws, may be drawn by a face that needs a look: one that Qt
+  // stretches, or one of pictures only. So it may be where the printing font lacks it and Qt draws it,
+  // alone, in such a face, or where a face that needs a look, met before, has it. (Qt chooses the face
+  // of a code point in the fonts it falls back to for the script of the run it stands in, so in a row
+  // it may fall to another face than alone; a face met once is looked for everywhere after.)
+  bool MayNeedALook(char32_t c) {
+    if (c < 0x80) return false;
+    if (!lookAsked_[c]) {
+      look_[c] = Outside(c) && (InAFaceToLookAt(c) || DrawnAloneInAFaceToLookAt(c));
+      lookAsked_[c] = true;
+    }
+    return look_[c];
+  }
+
+  // What a glyph run's face asks, remembered for each face at each size; a face that needs a look is
+  // looked for in the code points asked about after.
+  FaceTraits Traits(const QRawFont& font) {
+    for (const auto& [known, traits] : faces_) {
+      if (known == font) return traits;
+    }
+    FaceTraits traits;
+    // Qt's box for what no font has has no tables, and no name either.
+    if (font.isValid() && !font.fontTable("head").isEmpty()) {
+      traits.picturesOnly = PicturesOnly(font);
+      traits.stretched = !traits.picturesOnly && Stretched(font);
+    }
+    if (faces_.size() >= kMostFaces) faces_.clear();
+    faces_.emplace_back(font, traits);
+    if (traits.NeedsALook()) LookFor(font);
+    return traits;
+  }
+
+ private:
+  static constexpr std::size_t kCodePoints = 0x110000;
+  static constexpr std::size_t kMostFaces = 64;
+
+  Fonts()
+      : printing_(TextFont(kLargestTextPoints)),
+        primary_(QRawFont::fromFont(printing_)),
+        drawnAsked_(kCodePoints),
+        drawn_(kCodePoints),
+        lookAsked_(kCodePoints),
+        look_(kCodePoints) {}
+
+  bool InAFaceToLookAt(char32_t c) const {
+    return std::any_of(lookedFor_.begin(), lookedFor_.end(),
+                       [c](const QRawFont& face) { return face.supportsCharacter(c); });
+  }
+
+  bool DrawnAloneInAFaceToLookAt(char32_t c) {
+    QTextLayout layout(QString::fromUcs4(&c, 1), printing_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
+    layout.endLayout();
+    if (!line.isValid()) return false;
+    bool look = false;
+    for (const QGlyphRun& run : line.glyphRuns()) look = Traits(run.rawFont()).NeedsALook() || look;
+    return look;
+  }
+
+  // A face that needs a look, met for the first time at any size: the code points found before not to
+  // be in such a face are asked again.
+  void LookFor(const QRawFont& font) {
+    const QString family = font.familyName();
+    const QString style = font.styleName();
+    const bool known = std::any_of(lookedFor_.begin(), lookedFor_.end(), [&](const QRawFont& face) {
+      return face.familyName() == family && face.styleName() == style;
+    });
+    if (known) return;
+    lookedFor_.push_back(font);
+    lookAsked_.assign(kCodePoints, false);
+  }
+
+  QFont printing_;
+  QRawFont primary_;  // the printing font's own face
+  std::vector<bool> drawnAsked_;
+  std::vector<bool> drawn_;
+  std::vector<bool> lookAsked_;
+  std::vector<bool> look_;
+  std::vector<std::pair<QRawFont, FaceTraits>> faces_;
+  std::vector<QRawFont> lookedFor_;  // one of each face that needs a look
+};
+
+// The parts of a laid-out row that Qt drew in faces it stretched, each set in its face asked for itself
+// (by its family and style, with no width), at the row's type size.
+class StretchedParts {
+ public:
+  StretchedParts(const QTextLine& line, const QString& text, double points)
+      : line_(line), text_(text), points_(points), fonts_(Fonts::Get()) {}
+
+  // The faces of the code points that the printing font lacks, as Qt chose them: found for a run of
+  // such code points at once where all of it is in one face, else for each.
+  QList<QTextLayout::FormatRange> Find() {
+    qsizetype from = -1;  // where the code points that the printing font lacks begin, or -1
+    EveryCodePoint(text_, [&](char32_t c, qsizetype at) {
+      const bool outside = fonts_.Outside(c);
+      if (outside && from < 0) from = at;
+      if (!outside && from >= 0) {
+        FindIn(from, at);
+        from = -1;
+      }
+      return true;
+    });
+    if (from >= 0) FindIn(from, text_.size());
+    return parts_;
+  }
+
+ private:
+  void FindIn(qsizetype from, qsizetype to) {
+    const QList<QGlyphRun> runs = line_.glyphRuns(static_cast<int>(from), static_cast<int>(to - from));
+    if (runs.isEmpty()) return;
+    const QRawFont face = runs.front().rawFont();
+    if (std::all_of(runs.begin(), runs.end(), [&face](const QGlyphRun& run) { return run.rawFont() == face; })) {
+      if (fonts_.Traits(face).stretched) Add(from, to - from, face);
+      return;
+    }
+    EveryCodePoint(text_, from, to, [&](char32_t c, qsizetype at) {
+      const qsizetype units = CodePointUnits(c);
+      for (const QGlyphRun& run : line_.glyphRuns(static_cast<int>(at), static_cast<int>(units))) {
+        const QRawFont drawn = run.rawFont();
+        if (fonts_.Traits(drawn).stretched && drawn.supportsCharacter(c)) {
+          Add(at, units, drawn);
+          break;
+        }
+      }
+      return true;
+    });
+  }
+
+  void Add(qsizetype from, qsizetype units, const QRawFont& face) {
+    if (!parts_.isEmpty() && faces_.back() == face && parts_.back().start + parts_.back().length == from) {
+      parts_.back().length += static_cast<int>(units);
+      return;
+    }
+    QFont font(face.familyName());
+    font.setStyleName(face.styleName());
+    font.setPointSizeF(points_);
+    QTextLayout::FormatRange part;
+    part.start = static_cast<int>(from);
+    part.length = static_cast<int>(units);
+    part.format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    parts_.append(part);
+    faces_.append(face);
+  }
+
+  const QTextLine& line_;
+  const QString& text_;
+  double points_;
+  Fonts& fonts_;
+  QList<QTextLayout::FormatRange> parts_;
+  QList<QRawFont> faces_;  // of `parts_`
+};
+
+// Whether the printer draws nothing for `c`: a control character, a line or paragraph separator, a lone
+// surrogate, an unassigned code point, or a letter, mark or symbol that no installed font has. What a
+// code point is comes from ICU, as its characters do. Joiners, selectors and the like have no glyph of
+// their own and shape what is around them.
+bool DrawnAsNothing(char32_t c, Fonts& fonts) {
+  if (c < 0x80) return c < 0x20 || c == 0x7F;
+  switch (u_charType(static_cast<UChar32>(c))) {
+    case U_CONTROL_CHAR:
+    case U_SURROGATE:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+             !fonts.SomeFontDraws(c);
+  }
+}
+
+// PrintedForm(text), and into `look` whether some code point of it may be drawn by a face that needs a
+// look (FaceTraits).
+QString PrintedForm(const QString& text, bool* look) {
+  Fonts& fonts = Fonts::Get();
   QString out;
   qsizetype from = 0;  // what is not yet copied to `out`
-  for (qsizetype at = 0; at < text.size();) {
-    const char32_t c = CodePointAt(text, at);
-    const qsizetype length = CodePointUnits(c);
-    if (drawsNothing(c)) {
+  EveryCodePoint(text, [&](char32_t c, qsizetype at) {
+    if (DrawnAsNothing(c, fonts)) {
       if (out.isEmpty()) out.reserve(text.size());
       out += QStringView(text).sliced(from, at - from);
       out += QChar::ReplacementCharacter;
-      from = at + length;
+      from = at + CodePointUnits(c);
+    } else if (look != nullptr && !*look) {
+      *look = fonts.MayNeedALook(c);
     }
-    at += length;
-  }
+    return true;
+  });
   if (from == 0) return text;
   out += QStringView(text).sliced(from);
   return out;
 }
 
+}  // namespace
+
+QString PrintedForm(const QString& text) { return PrintedForm(text, nullptr); }
+
 QFont PrintingFont(double points, QPaintDevice& device) { return QFont(TextFont(points), &device); }
 
 PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& device, Qt::LayoutDirection direction)
-    : layout_(PrintedForm(text), font, &device),
+    : layout_(QString(), font, &device),
       pointsPerUnit_(72.0 / device.logicalDpiX()),
       reach_(2 * font.pointSizeF() / pointsPerUnit_),
       direction_(direction) {
+  bool look = false;
+  layout_.setText(PrintedForm(text, &look));
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTextDirection(direction);
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout_.setTextOption(option);
   layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
+  LayOut();
+  if (look) LookAtTheFaces();
+}
+
+void PrintedRow::LayOut() {
   layout_.beginLayout();
   line_ = layout_.createLine();
   if (line_.isValid()) line_.setLineWidth(std::numeric_limits<int>::max() / 128.0);
   layout_.endLayout();
+}
+
+void PrintedRow::LookAtTheFaces() {
+  if (!line_.isValid()) return;
+  Fonts& fonts = Fonts::Get();
+  bool stretched = false;
+  for (const QGlyphRun& run : line_.glyphRuns()) {
+    const FaceTraits traits = fonts.Traits(run.rawFont());
+    picturesOnly_ = picturesOnly_ || traits.picturesOnly;
+    stretched = stretched || traits.stretched;
+  }
+  if (!stretched) return;
+  // Laid out again with each part that Qt drew in a face it stretched set in that face itself, asked
+  // for with no width: Qt then draws it as designed, at the row's type size.
+  const QList<QTextLayout::FormatRange> faces =
+      StretchedParts(line_, layout_.text(), layout_.font().pointSizeF()).Find();
+  if (faces.isEmpty()) return;
+  layout_.setFormats(faces);
+  LayOut();
 }
 
 double PrintedRow::Advance() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
@@ -103,64 +345,31 @@ namespace {
 // Whether every code point of `text` is drawn in `direction` or takes the direction of what surrounds
 // it (no letter or number of the other way, no embedding or isolate): the row is then drawn in the
 // order of its text, or in that order reversed, and the characters at either end of it in that order
-// are the ones drawn at its ends.
+// are the ones drawn at its ends. The directions are ICU's, as the line's own.
 bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
   const bool rightToLeft = direction == Qt::RightToLeft;
-  for (qsizetype at = 0; at < text.size();) {
-    const char32_t c = CodePointAt(text, at);
-    at += CodePointUnits(c);
-    switch (QChar::direction(c)) {
-      case QChar::DirNSM:
-      case QChar::DirBN:
-      case QChar::DirB:
-      case QChar::DirS:
-      case QChar::DirWS:
-      case QChar::DirON:
-      case QChar::DirCS:
-      case QChar::DirES:
-      case QChar::DirET:
-        break;
-      case QChar::DirL:
-      case QChar::DirEN:
-        if (rightToLeft) return false;
-        break;
-      case QChar::DirR:
-      case QChar::DirAL:
-        if (!rightToLeft) return false;
-        break;
+  return EveryCodePoint(text, [rightToLeft](char32_t c, qsizetype) {
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+      case U_DIR_NON_SPACING_MARK:
+      case U_BOUNDARY_NEUTRAL:
+      case U_BLOCK_SEPARATOR:
+      case U_SEGMENT_SEPARATOR:
+      case U_WHITE_SPACE_NEUTRAL:
+      case U_OTHER_NEUTRAL:
+      case U_COMMON_NUMBER_SEPARATOR:
+      case U_EUROPEAN_NUMBER_SEPARATOR:
+      case U_EUROPEAN_NUMBER_TERMINATOR:
+        return true;
+      case U_LEFT_TO_RIGHT:
+      case U_EUROPEAN_NUMBER:
+        return !rightToLeft;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+        return rightToLeft;
       default:
         return false;
     }
-  }
-  return true;
-}
-
-// Whether a text holds a code point that a colour emoji font may be chosen for: an emoji, a regional
-// indicator, a keycap or an emoji presentation selector. Other rows are never looked at for fonts of
-// pictures only, which would cost their glyph runs.
-bool MayHoldEmoji(const QString& text) {
-  for (qsizetype at = 0; at < text.size();) {
-    const char32_t c = CodePointAt(text, at);
-    at += CodePointUnits(c);
-    if (c < 0xA9) continue;
-    if (c == 0x20E3 || c == 0xFE0F || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI) ||
-        u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EMOJI_COMPONENT)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Whether a run's font has pictures for its glyphs and no outlines. Each table asked for is copied
-// whole, so only the small ones are: the bitmaps' index (an ordinary font has none, which is told at
-// once), then the outlines' index.
-bool PicturesOnly(const QGlyphRun& run) {
-  const QRawFont font = run.rawFont();
-  if (!font.isValid()) return false;
-  if (font.fontTable("CBLC").isEmpty() && font.fontTable("EBLC").isEmpty() && font.fontTable("sbix").isEmpty()) {
-    return false;
-  }
-  return font.fontTable("loca").isEmpty() && font.fontTable("CFF ").isEmpty() && font.fontTable("CFF2").isEmpty();
+  });
 }
 
 }  // namespace
@@ -301,28 +510,27 @@ void PrintedRow::DrawLayout(QPainter& painter, const QPointF& origin) const {
   // A PDF (and so a printer) takes glyphs as outlines. Asked for those of a font that has only pictures
   // (colour emoji), Qt prints nothing and leaves the font's shared face at another scale: every later
   // layout in that font, at any size, would measure its glyphs about a third as wide and without ink, so
-  // that a job would be planned by what was printed before it. On a PDF such glyphs are left out, and
-  // the rest of the row is drawn glyph run by glyph run where the layout placed them.
-  if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf ||
-      !MayHoldEmoji(layout_.text())) {
+  // that a job would be planned by what was printed before it. On a PDF the glyph runs of such fonts
+  // are left out, and the rest of the row is drawn glyph run by glyph run where the layout placed them.
+  if (!picturesOnly_ || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf) {
     layout_.draw(&painter, origin);
     return;
   }
-  const QList<QGlyphRun> runs = line_.glyphRuns();
-  QList<QGlyphRun> outlined;
-  std::copy_if(runs.begin(), runs.end(), std::back_inserter(outlined),
-               [](const QGlyphRun& run) { return !PicturesOnly(run); });
-  if (outlined.size() == runs.size()) {
-    layout_.draw(&painter, origin);
-    return;
+  Fonts& fonts = Fonts::Get();
+  for (const QGlyphRun& run : line_.glyphRuns()) {
+    if (!fonts.Traits(run.rawFont()).picturesOnly) painter.drawGlyphRun(origin, run);
   }
-  for (const QGlyphRun& run : outlined) painter.drawGlyphRun(origin, run);
 }
 
 QFont TextFont(double points) {
   QFont font(QStringLiteral("DejaVu Sans Mono"));
   font.setStyleHint(QFont::Monospace);
   font.setPointSizeF(points);
+  // A printer's dots are too fine for hinting to help: unhinted, every advance is the face's own, scaled
+  // (to 1/64 of a dot), whatever hinting fontconfig asks for (fully hinted, advances would round to
+  // whole dots, and a line would no longer be as wide, in proportion, at every size). The faces Qt falls
+  // back to take it from the printing font.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

@@ -18,8 +18,9 @@ class QPainter;
 namespace qtfront {
 
 // A text as the printer draws it: each character that no font draws (a control character, a line or
-// paragraph separator, a lone surrogate, an unassigned code point, a letter or mark that no installed
-// font has) as U+FFFD, so that it takes one width wherever it stands, whatever was printed before.
+// paragraph separator, a lone surrogate, a code point unassigned in Unicode 15 as ICU has it, a letter,
+// mark or symbol that no installed font has) as U+FFFD, so that it takes one width wherever it stands,
+// whatever was printed before.
 QString PrintedForm(const QString& text);
 
 // The printing font at a size in points, for `device`.
@@ -51,8 +52,14 @@ class PrintedRow final : public LaidOutRow {
   // its advances, so that nothing is inked left of `baseline`; a row wider than `room` (device units),
   // which the layout never plans, is drawn narrowed to it.
   void Draw(QPainter& painter, const QPointF& baseline, double room) const;
+  // The layout it is measured and drawn from, one line.
+  const QTextLayout& Layout() const { return layout_; }
 
  private:
+  void LayOut();
+  // Where the row may be drawn in a face that needs a look (of pictures only, or stretched by Qt): its
+  // glyph runs looked at, and the row laid out again where Qt stretched a face it fell back to.
+  void LookAtTheFaces();
   // The glyphs of the characters placed near either end of the row, or of all where that is not
   // known without looking at them all.
   QList<QGlyphRun> GlyphsNearTheEnds() const;
@@ -67,6 +74,7 @@ class PrintedRow final : public LaidOutRow {
   double pointsPerUnit_ = 1;
   double reach_ = 0;  // how far ink is looked for past the advances: twice the type size
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
+  bool picturesOnly_ = false;     // some glyph run in a face of pictures only, never drawn into a PDF
   mutable double ink_ = -1;       // Width(), once known
   mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
 };

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace qtfront {
@@ -13,17 +14,6 @@ namespace qtfront {
 namespace {
 
 bool IsRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-
-// The code point at `at` and its length in units; a lone surrogate is a code point of its own.
-char32_t CodePointOf(const QString& text, qsizetype at, qsizetype& length) {
-  const QChar c = text[at];
-  if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-    length = 2;
-    return QChar::surrogateToUcs4(c, text[at + 1]);
-  }
-  length = 1;
-  return c.unicode();
-}
 
 int BreakKind(char32_t c) { return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_GRAPHEME_CLUSTER_BREAK); }
 
@@ -42,8 +32,38 @@ icu::BreakIterator* CharacterFinder() {
 }  // namespace
 
 char32_t CodePointAt(const QString& text, qsizetype at) {
-  qsizetype length = 0;
-  return CodePointOf(text, at, length);
+  const QChar c = text[at];
+  if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+    return QChar::surrogateToUcs4(c, text[at + 1]);
+  }
+  return c.unicode();
+}
+
+Qt::LayoutDirection LineDirection(const QString& text) {
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  int isolates = 0;  // isolate initiators not yet matched by a PDI
+  EveryCodePoint(text, [&](char32_t c, qsizetype) {
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+      case U_LEFT_TO_RIGHT:
+        return isolates > 0;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC:
+        if (isolates > 0) return true;
+        direction = Qt::RightToLeft;
+        return false;
+      case U_LEFT_TO_RIGHT_ISOLATE:
+      case U_RIGHT_TO_LEFT_ISOLATE:
+      case U_FIRST_STRONG_ISOLATE:
+        ++isolates;
+        return true;
+      case U_POP_DIRECTIONAL_ISOLATE:
+        isolates = std::max(0, isolates - 1);
+        return true;
+      default:
+        return true;
+    }
+  });
+  return direction;
 }
 
 bool JoinedToPrevious(char32_t before, char32_t c) {
@@ -83,23 +103,21 @@ std::vector<qsizetype> CharacterStarts(const QString& text) {
 std::vector<qsizetype> CharacterStartsUpTo(const QString& text, qsizetype end) {
   if (end < 0) return {};
   if (end >= text.size()) return CharacterStarts(text);
-  qsizetype length = 0;
-  CodePointOf(text, end, length);
-  std::vector<qsizetype> starts = CharacterStarts(text.first(end + length));
+  std::vector<qsizetype> starts = CharacterStarts(text.first(end + CodePointUnits(CodePointAt(text, end))));
   while (!starts.empty() && starts.back() > end) starts.pop_back();
   return starts;
 }
 
 void CodePointStarts(const QString& text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
   out.clear();
-  qsizetype length = 0;
   int indicators = 0;  // regional indicators in a row just before `at`
-  for (qsizetype at = from; at < to; at += length) {
-    const bool indicator = IsRegionalIndicator(CodePointOf(text, at, length));
+  EveryCodePoint(text, from, to, [&](char32_t c, qsizetype at) {
+    const bool indicator = IsRegionalIndicator(c);
     // The second indicator of a flag stays with the first.
     if (!(indicator && indicators % 2 == 1)) out.push_back(at);
     indicators = indicator ? indicators + 1 : 0;
-  }
+    return true;
+  });
 }
 
 }  // namespace qtfront

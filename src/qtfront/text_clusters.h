@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace qtfront {
@@ -11,6 +12,30 @@ char32_t CodePointAt(const QString& text, qsizetype at);
 
 // How many UTF-16 units code point `c` takes: the step from it to the next code point.
 constexpr qsizetype CodePointUnits(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+
+// Calls `visit(c, at)` for each code point `c` of text[from, to), in order, `at` the offset where it
+// begins, until `visit` answers false; answers whether it never did. A code point that begins before
+// `to` is visited whole, also where its low half lies at `to`.
+template <class Visit>
+bool EveryCodePoint(const QString& text, qsizetype from, qsizetype to, Visit&& visit) {
+  for (qsizetype at = from; at < to;) {
+    const char32_t c = CodePointAt(text, at);
+    if (!visit(c, at)) return false;
+    at += CodePointUnits(c);
+  }
+  return true;
+}
+template <class Visit>
+bool EveryCodePoint(const QString& text, Visit&& visit) {
+  return EveryCodePoint(text, 0, text.size(), std::forward<Visit>(visit));
+}
+
+// The direction of a line as the Unicode bidirectional algorithm finds it for a paragraph (its rules
+// P2 and P3): right to left where its first strong letter (passing over what lies between an isolate
+// initiator and its matching PDI) is right to left, else left to right. The characters' directions are
+// ICU's (Unicode 15 with ICU 72), as the characters themselves, not Qt's older tables: for Qt 6.4 an
+// emoji of Unicode 15 is unassigned, and so a letter left to right.
+Qt::LayoutDirection LineDirection(const QString& text);
 
 // True where code point `c` after code point `before` is bound to it by Unicode's rules for
 // characters, whatever else surrounds them: `c` extends `before` (a mark, a joiner, a variation

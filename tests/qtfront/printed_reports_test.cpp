@@ -3,18 +3,25 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -365,21 +372,14 @@ TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   EXPECT_TRUE(none.pages[0].empty());
 }
 
-// `text` laid out here as one line, in its printed form (each character that no font draws as U+FFFD),
-// in the printing font at `points` on `device`, in `direction`.
+// `text` laid out as one line as the printer lays it out (in its printed form, each character that no
+// font draws as U+FFFD, in the printing font at `points` on `device`, in `direction`, each face Qt falls
+// back to at its own width), measured here by the ink of all its glyphs and drawn here by Qt.
 struct WholeRow {
   WholeRow(QPaintDevice& device, const QString& text, double points, Qt::LayoutDirection direction)
-      : layout(qtfront::PrintedForm(text), QFont(qtfront::TextFont(points), &device), &device) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(direction);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    line = layout.createLine();
-    line.setLineWidth(1e7);
-    layout.endLayout();
-  }
+      : row(text, qtfront::PrintingFont(points, device), device, direction),
+        layout(row.Layout()),
+        line(layout.lineAt(0)) {}
   // The left and right ends of its advances and of its glyphs' ink, whichever is further out (device
   // units, from where the layout starts).
   std::pair<double, double> Extent() const {
@@ -405,7 +405,8 @@ struct WholeRow {
   void Draw(QPainter& painter, const QPointF& origin) const {
     layout.draw(&painter, origin - QPointF(Extent().first, line.ascent()));
   }
-  QTextLayout layout;
+  qtfront::PrintedRow row;
+  const QTextLayout& layout;
   QTextLine line;
 };
 
@@ -995,7 +996,7 @@ TEST_F(ReportPrinting, RowsAreCutBetweenCharactersAndDrawnAsMeasuredAfterAnEarli
     before.push_back(qtfront::PlanTextPagesFor(printer, {"Appunti", c.line}));
   }
   PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners");
-  PrintOnA4({Repeat("\U0001F600" + flag + flag, 60)}, "emoji_and_flags");
+  PrintOnA4({"Appunti", Repeat("\U0001F600" + flag + flag, 60)}, "emoji_and_flags");
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     const Case& c = cases[k];
     SCOPED_TRACE(c.name);
@@ -1316,6 +1317,308 @@ TEST(TextPages, EveryRowOfAContinuedLineTakesTheLinesDirection) {
     EXPECT_TRUE(DrawnAsLaidOutWhole(laid, r, WithoutEndBlanks(row.text), Qt::RightToLeft, 900));
   }
   EXPECT_TRUE(latinFirst) << "no row began with a Latin letter or a digit";
+}
+
+}  // namespace
+
+namespace {
+
+// The fontconfig settings some tests are run again under, in a process of their own: fontconfig is read
+// once, before Qt asks it for fonts. A test run so finds its setting's name here.
+QString FontSetting() { return qEnvironmentVariable("ZANDORIA_FONT_SETTING"); }
+const QString kFullHinting = QStringLiteral("full hinting");
+const QString kNotoColorEmojiReached = QStringLiteral("Noto Color Emoji reached");
+
+// Runs the tests `filter` of this program again in a process of its own, under a fontconfig file of
+// its own: the one in force here (the system's, or FONTCONFIG_FILE's), then `rules`. Fails where they
+// fail; answers what they wrote.
+std::string RunUnderFontRules(const QString& filter, const QString& setting, const QString& rules) {
+  const QTemporaryDir dir;
+  const QString here = qEnvironmentVariable("FONTCONFIG_FILE");
+  const QString base = here.isEmpty() ? QStringLiteral("/etc/fonts/fonts.conf") : QFileInfo(here).absoluteFilePath();
+  QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+  EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                            "  <include ignore_missing=\"no\">%1</include>\n%2</fontconfig>\n")
+                 .arg(base.toHtmlEscaped(), rules)
+                 .toUtf8());
+  conf.close();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+  environment.insert(QStringLiteral("ZANDORIA_FONT_SETTING"), setting);
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+  EXPECT_TRUE(child.waitForFinished(110000)) << "the tests under " << setting.toStdString() << " did not end";
+  const std::string out = child.readAll().toStdString();
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << out;
+  EXPECT_EQ(out.find("[  SKIPPED ]"), std::string::npos) << out;
+  EXPECT_NE(out.find("[  PASSED  ]"), std::string::npos) << out;
+  return out;
+}
+
+// A line's direction is its first strong letter's, as Unicode 15 has the characters; what an isolate
+// holds is passed over.
+TEST(TextClusters, ALinesDirectionIsItsFirstStrongLetterAsUnicode15HasIt) {
+  struct Case {
+    const char* name;
+    QString line;
+    Qt::LayoutDirection direction;
+  };
+  const Case cases[] = {
+      {"latin", QStringLiteral("Numero 12"), Qt::LeftToRight},
+      {"arabic", QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), Qt::RightToLeft},
+      {"hebrew after digits and brackets", QStringLiteral("12 (\u05E9\u05DC\u05D5\u05DD) x"), Qt::RightToLeft},
+      {"latin before arabic", QStringLiteral("(ciao) \u0645\u0631\u062D\u0628\u0627"), Qt::LeftToRight},
+      {"a unicode 15 emoji before arabic", QStringLiteral("\U0001FAE8 \u0645\u0631\u062D\u0628\u0627 123 (ciao)"),
+       Qt::RightToLeft},
+      {"unicode 15 emoji before hebrew", QStringLiteral("\U0001FA77\U0001FACE\u05E9"), Qt::RightToLeft},
+      {"latin isolated before arabic", QStringLiteral("\u2067abc\u2069 \u0645\u0631\u062D\u0628\u0627"),
+       Qt::RightToLeft},
+      {"arabic isolated before latin", QStringLiteral("\u2068\u0645\u0631\u2069 abc"), Qt::LeftToRight},
+      {"no strong letter", QStringLiteral("\U0001FAE8 123 ()"), Qt::LeftToRight},
+      {"empty", QString(), Qt::LeftToRight},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qtfront::LineDirection(c.line), c.direction) << c.name;
+}
+
+// The rows laid out last are remembered by their text, their type size and their direction, all three:
+// a row asked for again is the one laid out before; one differing in any of them is laid out anew, as it
+// is drawn.
+TEST(TextPages, TheRowsRememberedAreKnownByTextSizeAndDirection) {
+  QImage device(1600, 60, QImage::Format_RGB32);
+  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(device);
+  const QString text = QStringLiteral("Numero \u0633\u0644\u0627\u0645 (12) fine");
+  const std::shared_ptr<const qtfront::LaidOutRow> row = metrics.layOut(text, 9, Qt::LeftToRight);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(metrics.layOut(text, 9, Qt::LeftToRight), row) << "a row asked for again is laid out anew";
+  // Each row as laid out whole here, drawn.
+  const auto drawn = [&device](const qtfront::LaidOutRow& laidOut) {
+    QImage image(device.width(), device.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    dynamic_cast<const qtfront::PrintedRow&>(laidOut).Draw(painter, QPointF(10, 40), 0);
+    return image;
+  };
+  const auto whole = [&device, &drawn](const QString& t, double points, Qt::LayoutDirection direction) {
+    return drawn(qtfront::PrintedRow(t, qtfront::PrintingFont(points, device), device, direction));
+  };
+  const std::shared_ptr<const qtfront::LaidOutRow> larger = metrics.layOut(text, 9.5, Qt::LeftToRight);
+  EXPECT_DOUBLE_EQ(larger->Advance(), qtfront::PrintedRow(text, qtfront::PrintingFont(9.5, device), device).Advance())
+      << "the type size is not in the key";
+  EXPECT_GT(larger->Advance(), row->Advance());
+  const std::shared_ptr<const qtfront::LaidOutRow> rightToLeft = metrics.layOut(text, 9, Qt::RightToLeft);
+  EXPECT_TRUE(drawn(*rightToLeft) == whole(text, 9, Qt::RightToLeft)) << "the direction is not in the key";
+  EXPECT_FALSE(drawn(*rightToLeft) == drawn(*row));
+  const QString other = QStringLiteral("Numero \u0633\u0644\u0627\u0645 (13) fine");
+  const std::shared_ptr<const qtfront::LaidOutRow> another = metrics.layOut(other, 9, Qt::LeftToRight);
+  EXPECT_TRUE(drawn(*another) == whole(other, 9, Qt::LeftToRight)) << "the text is not in the key";
+  EXPECT_FALSE(drawn(*another) == drawn(*row));
+  // And each is remembered in turn.
+  EXPECT_EQ(metrics.layOut(text, 9.5, Qt::LeftToRight), larger);
+  EXPECT_EQ(metrics.layOut(text, 9, Qt::RightToLeft), rightToLeft);
+  EXPECT_EQ(metrics.layOut(other, 9, Qt::LeftToRight), another);
+}
+
+// Every face a row falls back to (for symbols, emoji, flags, other scripts) is drawn at its own width,
+// as designed: Qt stretches a face whose width class differs from the printing font's (Symbola, which
+// is semi-condensed, to 115%), unless it is asked for itself.
+TEST(TextPages, EveryFaceARowFallsBackToIsDrawnAtItsOwnWidth) {
+  QImage device(2000, 60, QImage::Format_RGB32);
+  const QString text = QStringLiteral(
+      "x \U0001F600\U0001F1EE\U0001F1F9 \u2764\uFE0F \u26BD \u2605\u2708 \U0001F468\u200D\U0001F469 "
+      "\u05E9\u05DC\u05D5\u05DD "
+      "\u0915\u093E \u6F22\u5B57 \u0E01\u0E34 \U0001D11E \u2200\u222B \U0001F3FD \u0628\u062A \U0001FAE8 \u01C4");
+  int faces = 0;
+  for (const double points : {8.04, 9.96}) {
+    const qtfront::PrintedRow row(text, qtfront::PrintingFont(points, device), device);
+    for (const QGlyphRun& run : row.Layout().glyphRuns()) {
+      const QRawFont drawn = run.rawFont();
+      if (drawn.fontTable("head").isEmpty()) continue;  // Qt's box
+      SCOPED_TRACE(drawn.familyName().toStdString() + " " + drawn.styleName().toStdString());
+      // The face asked for itself, at the row's size: as it is designed.
+      QFont font(drawn.familyName());
+      font.setStyleName(drawn.styleName());
+      QRawFont designed = QRawFont::fromFont(font);
+      ASSERT_TRUE(designed.isValid());
+      ASSERT_EQ(designed.familyName(), drawn.familyName());
+      designed.setPixelSize(drawn.pixelSize());
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> advances = drawn.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+      const QList<QPointF> design = designed.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+      ASSERT_EQ(advances.size(), design.size());
+      for (qsizetype g = 0; g < advances.size(); ++g) {
+        EXPECT_NEAR(advances[g].x(), design[g].x(), 1e-3 * drawn.pixelSize()) << "glyph " << glyphs[g];
+      }
+      ++faces;
+    }
+  }
+  EXPECT_GT(faces, 2);
+}
+
+// A line of Unicode 15 that begins with an emoji and goes on in Arabic prints right to left on every
+// row, its emoji kept where a font has it (it is a blank on paper, as every colour emoji) and printed
+// as U+FFFD only where none has; and a code point Unicode leaves unassigned is U+FFFD.
+TEST_F(ReportPrinting, ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft) {
+  const std::string line =
+      "\U0001FAE8 \u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 123 (ciao)";
+  const TextPagePlan plan = PrintOnA4({"Appunti", line, Repeat(line + " ", 12)}, "unicode_15_right_to_left");
+  std::size_t rows = 0;
+  for (const auto& page : plan.pages) {
+    for (const TextPagePlan::Line& row : page) {
+      if (row.source == 0) continue;
+      EXPECT_EQ(row.direction, Qt::RightToLeft) << row.text.toStdString();
+      ++rows;
+    }
+  }
+  EXPECT_GT(rows, 2u);
+  const QFontMetricsF fonts(qtfront::TextFont(10));
+  for (const char32_t emoji : {U'\U0001FAE8', U'\U0001FA77', U'\U0001FACE'}) {
+    const QString text = QString::fromUcs4(&emoji, 1) + QStringLiteral(" \u0645");
+    const bool drawn = fonts.inFontUcs4(emoji);
+    EXPECT_EQ(qtfront::PrintedForm(text), drawn ? text : QStringLiteral("\uFFFD \u0645"))
+        << std::hex << static_cast<std::uint32_t>(emoji);
+    if (FontSetting() == kNotoColorEmojiReached) {
+      EXPECT_TRUE(drawn) << std::hex << static_cast<std::uint32_t>(emoji) << " was not reached";
+    }
+  }
+  EXPECT_EQ(qtfront::PrintedForm(QStringLiteral("a\U0001FAFFb\u0378c")), QStringLiteral("a\uFFFDb\uFFFDc"));
+}
+
+// A print holding Noto Color Emoji's private-use characters leaves the plan of every later job as it
+// was: which glyph runs are left out of a PDF is told by their fonts. Only where a font of pictures only
+// draws them (Noto Color Emoji, reached as a fallback of the printing font) is there anything to tell.
+TEST_F(ReportPrinting, APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWere) {
+  std::u32string privateUse;
+  for (char32_t c = 0xFE4E5; c <= 0xFE4EE; ++c) privateUse += c;
+  privateUse += U'\U000FE82C';
+  for (char32_t c = 0xFE82E; c <= 0xFE837; ++c) privateUse += c;
+  const QString characters = QString::fromUcs4(privateUse.data(), static_cast<qsizetype>(privateUse.size()));
+  {
+    QImage device(1600, 60, QImage::Format_RGB32);
+    const qtfront::PrintedRow row(characters, qtfront::PrintingFont(9, device), device);
+    const QList<QGlyphRun> runs = row.Layout().glyphRuns();
+    const bool pictures = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
+      return !run.rawFont().fontTable("CBDT").isEmpty() || !run.rawFont().fontTable("sbix").isEmpty();
+    });
+    if (FontSetting() == kNotoColorEmojiReached) {
+      ASSERT_TRUE(pictures) << "Noto Color Emoji was not reached";
+    }
+    if (!pictures) GTEST_SKIP() << "no font of pictures only draws Noto Color Emoji's private-use characters here";
+  }
+  const std::string flag = "\U0001F1EE\U0001F1F9";
+  const std::vector<std::string> later = {"Appunti", "Auguri \U0001F600" + Repeat(flag, 200),
+                                          Repeat("\U0001F600\U0001F97A ", 80)};
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "before.pdf").string()));
+  const TextPagePlan before = qtfront::PlanTextPagesFor(printer, later);
+  std::string line;
+  for (int k = 0; k < 30; ++k) line += characters.toStdString() + " ";
+  PrintOnA4({"Appunti", line}, "noto_private_use");
+  ExpectSamePlan(PrintOnA4(later, "after_noto_private_use"), before);
+}
+
+// Rows fill their room up to its edge and never past it, whatever hinting fontconfig asks for: lines of
+// Hebrew words (in a proportional face), each on one row, as wide as the widest but for a letter or two
+// changed, those kept whose width at the largest size, scaled to the size chosen, lies a little inside
+// the room (where the plan takes a line to fit without laying it out again). The plan may scale so
+// since a line is as wide, in proportion, at every size: fully hinted, every advance would round to
+// whole dots, and a line's width depart from its width scaled by more than half a percent.
+TEST_F(ReportPrinting, RowsStayInsideTheirRoomWhateverTheHinting) {
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "room.pdf").string()));
+  if (FontSetting() == kFullHinting) {
+    QFont hinted = qtfront::TextFont(9);
+    hinted.setHintingPreference(QFont::PreferDefaultHinting);
+    const double advance = QFontMetricsF(QFont(hinted, &printer), &printer)
+                               .horizontalAdvance(QStringLiteral("\u05E9\u05DC\u05D5\u05DD abc"));
+    ASSERT_DOUBLE_EQ(advance, std::round(advance)) << "full hinting is not in force";
+  }
+  std::mt19937 random(2104);
+  std::u32string words;
+  while (words.size() < 104) {
+    if (!words.empty()) words += U' ';
+    for (std::size_t letters = 2 + random() % 6; letters > 0; --letters) words += U'\u05D0' + random() % 27;
+  }
+  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
+  const double dot = 72.0 / printer.logicalDpiX();
+  const double largest = std::floor(qtfront::kLargestTextPoints / dot) * dot;
+  std::vector<std::pair<double, std::string>> candidates;  // width at the largest size, line
+  for (int k = 0; k < 1500; ++k) {
+    std::u32string text = words;
+    for (int changes = 1 + k % 3; changes > 0; --changes) {
+      char32_t& letter = text[random() % text.size()];
+      if (letter != U' ') letter = U'\u05D0' + random() % 27;
+    }
+    const QString line = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    candidates.emplace_back(metrics.advance(line, largest), line.toStdString());
+  }
+  for (std::size_t k = 0; k < 20; ++k) {
+    const auto& [atLargest, line] = candidates[k];
+    for (double points = std::ceil(qtfront::kSmallestTextPoints / dot) * dot; points < largest; points += 3 * dot) {
+      EXPECT_NEAR(metrics.advance(QString::fromStdString(line), points), atLargest * points / largest,
+                  atLargest * points / largest * 0.0005)
+          << "not as wide in proportion at " << points << " points";
+    }
+  }
+  // The size the unchanged line is printed at, and the widest line that still fits at it, which is the
+  // line that chooses it.
+  const QString unchanged = QString::fromUcs4(words.data(), static_cast<qsizetype>(words.size()));
+  const TextPagePlan alone = qtfront::PlanTextPagesFor(printer, {"Appunti", unchanged.toStdString()});
+  printer.setPageLayout(qtfront::TextPageLayout(printer, alone.orientation));
+  const double room = printer.pageLayout().paintRect(QPageLayout::Point).width();
+  const double fitting = room * largest / alone.points;  // the widest at the largest size that fits
+  std::sort(candidates.begin(), candidates.end());
+  const auto chooser = std::upper_bound(candidates.begin(), candidates.end(), std::make_pair(fitting, std::string()));
+  ASSERT_NE(chooser, candidates.begin());
+  ASSERT_GT((chooser - 1)->first, room * largest / (alone.points + dot)) << "no line chooses " << alone.points;
+  std::vector<std::string> lines = {"Appunti", (chooser - 1)->second};
+  for (auto c = candidates.begin(); c != chooser - 1; ++c) {
+    if (c->first > fitting * 0.993 && c->first < fitting * 0.9985 && lines.size() < 300) {
+      lines.push_back(c->second);
+    }
+  }
+  ASSERT_GT(lines.size(), 40u) << "too few lines near the edge at " << alone.points << " points";
+  const TextPagePlan plan = PrintOnA4(lines, "hebrew_words_near_the_edge");
+  printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+  const double paper = printer.pageLayout().paintRect(QPageLayout::Point).width();
+  int nearTheEdge = 0;
+  for (const auto& page : plan.pages) {
+    for (const TextPagePlan::Line& row : page) {
+      EXPECT_EQ(row.indent, 0) << "continued: " << row.text.toStdString();
+      const double width = RowWidth(printer, row, plan.points);
+      EXPECT_LE(width, paper) << "drawn narrowed: " << row.text.toStdString();
+      nearTheEdge += width > paper * 0.993 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(nearTheEdge, 20);
+}
+
+// The two tests above, again under settings a desktop may have: fontconfig's full hinting, and a
+// fallback list in which Noto Color Emoji is reached (on this machine's fonts it may lie past the 255
+// fallbacks that Qt 6.4 looks through).
+TEST(FontSettings, RowsStayInsideTheirRoomUnderFullHinting) {
+  RunUnderFontRules(QStringLiteral("ReportPrinting.RowsStayInsideTheirRoomWhateverTheHinting"), kFullHinting,
+                    QStringLiteral("  <match target=\"font\">\n"
+                                   "    <edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>\n"
+                                   "    <edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit>\n"
+                                   "  </match>\n"));
+}
+
+TEST(FontSettings, ColourEmojiArePrintedAsDesignedWhereNotoColorEmojiIsReached) {
+  if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"))) {
+    GTEST_SKIP() << "Noto Color Emoji is not installed";
+  }
+  RunUnderFontRules(QStringLiteral("ReportPrinting.APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWere:"
+                                   "ReportPrinting.ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft"),
+                    kNotoColorEmojiReached,
+                    QStringLiteral("  <match target=\"pattern\">\n"
+                                   "    <test name=\"family\"><string>monospace</string></test>\n"
+                                   "    <edit name=\"family\" mode=\"append\" binding=\"strong\">"
+                                   "<string>Noto Color Emoji</string></edit>\n"
+                                   "  </match>\n"));
 }
 
 }  // namespace
