@@ -13,8 +13,8 @@
 
 #include <QHash>
 
-#include "qtfront/qt_style.h"
 #include "qtfront/text_clusters.h"
+#include "qtfront/utf8.h"
 
 namespace qtfront {
 
@@ -38,19 +38,20 @@ constexpr double kSurelyTooWide = 2;
 constexpr qsizetype kMostRemembered = 1 << 16;
 constexpr qsizetype kMostRememberedUnits = 1 << 20;
 
-// A row is laid out again with more or fewer characters in proportion to its shortfall or excess at
-// most this many times, then by halving what is left to try; a row that fits is not tried longer more
-// than kMostLongerTries times.
+// A row is laid out again with more or fewer characters aimed at its room at most this many times,
+// then by halving what is left to try.
 constexpr int kProportionalTries = 4;
-constexpr int kMostLongerTries = 2;
-// A row that fits with no more than this share of its room left is full enough: it is not tried longer
-// (most rows first guessed from the row before come out within it, and would cost another layout).
-constexpr double kFullEnough = 0.08;
+// A row cut between two characters, neither a blank, is full where the next two that take room would
+// not fit even at this share of their advances alone in the row's proportion: characters that join or
+// stack take less room in a row than alone, some by far (a vowel sign after a blank, shaped by Lohit
+// Devanagari, takes 0.6 of its room alone), so that the room left is tried where that is not sure.
+constexpr double kSureShare = 0.5;
 
 constexpr double kTooWide = std::numeric_limits<double>::infinity();
 
-// A sum of advances fits `room` when it is not over it, with a margin for the rounding of the sum.
-bool Fits(double width, double room) { return width >= 0 && width <= room - 1e-9 * std::abs(room); }
+// The widest that a sum of advances may come out and fit `room`: a margin for the rounding of the sum.
+double Widest(double room) { return room - 1e-9 * std::abs(room); }
+bool Fits(double width, double room) { return width >= 0 && width <= Widest(room); }
 
 // Which Latin characters the printing font has itself and draws with no ink left of their start: the
 // characters measured from a table. The font is asked about each character when it is first met, since
@@ -84,7 +85,7 @@ struct Measured {
   double KnownWidth() const { return row != nullptr ? row->KnownWidth() * row->PointsPerUnit() : advance; }
   bool FitsIn(double room) const {
     if (row == nullptr || !std::isfinite(room)) return Fits(advance, room);
-    return row->Fits(room / row->PointsPerUnit() * (1 - 1e-9));
+    return row->Fits(Widest(room) / row->PointsPerUnit());
   }
 };
 
@@ -201,10 +202,11 @@ struct Row {
 // whole (at least one; blanks at the end take no room), no more than kLongestRowUnits units, cut at a
 // good place in the second half of the row where there is one. The first guess is the pieces' own
 // advances side by side, in the proportion the rows before were to theirs; then the row is measured
-// whole and takes more or fewer units as the rows measured so far tell, in proportion, a few times at
-// most, then halves what is left to try: each row is laid out a few times, so the cost grows with the
-// length of the line. `alone(j)` is the advance of piece j alone, `measure(k, j)` pieces k .. j-1 laid
-// out whole, `goodCut(j)` whether a row may well end before piece j.
+// whole and aimed at the room again by the pieces' advances in the proportion of the rows measured (or
+// by their units, where the pieces alone tell little) a few times at most, then halves what is left to
+// try, until it is full (see Full): each row is laid out a few times, so the cost grows with the length
+// of the line. `alone(j)` is the advance of piece j alone, `measure(k, j)` pieces k .. j-1 laid out
+// whole, `goodCut(j)` whether a row may well end before piece j.
 template <typename Alone, typename Measure, typename GoodCut>
 class RowFiller {
  public:
@@ -226,16 +228,19 @@ class RowFiller {
       const bool fits = m.FitsIn(room_);
       measured_[1] = {static_cast<double>(Units(j)), m.KnownWidth()};
       ++known_;
+      last_ = {j, m.advance};
       if (fits) {
         lo_ = j;
         best_ = std::move(m);
-        if (++longer_ > kMostLongerTries || best_.advance > room_ * (1 - kFullEnough)) break;
       } else {
         hi_ = j;
+        hiAdvance_ = m.advance;
         if (j == k_ + 1) single_ = std::move(m);
+        // Blanks at a row's end take no room: without them it does not fit either.
+        while (hi_ > lo_ + 1 && hi_ > k_ + 2 && p_.Blank(hi_ - 1)) --hi_;
       }
-      if (hi_ <= lo_ + 1) break;
-      const std::optional<std::size_t> next = NextTry(tries, fits);
+      if (hi_ <= lo_ + 1 || (lo_ > k_ && Full())) break;
+      const std::optional<std::size_t> next = NextTry(tries);
       if (!next || *next <= lo_ || *next >= hi_) break;
       j = *next;
     }
@@ -243,10 +248,15 @@ class RowFiller {
   }
 
  private:
-  // The advances of pieces k .. j-1 alone, side by side.
+  // The advances of pieces k .. j-1 alone, side by side; and up to the last of them that is no blank,
+  // as far as the row up to j is measured.
   double SumTo(std::size_t j) {
     while (k_ + sums_.size() - 1 < j) sums_.push_back(sums_.back() + alone_(k_ + sums_.size() - 1));
     return sums_[j - k_];
+  }
+  double InkedSumTo(std::size_t j) {
+    while (j > k_ && p_.Blank(j - 1)) --j;
+    return SumTo(j);
   }
   // The units of pieces k .. j-1, and whether a row may hold them.
   qsizetype Units(std::size_t j) const { return j > k_ ? p_.To(j - 1) - p_.From(k_) : 0; }
@@ -278,17 +288,64 @@ class RowFiller {
     if (good > lo_) return good;
     return lo_ > k_ && goodCut_(lo_) ? lo_ : guess;
   }
+  // The end past `n` more pieces from `j` that take room alone (and those between that take none).
+  std::size_t PastTaking(std::size_t j, int n) {
+    for (; j < p_.count() && n > 0; ++j) n -= alone_(j) > 0 ? 1 : 0;
+    return j;
+  }
 
-  // The first guess by the pieces alone: the whole room where they measured the rows before exactly
-  // (or none was), else in the proportion of the rows before, a little short of it; where the pieces
-  // alone were far from the rows before, by the units of the row before alone (the units a row holds
-  // vary too much with what it holds to cut a guess by the pieces short).
+  // Whether the row that fits, up to lo, is full: no longer row that would be taken fits, as the rows
+  // measured tell (the shortest that does not fit is no longer) or the pieces' advances alone in the
+  // row's proportion. At a good cut, the row up to the next good cut past a piece that is no blank
+  // would not fit; elsewhere, two pieces more that take room would not fit at kSureShare of that.
+  bool Full() {
+    if (lo_ >= p_.count() || !Held(lo_ + 1)) return true;
+    const bool good = goodCut_(lo_);
+    const double alones = InkedSumTo(lo_);
+    const double ratio = alones > 0 && best_.advance > 0 && std::isfinite(best_.advance) ? best_.advance / alones : 1;
+    const double share = good ? ratio : ratio * kSureShare;
+    bool inked = false;
+    int taking = 0;
+    for (std::size_t j = lo_ + 1;; ++j) {
+      if (j >= hi_ || !Held(j) || !Fits(best_.advance + (InkedSumTo(j) - alones) * share, room_)) return true;
+      if (j >= p_.count()) return false;
+      if (!good) {
+        taking += alone_(j - 1) > 0 ? 1 : 0;
+        if (taking == 2) return false;
+        continue;
+      }
+      inked = inked || !p_.Blank(j - 1);
+      if (inked && goodCut_(j)) {
+        while (j < p_.count() && p_.Blank(j)) ++j;
+        return j >= hi_;
+      }
+    }
+  }
+
+  // The first guess by the pieces alone: the whole room, in the proportion of the rows before where they
+  // did not measure the pieces exactly; where the pieces alone were far from the rows before, by the
+  // units of the row before alone.
   std::size_t FirstGuess() {
     const bool exact = guess_.ratio <= 0 || std::abs(guess_.ratio - 1) < 1e-9;
     const bool byPieces = exact || (guess_.ratio > 0.5 && guess_.ratio < 2);
-    const double target = exact ? room_ : byPieces ? room_ / guess_.ratio * 0.985 : kTooWide;
+    const double target = exact ? room_ : byPieces ? room_ / guess_.ratio : kTooWide;
     const double most = guess_.unitsPerPoint > 0 && !byPieces ? guess_.unitsPerPoint * room_ * 0.995 : kTooWide;
     return Next(EndFor(target, most, k_, hi_));
+  }
+
+  // The pieces' advances alone at which the row would fill the room: on the straight line through the
+  // longest row known to fit and the shortest known not to, where both were measured, else in the
+  // proportion of the row measured last; none where that is far from the pieces alone.
+  double FillingAlone() {
+    if (lo_ > k_ && hi_ <= p_.count() && std::isfinite(hiAdvance_) && hiAdvance_ > best_.advance) {
+      const double from = InkedSumTo(lo_);
+      return from + (room_ - best_.advance) * (InkedSumTo(hi_) - from) / (hiAdvance_ - best_.advance);
+    }
+    const auto [end, advance] = last_;
+    const double alones = InkedSumTo(end);
+    const double ratio = alones > 0 && std::isfinite(advance) ? advance / alones : 0;
+    if (ratio <= 0.5 || ratio >= 2) return kTooWide;
+    return alones + (room_ - advance) / ratio;
   }
 
   // The units at which the row would fill the room: on the straight line through the two rows measured
@@ -305,22 +362,16 @@ class RowFiller {
     return std::min(most, 2 * units1 + 16);
   }
 
-  // The row to try after the one just measured (which fitted or not): toward the units that would fill
-  // the room a few times, then halving what is left to try; none where a row that fits could take no
-  // further piece.
-  std::optional<std::size_t> NextTry(int tries, bool fits) {
-    const double most = FillingUnits();
+  // The row to try after the one just measured: aimed at the room by the pieces' advances alone (or by
+  // the units, where those tell little) a few times, then halving what is left to try. A row that fits
+  // at a bad cut is tried two pieces longer at least, so that where that does not fit, it is full.
+  std::optional<std::size_t> NextTry(int tries) {
     if (tries >= kProportionalTries) return Next(lo_ + (hi_ - lo_) / 2);
-    if (fits) {
-      // Longer only where the room left would take the next piece, by the units and by the pieces alone
-      // in proportion.
-      const double alones = SumTo(lo_);
-      const double ratio = alones > 0 && best_.advance > 0 ? best_.advance / alones : 1;
-      if (!p_.Blank(lo_) && (static_cast<double>(Units(lo_ + 1)) > most || !Fits(SumTo(lo_ + 1) * ratio, room_))) {
-        return std::nullopt;
-      }
-    }
-    return Next(EndFor(kTooWide, most, lo_, hi_));
+    const double alones = FillingAlone();
+    std::size_t j =
+        std::isfinite(alones) ? EndFor(alones, kTooWide, lo_, hi_) : EndFor(kTooWide, FillingUnits(), lo_, hi_);
+    if (lo_ > k_ && !goodCut_(lo_)) j = std::max(j, std::min(PastTaking(lo_, 2), hi_ - 1));
+    return Next(j);
   }
 
   // The row found: cut at a good place after all where one is near and the shorter row fits too; the
@@ -338,7 +389,8 @@ class RowFiller {
     if (lo_ < count && best_.advance > 0 && std::isfinite(best_.advance)) {
       guess_.unitsPerPoint = static_cast<double>(Units(lo_)) / best_.advance;
       // The proportion of the rows before, halved at each row: steadier than the last row's alone.
-      const double ratio = SumTo(lo_) > 0 ? best_.advance / SumTo(lo_) : 0;
+      const double alones = InkedSumTo(lo_);
+      const double ratio = alones > 0 ? best_.advance / alones : 0;
       if (ratio > 0) guess_.ratio = guess_.ratio > 0 ? (guess_.ratio + ratio) / 2 : ratio;
     }
     return {lo_, std::move(best_), true};
@@ -353,11 +405,13 @@ class RowFiller {
   GoodCut goodCut_;
   std::vector<double> sums_{0};  // sums_[i]: the advances of pieces k .. k+i-1 alone, side by side
   std::size_t lo_ = k_;          // the longest row known to fit
-  std::size_t hi_;               // the shortest known not to
-  Measured best_;                // the row up to lo_, where that fits
-  Measured single_;              // piece k alone, when it was measured and does not fit
-  int longer_ = 0;               // the rows that fitted
-  // The two rows measured last: their units and advances, the later second.
+  std::size_t hi_;               // the shortest known not to, and its advance where measured
+  double hiAdvance_ = kTooWide;
+  Measured best_;    // the row up to lo_, where that fits
+  Measured single_;  // piece k alone, when it was measured and does not fit
+  // The row measured last: its end and advance; and the two measured last: their units and widths as
+  // far as known, the later second.
+  std::pair<std::size_t, double> last_{k_, 0};
   std::array<std::pair<double, double>, 2> measured_{};
   int known_ = 0;
 };
@@ -372,7 +426,7 @@ Row FillRow(const Pieces& p, std::size_t k, double room, Guess& guess, Alone alo
 // to a blank in the second half of the row where it falls between two other characters.
 qsizetype SimpleRowEnd(SizeMetrics& at, const QString& text, qsizetype from, double room) {
   const auto blank = [&text](qsizetype j) { return text[j] == QLatin1Char(' '); };
-  const double limit = room - 1e-9 * std::abs(room);  // as Fits() has it
+  const double limit = Widest(room);
   double run = 0;
   qsizetype end = from;
   for (; end < text.size(); ++end) {

@@ -5,17 +5,13 @@
 #include <QFont>
 #include <QString>
 #include <string>
-#include <string_view>
 
+#include "qtfront/utf8.h"
 #include "ui/color.h"
 #include "ui/control.h"
 #include "ui/font.h"
 
 namespace qtfront {
-
-// The model keeps text as UTF-8.
-inline QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-inline std::string S(const QString& text) { return text.toStdString(); }
 
 // An exact colour as it is; a system colour resolved through the application's palette.
 QColor ToQColor(ui::Color color);

@@ -1049,6 +1049,96 @@ TEST_F(ReportPrinting, ACharacterWiderThanARowFillsItsRows) {
   }
 }
 
+// The code points of `text`, each a text of its own.
+QStringList CodePoints(const QString& text) {
+  QStringList out;
+  for (const char32_t c : text.toUcs4()) out += QString::fromUcs4(&c, 1);
+  return out;
+}
+
+// A line of `count` characters drawn at random from `characters`, half of them followed by one of
+// `marks` drawn at random (none where there are none).
+QString RandomLine(const QStringList& characters, const QStringList& marks, int count, unsigned seed) {
+  std::mt19937 random(seed);
+  QString out;
+  for (int k = 0; k < count; ++k) {
+    out += characters[static_cast<qsizetype>(random() % characters.size())];
+    if (!marks.isEmpty() && random() % 2 == 0) out += marks[static_cast<qsizetype>(random() % marks.size())];
+  }
+  return out;
+}
+
+// Every row of a continued line but its last holds every character that fits its room, give or take
+// one: the row and the next two characters of the line, laid out whole, are wider than the room. On
+// lines without blanks (where no row is cut after a blank on purpose) of scripts that join, stack or
+// come from fonts other than the printing font, their characters drawn at random so that no row is
+// like the one before.
+TEST(TextPages, EveryRowButALinesLastHoldsEveryCharacterThatFits) {
+  struct Case {
+    const char* name;
+    QString line;
+  };
+  const QStringList arabic = CodePoints(QStringLiteral("ابتثجحخدذرزسشصضطظعغفقكلمنهوي"));
+  const Case cases[] = {
+      {"arabic", RandomLine(arabic, {}, 900, 1)},
+      {"arabic_with_harakat", RandomLine(arabic, CodePoints(QStringLiteral("\u064E\u064F\u0650\u0651\u0652")), 900, 2)},
+      {"devanagari",
+       RandomLine(CodePoints(QStringLiteral("कखगघचछजझटठडढणतथदधनपफबभमयरलवशषसह\u094D")),
+                  CodePoints(QStringLiteral("\u093E\u093F\u0940\u0941\u0947\u0948\u094B\u0902")), 900, 3)},
+      {"hebrew_with_niqqud",
+       RandomLine(CodePoints(QStringLiteral("אבגדהוזחטיכלמנסעפצקרשת")),
+                  CodePoints(QStringLiteral("\u05B0\u05B4\u05B5\u05B6\u05B7\u05B8\u05B9\u05BB\u05BC\u05C1")), 900, 4)},
+      {"latin_with_accents",
+       RandomLine(CodePoints(QStringLiteral("aeiouncszàèéìòùçñṩễǘǖ")),
+                  CodePoints(QStringLiteral("\u0300\u0301\u0302\u0303\u0308\u0327\u0331")), 900, 5)},
+      {"latin_with_accents_of_its_own", RandomLine(CodePoints(QStringLiteral("àèéìòùçñäöüßÀÈÉÌÒÙ")), {}, 900, 6)},
+      {"cjk", RandomLine(CodePoints(QStringLiteral("漢字日本語中文國家學生時間電話東京北京愛水火山川田人口目手足")), {},
+                         600, 7)},
+      {"emoji", RandomLine(CodePoints(QStringLiteral("😀😂🥰😎🤔👍🎉🌍🍕⚽🚀❤🐱🌸🔥")),
+                           {QStringLiteral("\U0001F3FD"), QStringLiteral("\uFE0F")}, 600, 8)},
+      {"flags_and_families", RandomLine({QStringLiteral("🇮🇹"), QStringLiteral("🇫🇷"), QStringLiteral("🇯🇵"),
+                                         QStringLiteral("👨‍👩‍👧"), QStringLiteral("👍🏽")},
+                                        {}, 600, 9)},
+  };
+  const TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.line.contains(QLatin1Char(' ')));
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, QString::fromStdString((dir.path() / "fullness.pdf").string()));
+    const TextPagePlan plan = qtfront::PlanTextPagesFor(printer, {"Appunti", c.line.toStdString()});
+    printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+    const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
+    std::vector<TextPagePlan::Line> rows;
+    for (const auto& page : plan.pages) {
+      for (const TextPagePlan::Line& row : page) {
+        if (row.source == 1) rows.push_back(row);
+      }
+    }
+    ASSERT_GE(rows.size(), 3u) << "the line is not continued";
+    const std::vector<qsizetype> boundaries = CharacterBoundaries(c.line);
+    qsizetype at = 0;
+    for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+      const TextPagePlan::Line& row = rows[r];
+      at += row.text.size();
+      const auto end = std::lower_bound(boundaries.begin(), boundaries.end(), at);
+      ASSERT_TRUE(end != boundaries.end() && *end == at) << "row " << r + 1 << " ends inside a character";
+      const auto longer = [&](std::size_t characters) {
+        const qsizetype to = *std::min(end + static_cast<std::ptrdiff_t>(characters), boundaries.end() - 1);
+        TextPagePlan::Line more = row;
+        more.text += c.line.mid(at, to - at);
+        return more;
+      };
+      if (row.indent + RowWidth(printer, longer(2), plan.points) > width) continue;
+      std::size_t fitting = 2;
+      while (fitting < 200 && row.indent + RowWidth(printer, longer(fitting + 1), plan.points) <= width) ++fitting;
+      ADD_FAILURE() << "row " << r + 1 << " of " << rows.size() << " (" << row.text.size() << " units) would take "
+                    << fitting << " more characters; " << width - row.indent - RowWidth(printer, row, plan.points)
+                    << " pt of its room left";
+    }
+  }
+}
+
 // The leftmost and rightmost inked columns of each page of a PDF file, as poppler's pdftoppm rasterizes
 // it at `dpi` (-1 on a blank page).
 std::vector<std::pair<int, int>> InkedColumns(const QString& pdf, int dpi) {
