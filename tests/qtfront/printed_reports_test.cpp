@@ -1611,7 +1611,8 @@ TEST_F(ReportPrinting, APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWer
 }
 
 // Rows fill their room up to its edge and never past it, whatever hinting fontconfig asks for: lines of
-// Hebrew words (in a proportional face), each on one row, as wide as the widest but for a letter or two
+// words in a proportional face (Hebrew, or Devanagari where Hebrew falls to a monospaced face such as
+// Culmus's Miriam Mono), each on one row, as wide as the widest but for a letter or two
 // changed, those kept whose width at the largest size, scaled to the size chosen, lies a little inside
 // the room (where the plan takes a line to fit without laying it out again). The plan may scale so
 // since a line is as wide, in proportion, at every size: fully hinted, every advance would round to
@@ -1626,29 +1627,56 @@ TEST_F(ReportPrinting, RowsStayInsideTheirRoomWhateverTheHinting) {
                                .horizontalAdvance(QStringLiteral("\u05E9\u05DC\u05D5\u05DD abc"));
     ASSERT_DOUBLE_EQ(advance, std::round(advance)) << "full hinting is not in force";
   }
+  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
+  const double dot = 72.0 / printer.logicalDpiX();
+  const double largest = std::floor(qtfront::kLargestTextPoints / dot) * dot;
+  // The letters: the first alphabet whose letters some font draws at widths that differ.
+  struct Alphabet {
+    char32_t first;
+    unsigned count;
+  };
+  std::optional<Alphabet> alphabet;
+  for (const Alphabet& a : {Alphabet{U'\u05D0', 27}, Alphabet{U'\u0915', 37}}) {
+    std::vector<double> widths;
+    for (char32_t c = a.first; c < a.first + a.count; ++c) {
+      const QString letter = QString::fromUcs4(&c, 1);
+      if (qtfront::PrintedForm(letter) == letter) widths.push_back(metrics.advance(letter, largest));
+    }
+    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+    if (widths.size() == a.count && *widest > *narrowest * 1.2) {
+      alphabet = a;
+      break;
+    }
+  }
+  ASSERT_TRUE(alphabet) << "neither Hebrew nor Devanagari is drawn in a proportional face";
+  const char32_t first = alphabet->first;
+  const unsigned letters = alphabet->count;
   std::mt19937 random(2104);
   std::u32string words;
   while (words.size() < 104) {
     if (!words.empty()) words += U' ';
-    for (std::size_t letters = 2 + random() % 6; letters > 0; --letters) words += U'\u05D0' + random() % 27;
+    for (std::size_t n = 2 + random() % 6; n > 0; --n) words += first + random() % letters;
   }
-  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
-  const double dot = 72.0 / printer.logicalDpiX();
-  const double largest = std::floor(qtfront::kLargestTextPoints / dot) * dot;
-  std::vector<std::pair<double, std::string>> candidates;  // width at the largest size, line
+  std::vector<std::pair<double, std::string>> candidates;  // width at the largest size (points), line
   for (int k = 0; k < 1500; ++k) {
     std::u32string text = words;
     for (int changes = 1 + k % 3; changes > 0; --changes) {
       char32_t& letter = text[random() % text.size()];
-      if (letter != U' ') letter = U'\u05D0' + random() % 27;
+      if (letter != U' ') letter = first + random() % letters;
     }
     const QString line = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-    candidates.emplace_back(metrics.advance(line, largest), line.toStdString());
+    // As wide as the plan takes it: its ink at either end included (Lohit's vowel signs reach past).
+    const std::shared_ptr<const qtfront::LaidOutRow> row = metrics.layOut(line, largest, qtfront::LineDirection(line));
+    candidates.emplace_back(row->Width() * row->PointsPerUnit(), line.toStdString());
   }
+  const auto widthAt = [&metrics](const QString& line, double points) {
+    const std::shared_ptr<const qtfront::LaidOutRow> row = metrics.layOut(line, points, qtfront::LineDirection(line));
+    return row->Width() * row->PointsPerUnit();
+  };
   for (std::size_t k = 0; k < 20; ++k) {
     const auto& [atLargest, line] = candidates[k];
     for (double points = std::ceil(qtfront::kSmallestTextPoints / dot) * dot; points < largest; points += 3 * dot) {
-      EXPECT_NEAR(metrics.advance(QString::fromStdString(line), points), atLargest * points / largest,
+      EXPECT_NEAR(widthAt(QString::fromStdString(line), points), atLargest * points / largest,
                   atLargest * points / largest * 0.0005)
           << "not as wide in proportion at " << points << " points";
     }
