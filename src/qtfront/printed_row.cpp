@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -73,8 +74,15 @@ bool Stretched(const QRawFont& font) {
   return false;
 }
 
-// What the fonts make of each code point, asked of them once for each (in a few bits of it, some
-// hundreds of kilobytes in all), and of each face Qt draws glyph runs in.
+// A face asked for by its family and style, with no width: Qt then draws it as designed.
+QFont FaceAskedForItself(const QRawFont& face) {
+  QFont font(face.familyName());
+  font.setStyleName(face.styleName());
+  return font;
+}
+
+// What the fonts make of each code point, asked of them once for each (in a few bits or a byte of it,
+// under two megabytes in all), and of each face Qt draws glyph runs in.
 class Fonts {
  public:
   static Fonts& Get() {
@@ -91,9 +99,6 @@ class Fonts {
     return drawn_[c];
   }
 
-  // Whether the printing font lacks `c`, which some installed font draws.
-  bool Outside(char32_t c) const { return !primary_.supportsCharacter(c); }
-
   // Whether `c`, which some font draws, may be drawn by a face that needs a look: one that Qt
   // stretches, or one of pictures only. So it may be where the printing font lacks it and Qt draws it,
   // alone, in such a face, or where a face that needs a look, met before, has it. (Qt chooses the face
@@ -102,11 +107,32 @@ class Fonts {
   bool MayNeedALook(char32_t c) {
     if (c < 0x80) return false;
     if (!lookAsked_[c]) {
-      look_[c] = Outside(c) && (InAFaceToLookAt(c) || DrawnAloneInAFaceToLookAt(c));
+      LayOutAlone(c);
+      look_[c] = alone_[c] != kInside && (aloneLook_[c] || InAFace(lookedFor_, c));
       lookAsked_[c] = true;
     }
     return look_[c];
   }
+
+  // The face that `c` is set in, asked for itself, so that Qt draws it as designed and in the same face
+  // in any row: where Qt stretches the face it draws `c` in alone, and where a face that Qt stretches,
+  // met before, has `c` (in a row Qt might choose that one). An index for Designed(); -1 where `c` is
+  // left to Qt's own choice.
+  int SetIn(char32_t c) {
+    if (c < 0x80) return -1;
+    LayOutAlone(c);
+    const std::uint8_t face = alone_[c];
+    if (face >= designed_.size()) return -1;
+    if (designed_[face].second) return face;
+    if (!stretchAsked_[c]) {
+      stretch_[c] = InAFace(stretchedFaces_, c);
+      stretchAsked_[c] = true;
+    }
+    return stretch_[c] ? face : -1;
+  }
+
+  // A face asked for itself (its family and style, with no width or size).
+  const QFont& Designed(int face) const { return designed_[static_cast<std::size_t>(face)].first; }
 
   // What a glyph run's face asks, remembered for each face at each size; a face that needs a look is
   // looked for in the code points asked about after.
@@ -122,13 +148,18 @@ class Fonts {
     }
     if (faces_.size() >= kMostFaces) faces_.clear();
     faces_.emplace_back(font, traits);
-    if (traits.NeedsALook()) LookFor(font);
+    if (traits.NeedsALook()) LookFor(font, traits);
     return traits;
   }
 
  private:
   static constexpr std::size_t kCodePoints = 0x110000;
   static constexpr std::size_t kMostFaces = 64;
+  // What alone_ holds for a code point not yet laid out alone, one the printing font has, and one drawn
+  // alone in no one face; any other value is a face of designed_.
+  static constexpr std::uint8_t kUnasked = 255;
+  static constexpr std::uint8_t kInside = 254;
+  static constexpr std::uint8_t kNoFace = 253;
 
   Fonts()
       : printing_(TextFont(kLargestTextPoints)),
@@ -136,28 +167,56 @@ class Fonts {
         drawnAsked_(kCodePoints),
         drawn_(kCodePoints),
         lookAsked_(kCodePoints),
-        look_(kCodePoints) {}
+        look_(kCodePoints),
+        alone_(kCodePoints, kUnasked),
+        aloneLook_(kCodePoints),
+        stretchAsked_(kCodePoints),
+        stretch_(kCodePoints) {}
 
-  bool InAFaceToLookAt(char32_t c) const {
-    return std::any_of(lookedFor_.begin(), lookedFor_.end(),
-                       [c](const QRawFont& face) { return face.supportsCharacter(c); });
+  static bool InAFace(const std::vector<QRawFont>& faces, char32_t c) {
+    return std::any_of(faces.begin(), faces.end(), [c](const QRawFont& face) { return face.supportsCharacter(c); });
   }
 
-  bool DrawnAloneInAFaceToLookAt(char32_t c) {
+  // Lays `c` out alone once, where the printing font lacks it: the face it is then drawn in, and
+  // whether that needs a look.
+  void LayOutAlone(char32_t c) {
+    if (alone_[c] != kUnasked) return;
+    if (primary_.supportsCharacter(c)) {
+      alone_[c] = kInside;
+      return;
+    }
+    alone_[c] = kNoFace;
     QTextLayout layout(QString::fromUcs4(&c, 1), printing_);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
     layout.endLayout();
-    if (!line.isValid()) return false;
-    bool look = false;
-    for (const QGlyphRun& run : line.glyphRuns()) look = Traits(run.rawFont()).NeedsALook() || look;
-    return look;
+    if (!line.isValid()) return;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+      const FaceTraits traits = Traits(run.rawFont());
+      if (traits.NeedsALook()) aloneLook_[c] = true;
+    }
+    if (runs.size() == 1 && runs[0].rawFont().supportsCharacter(c)) {
+      alone_[c] = DesignedIndex(runs[0].rawFont());
+    }
+  }
+
+  std::uint8_t DesignedIndex(const QRawFont& face) {
+    const QString family = face.familyName();
+    const QString style = face.styleName();
+    for (std::size_t k = 0; k < designed_.size(); ++k) {
+      const QFont& font = designed_[k].first;
+      if (font.family() == family && font.styleName() == style) return static_cast<std::uint8_t>(k);
+    }
+    if (designed_.size() >= kNoFace) return kNoFace;
+    designed_.emplace_back(FaceAskedForItself(face), Traits(face).stretched);
+    return static_cast<std::uint8_t>(designed_.size() - 1);
   }
 
   // A face that needs a look, met for the first time at any size: the code points found before not to
   // be in such a face are asked again.
-  void LookFor(const QRawFont& font) {
+  void LookFor(const QRawFont& font, FaceTraits traits) {
     const QString family = font.familyName();
     const QString style = font.styleName();
     const bool known = std::any_of(lookedFor_.begin(), lookedFor_.end(), [&](const QRawFont& face) {
@@ -166,6 +225,9 @@ class Fonts {
     if (known) return;
     lookedFor_.push_back(font);
     lookAsked_.assign(kCodePoints, false);
+    if (!traits.stretched) return;
+    stretchedFaces_.push_back(font);
+    stretchAsked_.assign(kCodePoints, false);
   }
 
   QFont printing_;
@@ -174,79 +236,45 @@ class Fonts {
   std::vector<bool> drawn_;
   std::vector<bool> lookAsked_;
   std::vector<bool> look_;
-  std::vector<std::pair<QRawFont, FaceTraits>> faces_;
-  std::vector<QRawFont> lookedFor_;  // one of each face that needs a look
+  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kNoFace or a face
+  std::vector<bool> aloneLook_;      // drawn alone in a face that needs a look
+  std::vector<bool> stretchAsked_;
+  std::vector<bool> stretch_;                           // in a face that Qt stretches
+  std::vector<std::pair<QFont, bool>> designed_;        // each face asked for itself, and whether Qt stretches it
+  std::vector<std::pair<QRawFont, FaceTraits>> faces_;  // at each size
+  std::vector<QRawFont> lookedFor_;                     // one of each face that needs a look
+  std::vector<QRawFont> stretchedFaces_;                // one of each face that Qt stretches
 };
 
-// The parts of a laid-out row that Qt drew in faces it stretched, each set in its face asked for itself
-// (by its family and style, with no width), at the row's type size.
-class StretchedParts {
- public:
-  StretchedParts(const QTextLine& line, const QString& text, double points)
-      : line_(line), text_(text), points_(points), fonts_(Fonts::Get()) {}
-
-  // The faces of the code points that the printing font lacks, as Qt chose them: found for a run of
-  // such code points at once where all of it is in one face, else for each.
-  QList<QTextLayout::FormatRange> Find() {
-    qsizetype from = -1;  // where the code points that the printing font lacks begin, or -1
-    EveryCodePoint(text_, [&](char32_t c, qsizetype at) {
-      const bool outside = fonts_.Outside(c);
-      if (outside && from < 0) from = at;
-      if (!outside && from >= 0) {
-        FindIn(from, at);
-        from = -1;
-      }
-      return true;
-    });
-    if (from >= 0) FindIn(from, text_.size());
-    return parts_;
-  }
-
- private:
-  void FindIn(qsizetype from, qsizetype to) {
-    const QList<QGlyphRun> runs = line_.glyphRuns(static_cast<int>(from), static_cast<int>(to - from));
-    if (runs.isEmpty()) return;
-    const QRawFont face = runs.front().rawFont();
-    if (std::all_of(runs.begin(), runs.end(), [&face](const QGlyphRun& run) { return run.rawFont() == face; })) {
-      if (fonts_.Traits(face).stretched) Add(from, to - from, face);
-      return;
+// The parts of a text that are set in a face asked for itself (Fonts::SetIn), with what is joined to
+// them (selectors, joiners, marks), at `points`.
+QList<QTextLayout::FormatRange> FacesAskedFor(const QString& text, double points) {
+  Fonts& fonts = Fonts::Get();
+  QList<QTextLayout::FormatRange> parts;
+  int open = -1;  // the face of the last part, where that reaches the code point before
+  char32_t before = 0;
+  EveryCodePoint(text, [&](char32_t c, qsizetype at) {
+    const int face = fonts.SetIn(c);
+    const int units = static_cast<int>(CodePointUnits(c));
+    if (open >= 0 && (face == open || (face < 0 && JoinedToPrevious(before, c)))) {
+      parts.back().length += units;
+    } else if (face >= 0) {
+      QFont font = fonts.Designed(face);
+      font.setPointSizeF(points);
+      QTextLayout::FormatRange part;
+      part.start = static_cast<int>(at);
+      part.length = units;
+      part.format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+      parts.append(part);
+      open = face;
+    } else {
+      open = -1;
     }
-    EveryCodePoint(text_, from, to, [&](char32_t c, qsizetype at) {
-      const qsizetype units = CodePointUnits(c);
-      for (const QGlyphRun& run : line_.glyphRuns(static_cast<int>(at), static_cast<int>(units))) {
-        const QRawFont drawn = run.rawFont();
-        if (fonts_.Traits(drawn).stretched && drawn.supportsCharacter(c)) {
-          Add(at, units, drawn);
-          break;
-        }
-      }
-      return true;
-    });
-  }
-
-  void Add(qsizetype from, qsizetype units, const QRawFont& face) {
-    if (!parts_.isEmpty() && faces_.back() == face && parts_.back().start + parts_.back().length == from) {
-      parts_.back().length += static_cast<int>(units);
-      return;
-    }
-    QFont font(face.familyName());
-    font.setStyleName(face.styleName());
-    font.setPointSizeF(points_);
-    QTextLayout::FormatRange part;
-    part.start = static_cast<int>(from);
-    part.length = static_cast<int>(units);
-    part.format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
-    parts_.append(part);
-    faces_.append(face);
-  }
-
-  const QTextLine& line_;
-  const QString& text_;
-  double points_;
-  Fonts& fonts_;
-  QList<QTextLayout::FormatRange> parts_;
-  QList<QRawFont> faces_;  // of `parts_`
-};
+    before = c;
+    return true;
+  });
+  return parts;
+}
 
 // Whether the printer draws nothing for `c`: a control character, a line or paragraph separator, a lone
 // surrogate, an unassigned code point, or a letter, mark or symbol that no installed font has. What a
@@ -308,8 +336,11 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout_.setTextOption(option);
   layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
+  // Each part that Qt would draw in a face it stretches, or might in a row, set in a face asked for
+  // itself: so the row is laid out once, and drawn as designed.
+  if (look) layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
   LayOut();
-  if (look) LookAtTheFaces();
+  mayLook_ = look;
 }
 
 void PrintedRow::LayOut() {
@@ -317,25 +348,6 @@ void PrintedRow::LayOut() {
   line_ = layout_.createLine();
   if (line_.isValid()) line_.setLineWidth(std::numeric_limits<int>::max() / 128.0);
   layout_.endLayout();
-}
-
-void PrintedRow::LookAtTheFaces() {
-  if (!line_.isValid()) return;
-  Fonts& fonts = Fonts::Get();
-  bool stretched = false;
-  for (const QGlyphRun& run : line_.glyphRuns()) {
-    const FaceTraits traits = fonts.Traits(run.rawFont());
-    picturesOnly_ = picturesOnly_ || traits.picturesOnly;
-    stretched = stretched || traits.stretched;
-  }
-  if (!stretched) return;
-  // Laid out again with each part that Qt drew in a face it stretched set in that face itself, asked
-  // for with no width: Qt then draws it as designed, at the row's type size.
-  const QList<QTextLayout::FormatRange> faces =
-      StretchedParts(line_, layout_.text(), layout_.font().pointSizeF()).Find();
-  if (faces.isEmpty()) return;
-  layout_.setFormats(faces);
-  LayOut();
 }
 
 double PrintedRow::Advance() const { return line_.isValid() ? line_.naturalTextWidth() : 0; }
@@ -511,8 +523,9 @@ void PrintedRow::DrawLayout(QPainter& painter, const QPointF& origin) const {
   // (colour emoji), Qt prints nothing and leaves the font's shared face at another scale: every later
   // layout in that font, at any size, would measure its glyphs about a third as wide and without ink, so
   // that a job would be planned by what was printed before it. On a PDF the glyph runs of such fonts
-  // are left out, and the rest of the row is drawn glyph run by glyph run where the layout placed them.
-  if (!picturesOnly_ || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf) {
+  // are left out, told by their fonts, and the rest of the row is drawn glyph run by glyph run where the
+  // layout placed them. A row in which no code point may be drawn by such a font is drawn whole.
+  if (!mayLook_ || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf) {
     layout_.draw(&painter, origin);
     return;
   }

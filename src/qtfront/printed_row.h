@@ -57,9 +57,6 @@ class PrintedRow final : public LaidOutRow {
 
  private:
   void LayOut();
-  // Where the row may be drawn in a face that needs a look (of pictures only, or stretched by Qt): its
-  // glyph runs looked at, and the row laid out again where Qt stretched a face it fell back to.
-  void LookAtTheFaces();
   // The glyphs of the characters placed near either end of the row, or of all where that is not
   // known without looking at them all.
   QList<QGlyphRun> GlyphsNearTheEnds() const;
@@ -74,7 +71,7 @@ class PrintedRow final : public LaidOutRow {
   double pointsPerUnit_ = 1;
   double reach_ = 0;  // how far ink is looked for past the advances: twice the type size
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
-  bool picturesOnly_ = false;     // some glyph run in a face of pictures only, never drawn into a PDF
+  bool mayLook_ = false;          // some code point may be drawn in a face that needs a look
   mutable double ink_ = -1;       // Width(), once known
   mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
 };
