@@ -108,31 +108,23 @@ class Fonts {
     if (c < 0x80) return false;
     if (!lookAsked_[c]) {
       LayOutAlone(c);
-      look_[c] = alone_[c] != kInside && (aloneLook_[c] || InAFace(lookedFor_, c));
+      look_[c] = alone_[c] != kInside && (aloneLook_[c] || InAFaceToLookAt(c));
       lookAsked_[c] = true;
     }
     return look_[c];
   }
 
-  // The face that `c` is set in, asked for itself, so that Qt draws it as designed and in the same face
-  // in any row: where Qt stretches the face it draws `c` in alone, and where a face that Qt stretches,
-  // met before, has `c` (in a row Qt might choose that one). An index for Designed(); -1 where `c` is
-  // left to Qt's own choice.
-  int SetIn(char32_t c) {
+  // The face that Qt stretches and draws `c` in when `c` stands alone (a code point the printing font
+  // lacks), as an index for Designed(); -1 where there is none.
+  int StretchedAlone(char32_t c) {
     if (c < 0x80) return -1;
     LayOutAlone(c);
-    const std::uint8_t face = alone_[c];
-    if (face >= designed_.size()) return -1;
-    if (designed_[face].second) return face;
-    if (!stretchAsked_[c]) {
-      stretch_[c] = InAFace(stretchedFaces_, c);
-      stretchAsked_[c] = true;
-    }
-    return stretch_[c] ? face : -1;
+    return alone_[c] < designed_.size() ? alone_[c] : -1;
   }
 
-  // A face asked for itself (its family and style, with no width or size).
-  const QFont& Designed(int face) const { return designed_[static_cast<std::size_t>(face)].first; }
+  // A face that Qt stretches, asked for itself (its family and style, with no width or size): so Qt
+  // draws it as designed.
+  const QFont& Designed(int face) const { return designed_[static_cast<std::size_t>(face)]; }
 
   // What a glyph run's face asks, remembered for each face at each size; a face that needs a look is
   // looked for in the code points asked about after.
@@ -148,7 +140,7 @@ class Fonts {
     }
     if (faces_.size() >= kMostFaces) faces_.clear();
     faces_.emplace_back(font, traits);
-    if (traits.NeedsALook()) LookFor(font, traits);
+    if (traits.NeedsALook()) LookFor(font);
     return traits;
   }
 
@@ -156,10 +148,10 @@ class Fonts {
   static constexpr std::size_t kCodePoints = 0x110000;
   static constexpr std::size_t kMostFaces = 64;
   // What alone_ holds for a code point not yet laid out alone, one the printing font has, and one drawn
-  // alone in no one face; any other value is a face of designed_.
+  // alone in no face that Qt stretches; any other value is a face of designed_.
   static constexpr std::uint8_t kUnasked = 255;
   static constexpr std::uint8_t kInside = 254;
-  static constexpr std::uint8_t kNoFace = 253;
+  static constexpr std::uint8_t kNotStretched = 253;
 
   Fonts()
       : printing_(TextFont(kLargestTextPoints)),
@@ -169,36 +161,33 @@ class Fonts {
         lookAsked_(kCodePoints),
         look_(kCodePoints),
         alone_(kCodePoints, kUnasked),
-        aloneLook_(kCodePoints),
-        stretchAsked_(kCodePoints),
-        stretch_(kCodePoints) {}
+        aloneLook_(kCodePoints) {}
 
-  static bool InAFace(const std::vector<QRawFont>& faces, char32_t c) {
-    return std::any_of(faces.begin(), faces.end(), [c](const QRawFont& face) { return face.supportsCharacter(c); });
+  bool InAFaceToLookAt(char32_t c) const {
+    return std::any_of(lookedFor_.begin(), lookedFor_.end(),
+                       [c](const QRawFont& face) { return face.supportsCharacter(c); });
   }
 
-  // Lays `c` out alone once, where the printing font lacks it: the face it is then drawn in, and
-  // whether that needs a look.
+  // Lays `c` out alone once, where the printing font lacks it: whether it is then drawn in a face that
+  // needs a look, and in which face Qt stretches, if in one.
   void LayOutAlone(char32_t c) {
     if (alone_[c] != kUnasked) return;
     if (primary_.supportsCharacter(c)) {
       alone_[c] = kInside;
       return;
     }
-    alone_[c] = kNoFace;
+    alone_[c] = kNotStretched;
     QTextLayout layout(QString::fromUcs4(&c, 1), printing_);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
     layout.endLayout();
     if (!line.isValid()) return;
-    const QList<QGlyphRun> runs = line.glyphRuns();
-    for (const QGlyphRun& run : runs) {
-      const FaceTraits traits = Traits(run.rawFont());
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      const QRawFont face = run.rawFont();
+      const FaceTraits traits = Traits(face);
       if (traits.NeedsALook()) aloneLook_[c] = true;
-    }
-    if (runs.size() == 1 && runs[0].rawFont().supportsCharacter(c)) {
-      alone_[c] = DesignedIndex(runs[0].rawFont());
+      if (traits.stretched && face.supportsCharacter(c)) alone_[c] = DesignedIndex(face);
     }
   }
 
@@ -206,17 +195,16 @@ class Fonts {
     const QString family = face.familyName();
     const QString style = face.styleName();
     for (std::size_t k = 0; k < designed_.size(); ++k) {
-      const QFont& font = designed_[k].first;
-      if (font.family() == family && font.styleName() == style) return static_cast<std::uint8_t>(k);
+      if (designed_[k].family() == family && designed_[k].styleName() == style) return static_cast<std::uint8_t>(k);
     }
-    if (designed_.size() >= kNoFace) return kNoFace;
-    designed_.emplace_back(FaceAskedForItself(face), Traits(face).stretched);
+    if (designed_.size() >= kNotStretched) return kNotStretched;
+    designed_.push_back(FaceAskedForItself(face));
     return static_cast<std::uint8_t>(designed_.size() - 1);
   }
 
   // A face that needs a look, met for the first time at any size: the code points found before not to
   // be in such a face are asked again.
-  void LookFor(const QRawFont& font, FaceTraits traits) {
+  void LookFor(const QRawFont& font) {
     const QString family = font.familyName();
     const QString style = font.styleName();
     const bool known = std::any_of(lookedFor_.begin(), lookedFor_.end(), [&](const QRawFont& face) {
@@ -225,9 +213,6 @@ class Fonts {
     if (known) return;
     lookedFor_.push_back(font);
     lookAsked_.assign(kCodePoints, false);
-    if (!traits.stretched) return;
-    stretchedFaces_.push_back(font);
-    stretchAsked_.assign(kCodePoints, false);
   }
 
   QFont printing_;
@@ -236,25 +221,25 @@ class Fonts {
   std::vector<bool> drawn_;
   std::vector<bool> lookAsked_;
   std::vector<bool> look_;
-  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kNoFace or a face
+  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kNotStretched or a face
   std::vector<bool> aloneLook_;      // drawn alone in a face that needs a look
-  std::vector<bool> stretchAsked_;
-  std::vector<bool> stretch_;                           // in a face that Qt stretches
-  std::vector<std::pair<QFont, bool>> designed_;        // each face asked for itself, and whether Qt stretches it
+  std::vector<QFont> designed_;      // each face that Qt stretches, asked for itself
   std::vector<std::pair<QRawFont, FaceTraits>> faces_;  // at each size
   std::vector<QRawFont> lookedFor_;                     // one of each face that needs a look
-  std::vector<QRawFont> stretchedFaces_;                // one of each face that Qt stretches
 };
 
-// The parts of a text that are set in a face asked for itself (Fonts::SetIn), with what is joined to
-// them (selectors, joiners, marks), at `points`.
+// The parts of a text that Qt would draw, each code point alone, in faces it stretches, with what is
+// joined to them (selectors, joiners, marks), each set in its face asked for itself at `points`. Qt
+// chooses the faces of a row by the script of each run, and may choose otherwise in a row than alone;
+// in the 12 MB mixed text of the benchmarks (emoji, symbols and flags amid eight scripts) it never drew
+// a row's code point in a face it stretches where it drew it alone in another.
 QList<QTextLayout::FormatRange> FacesAskedFor(const QString& text, double points) {
   Fonts& fonts = Fonts::Get();
   QList<QTextLayout::FormatRange> parts;
   int open = -1;  // the face of the last part, where that reaches the code point before
   char32_t before = 0;
   EveryCodePoint(text, [&](char32_t c, qsizetype at) {
-    const int face = fonts.SetIn(c);
+    const int face = fonts.StretchedAlone(c);
     const int units = static_cast<int>(CodePointUnits(c));
     if (open >= 0 && (face == open || (face < 0 && JoinedToPrevious(before, c)))) {
       parts.back().length += units;
@@ -336,8 +321,8 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout_.setTextOption(option);
   layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
-  // Each part that Qt would draw in a face it stretches, or might in a row, set in a face asked for
-  // itself: so the row is laid out once, and drawn as designed.
+  // Each part that Qt would draw in a face it stretches set in that face asked for itself: so the row is
+  // laid out once, and drawn as designed.
   if (look) layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
   LayOut();
   mayLook_ = look;
