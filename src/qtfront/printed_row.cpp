@@ -324,11 +324,7 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   // Each part that Qt would draw in a face it stretches set in that face asked for itself: so the row is
   // laid out once, and drawn as designed.
   if (look) layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
-  LayOut();
   mayLook_ = look;
-}
-
-void PrintedRow::LayOut() {
   layout_.beginLayout();
   line_ = layout_.createLine();
   if (line_.isValid()) line_.setLineWidth(std::numeric_limits<int>::max() / 128.0);

@@ -56,7 +56,6 @@ class PrintedRow final : public LaidOutRow {
   const QTextLayout& Layout() const { return layout_; }
 
  private:
-  void LayOut();
   // The glyphs of the characters placed near either end of the row, or of all where that is not
   // known without looking at them all.
   QList<QGlyphRun> GlyphsNearTheEnds() const;
