@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 shift || true
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libicu-dev libgl-dev libxcb1-dev libcurl4-openssl-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libicu-dev libfontconfig-dev libgl-dev libxcb1-dev libcurl4-openssl-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core
           fonts-dejavu-extra qt6-translations-l10n poppler-utils xvfb xauth x11-utils)
 missing=()

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 
@@ -38,7 +39,6 @@ struct FaceTraits {
   // of the printing font's face (normal), and stretches a face of another width class (Symbola,
   // semi-condensed, comes out 115% wide, on paper and in the layout alike).
   bool stretched = false;
-  bool NeedsALook() const { return picturesOnly || stretched; }
 };
 
 // Whether a font has pictures for its glyphs and no outlines. Each table asked for is copied whole, so
@@ -75,14 +75,77 @@ bool Stretched(const QRawFont& font) {
 }
 
 // A face asked for by its family and style, with no width: Qt then draws it as designed.
-QFont FaceAskedForItself(const QRawFont& face) {
-  QFont font(face.familyName());
-  font.setStyleName(face.styleName());
+QFont FaceAskedForItself(const QString& family, const QString& style) {
+  QFont font(family);
+  font.setStyleName(style);
   return font;
 }
 
+// The installed fonts as fontconfig sorts them for the printing font, with the characters of each:
+// what Qt's fallback finds a face for in them, where it stops short. Qt 6.4 looks through 255 fonts at
+// most, so that on a desktop of very many fonts a flag or an emoji that some font has may lie past them.
+// Asked for once, at the first character Qt finds in no font, and kept.
+class SortedFonts {
+ public:
+  SortedFonts() = default;
+  SortedFonts(const SortedFonts&) = delete;
+  SortedFonts& operator=(const SortedFonts&) = delete;
+  ~SortedFonts() {
+    if (sorted_ != nullptr) FcFontSetDestroy(sorted_);
+    if (every_ != nullptr) FcCharSetDestroy(every_);
+  }
+
+  // Calls `visit(family, style)` for each font that has `c`, in fontconfig's order, until it answers
+  // true.
+  template <class Visit>
+  void EachWith(char32_t c, Visit&& visit) {
+    Sort();
+    if (every_ == nullptr || !FcCharSetHasChar(every_, static_cast<FcChar32>(c))) return;
+    for (int k = 0; k < sorted_->nfont; ++k) {
+      FcPattern* font = sorted_->fonts[k];
+      FcCharSet* characters = nullptr;
+      FcChar8* family = nullptr;
+      FcChar8* style = nullptr;
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, static_cast<FcChar32>(c)) ||
+          FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) {
+        continue;
+      }
+      if (FcPatternGetString(font, FC_STYLE, 0, &style) != FcResultMatch) style = nullptr;
+      if (visit(QString::fromUtf8(reinterpret_cast<const char*>(family)),
+                style == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(style)))) {
+        return;
+      }
+    }
+  }
+
+ private:
+  void Sort() {
+    if (asked_) return;
+    asked_ = true;
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) return;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans Mono"));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    sorted_ = FcFontSort(nullptr, pattern, FcFalse, &every_, &result);
+    FcPatternDestroy(pattern);
+    if (sorted_ == nullptr && every_ != nullptr) {
+      FcCharSetDestroy(every_);
+      every_ = nullptr;
+    }
+  }
+
+  bool asked_ = false;
+  FcFontSet* sorted_ = nullptr;
+  FcCharSet* every_ = nullptr;  // the characters of them all
+};
+
 // What the fonts make of each code point, asked of them once for each (in a few bits or a byte of it,
-// under two megabytes in all), and of each face Qt draws glyph runs in.
+// under two megabytes in all), and of each face Qt draws glyph runs in. These are facts of the fonts
+// installed, the same whatever was printed before.
 class Fonts {
  public:
   static Fonts& Get() {
@@ -90,44 +153,30 @@ class Fonts {
     return fonts;
   }
 
-  // Whether some installed font has a glyph for `c`: the printing font, or one Qt falls back to.
+  // Whether some installed font has a glyph for `c`: the printing font, one Qt falls back to, or one
+  // past those (OwnFace then sets `c` in it).
   bool SomeFontDraws(char32_t c) {
     if (!drawnAsked_[c]) {
-      drawn_[c] = QFontMetricsF(printing_).inFontUcs4(c);
+      drawn_[c] = QFontMetricsF(printing_).inFontUcs4(c) || FoundPastTheFallbacks(c);
       drawnAsked_[c] = true;
     }
     return drawn_[c];
   }
 
-  // Whether `c`, which some font draws, may be drawn by a face that needs a look: one that Qt
-  // stretches, or one of pictures only. So it may be where the printing font lacks it and Qt draws it,
-  // alone, in such a face, or where a face that needs a look, met before, has it. (Qt chooses the face
-  // of a code point in the fonts it falls back to for the script of the run it stands in, so in a row
-  // it may fall to another face than alone; a face met once is looked for everywhere after.)
-  bool MayNeedALook(char32_t c) {
-    if (c < 0x80) return false;
-    if (!lookAsked_[c]) {
-      LayOutAlone(c);
-      look_[c] = alone_[c] != kInside && (aloneLook_[c] || InAFaceToLookAt(c));
-      lookAsked_[c] = true;
-    }
-    return look_[c];
-  }
-
-  // The face that Qt stretches and draws `c` in when `c` stands alone (a code point the printing font
-  // lacks), as an index for Designed(); -1 where there is none.
-  int StretchedAlone(char32_t c) {
+  // The face `c` is set in, as an index for Face(); -1 where Qt chooses it. `c` is set in a face of
+  // its own where Qt would draw it alone in a face it stretches, so that it is drawn as designed, and
+  // where Qt's fallback does not reach the face that has it.
+  int OwnFace(char32_t c) {
     if (c < 0x80) return -1;
     LayOutAlone(c);
-    return alone_[c] < designed_.size() ? alone_[c] : -1;
+    return alone_[c] < own_.size() ? alone_[c] : -1;
   }
 
-  // A face that Qt stretches, asked for itself (its family and style, with no width or size): so Qt
-  // draws it as designed.
-  const QFont& Designed(int face) const { return designed_[static_cast<std::size_t>(face)]; }
+  // A face `c` is set in, asked for itself (its family and style, with no width or size): so Qt draws
+  // it as designed.
+  const QFont& Face(int face) const { return own_[static_cast<std::size_t>(face)]; }
 
-  // What a glyph run's face asks, remembered for each face at each size; a face that needs a look is
-  // looked for in the code points asked about after.
+  // What a glyph run's face asks, remembered for each face at each size.
   FaceTraits Traits(const QRawFont& font) {
     for (const auto& [known, traits] : faces_) {
       if (known == font) return traits;
@@ -140,43 +189,34 @@ class Fonts {
     }
     if (faces_.size() >= kMostFaces) faces_.clear();
     faces_.emplace_back(font, traits);
-    if (traits.NeedsALook()) LookFor(font);
     return traits;
   }
 
  private:
   static constexpr std::size_t kCodePoints = 0x110000;
   static constexpr std::size_t kMostFaces = 64;
-  // What alone_ holds for a code point not yet laid out alone, one the printing font has, and one drawn
-  // alone in no face that Qt stretches; any other value is a face of designed_.
+  // What alone_ holds for a code point not yet laid out alone, one the printing font has, and one that
+  // Qt draws as it chooses; any other value is a face of own_.
   static constexpr std::uint8_t kUnasked = 255;
   static constexpr std::uint8_t kInside = 254;
-  static constexpr std::uint8_t kNotStretched = 253;
+  static constexpr std::uint8_t kAsQtChooses = 253;
 
   Fonts()
       : printing_(TextFont(kLargestTextPoints)),
         primary_(QRawFont::fromFont(printing_)),
         drawnAsked_(kCodePoints),
         drawn_(kCodePoints),
-        lookAsked_(kCodePoints),
-        look_(kCodePoints),
-        alone_(kCodePoints, kUnasked),
-        aloneLook_(kCodePoints) {}
+        alone_(kCodePoints, kUnasked) {}
 
-  bool InAFaceToLookAt(char32_t c) const {
-    return std::any_of(lookedFor_.begin(), lookedFor_.end(),
-                       [c](const QRawFont& face) { return face.supportsCharacter(c); });
-  }
-
-  // Lays `c` out alone once, where the printing font lacks it: whether it is then drawn in a face that
-  // needs a look, and in which face Qt stretches, if in one.
+  // Lays `c` out alone once, where the printing font lacks it: whether Qt then draws it in a face it
+  // stretches, and in which.
   void LayOutAlone(char32_t c) {
     if (alone_[c] != kUnasked) return;
     if (primary_.supportsCharacter(c)) {
       alone_[c] = kInside;
       return;
     }
-    alone_[c] = kNotStretched;
+    alone_[c] = kAsQtChooses;
     QTextLayout layout(QString::fromUcs4(&c, 1), printing_);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -185,51 +225,49 @@ class Fonts {
     if (!line.isValid()) return;
     for (const QGlyphRun& run : line.glyphRuns()) {
       const QRawFont face = run.rawFont();
-      const FaceTraits traits = Traits(face);
-      if (traits.NeedsALook()) aloneLook_[c] = true;
-      if (traits.stretched && face.supportsCharacter(c)) alone_[c] = DesignedIndex(face);
+      if (Traits(face).stretched && face.supportsCharacter(c)) {
+        alone_[c] = OwnIndex(face.familyName(), face.styleName());
+      }
     }
   }
 
-  std::uint8_t DesignedIndex(const QRawFont& face) {
-    const QString family = face.familyName();
-    const QString style = face.styleName();
-    for (std::size_t k = 0; k < designed_.size(); ++k) {
-      if (designed_[k].family() == family && designed_[k].styleName() == style) return static_cast<std::uint8_t>(k);
-    }
-    if (designed_.size() >= kNotStretched) return kNotStretched;
-    designed_.push_back(FaceAskedForItself(face));
-    return static_cast<std::uint8_t>(designed_.size() - 1);
-  }
-
-  // A face that needs a look, met for the first time at any size: the code points found before not to
-  // be in such a face are asked again.
-  void LookFor(const QRawFont& font) {
-    const QString family = font.familyName();
-    const QString style = font.styleName();
-    const bool known = std::any_of(lookedFor_.begin(), lookedFor_.end(), [&](const QRawFont& face) {
-      return face.familyName() == family && face.styleName() == style;
+  // Where Qt's fallback finds no face for `c`: the first font fontconfig has it in that Qt draws it
+  // from, which `c` is then set in.
+  bool FoundPastTheFallbacks(char32_t c) {
+    bool found = false;
+    sorted_.EachWith(c, [&](const QString& family, const QString& style) {
+      const QRawFont face = QRawFont::fromFont(FaceAskedForItself(family, style));
+      if (!face.isValid() || face.familyName() != family || !face.supportsCharacter(c)) return false;
+      const std::uint8_t own = OwnIndex(family, style);
+      if (own == kAsQtChooses) return false;
+      alone_[c] = own;
+      found = true;
+      return true;
     });
-    if (known) return;
-    lookedFor_.push_back(font);
-    lookAsked_.assign(kCodePoints, false);
+    return found;
+  }
+
+  std::uint8_t OwnIndex(const QString& family, const QString& style) {
+    for (std::size_t k = 0; k < own_.size(); ++k) {
+      if (own_[k].family() == family && own_[k].styleName() == style) return static_cast<std::uint8_t>(k);
+    }
+    if (own_.size() >= kAsQtChooses) return kAsQtChooses;
+    own_.push_back(FaceAskedForItself(family, style));
+    return static_cast<std::uint8_t>(own_.size() - 1);
   }
 
   QFont printing_;
   QRawFont primary_;  // the printing font's own face
   std::vector<bool> drawnAsked_;
   std::vector<bool> drawn_;
-  std::vector<bool> lookAsked_;
-  std::vector<bool> look_;
-  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kNotStretched or a face
-  std::vector<bool> aloneLook_;      // drawn alone in a face that needs a look
-  std::vector<QFont> designed_;      // each face that Qt stretches, asked for itself
+  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kAsQtChooses or a face
+  std::vector<QFont> own_;           // each face code points are set in, asked for itself
   std::vector<std::pair<QRawFont, FaceTraits>> faces_;  // at each size
-  std::vector<QRawFont> lookedFor_;                     // one of each face that needs a look
+  SortedFonts sorted_;
 };
 
-// The parts of a text that Qt would draw, each code point alone, in faces it stretches, with what is
-// joined to them (selectors, joiners, marks), each set in its face asked for itself at `points`. Qt
+// The parts of a text set in faces of their own (Fonts::OwnFace), with what is joined to them
+// (selectors, joiners, marks), each in its face asked for itself at `points`. Qt
 // chooses the faces of a row by the script of each run, and may choose otherwise in a row than alone;
 // in the 12 MB mixed text of the benchmarks (emoji, symbols and flags amid eight scripts) it never drew
 // a row's code point in a face it stretches where it drew it alone in another.
@@ -239,12 +277,12 @@ QList<QTextLayout::FormatRange> FacesAskedFor(const QString& text, double points
   int open = -1;  // the face of the last part, where that reaches the code point before
   char32_t before = 0;
   EveryCodePoint(text, [&](char32_t c, qsizetype at) {
-    const int face = fonts.StretchedAlone(c);
+    const int face = fonts.OwnFace(c);
     const int units = static_cast<int>(CodePointUnits(c));
     if (open >= 0 && (face == open || (face < 0 && JoinedToPrevious(before, c)))) {
       parts.back().length += units;
     } else if (face >= 0) {
-      QFont font = fonts.Designed(face);
+      QFont font = fonts.Face(face);
       font.setPointSizeF(points);
       QTextLayout::FormatRange part;
       part.start = static_cast<int>(at);
@@ -280,9 +318,8 @@ bool DrawnAsNothing(char32_t c, Fonts& fonts) {
   }
 }
 
-// PrintedForm(text), and into `look` whether some code point of it may be drawn by a face that needs a
-// look (FaceTraits).
-QString PrintedForm(const QString& text, bool* look) {
+// PrintedForm(text), and into `ownFaces` whether some code point of it is set in a face of its own.
+QString PrintedForm(const QString& text, bool* ownFaces) {
   Fonts& fonts = Fonts::Get();
   QString out;
   qsizetype from = 0;  // what is not yet copied to `out`
@@ -292,8 +329,8 @@ QString PrintedForm(const QString& text, bool* look) {
       out += QStringView(text).sliced(from, at - from);
       out += QChar::ReplacementCharacter;
       from = at + CodePointUnits(c);
-    } else if (look != nullptr && !*look) {
-      *look = fonts.MayNeedALook(c);
+    } else if (ownFaces != nullptr && !*ownFaces) {
+      *ownFaces = fonts.OwnFace(c) >= 0;
     }
     return true;
   });
@@ -313,18 +350,17 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
       pointsPerUnit_(72.0 / device.logicalDpiX()),
       reach_(2 * font.pointSizeF() / pointsPerUnit_),
       direction_(direction) {
-  bool look = false;
-  layout_.setText(PrintedForm(text, &look));
+  bool ownFaces = false;
+  layout_.setText(PrintedForm(text, &ownFaces));
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTextDirection(direction);
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout_.setTextOption(option);
   layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
-  // Each part that Qt would draw in a face it stretches set in that face asked for itself: so the row is
-  // laid out once, and drawn as designed.
-  if (look) layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
-  mayLook_ = look;
+  // Each part set in a face of its own before the row is laid out: so it is laid out once, and drawn as
+  // designed.
+  if (ownFaces) layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
   layout_.beginLayout();
   line_ = layout_.createLine();
   if (line_.isValid()) line_.setLineWidth(std::numeric_limits<int>::max() / 128.0);
@@ -503,16 +539,24 @@ void PrintedRow::DrawLayout(QPainter& painter, const QPointF& origin) const {
   // A PDF (and so a printer) takes glyphs as outlines. Asked for those of a font that has only pictures
   // (colour emoji), Qt prints nothing and leaves the font's shared face at another scale: every later
   // layout in that font, at any size, would measure its glyphs about a third as wide and without ink, so
-  // that a job would be planned by what was printed before it. On a PDF the glyph runs of such fonts
-  // are left out, told by their fonts, and the rest of the row is drawn glyph run by glyph run where the
-  // layout placed them. A row in which no code point may be drawn by such a font is drawn whole.
-  if (!mayLook_ || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf) {
+  // that a job would be planned by what was printed before it. So on a PDF the row's own glyph runs
+  // tell, by their fonts, whether it holds such a run: where it does, the rest of the row is drawn run by
+  // run where the layout placed them. Qt chooses a run's face by the script the run stands in, so only
+  // the runs as laid out can tell (an arrow the printing font has comes from a colour emoji font after a
+  // Devanagari letter).
+  if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf) {
     layout_.draw(&painter, origin);
     return;
   }
   Fonts& fonts = Fonts::Get();
-  for (const QGlyphRun& run : line_.glyphRuns()) {
-    if (!fonts.Traits(run.rawFont()).picturesOnly) painter.drawGlyphRun(origin, run);
+  const QList<QGlyphRun> runs = line_.glyphRuns();
+  const auto pictures = [&fonts](const QGlyphRun& run) { return fonts.Traits(run.rawFont()).picturesOnly; };
+  if (std::none_of(runs.begin(), runs.end(), pictures)) {
+    layout_.draw(&painter, origin);
+    return;
+  }
+  for (const QGlyphRun& run : runs) {
+    if (!pictures(run)) painter.drawGlyphRun(origin, run);
   }
 }
 

@@ -70,7 +70,6 @@ class PrintedRow final : public LaidOutRow {
   double pointsPerUnit_ = 1;
   double reach_ = 0;  // how far ink is looked for past the advances: twice the type size
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
-  bool mayLook_ = false;          // some code point may be drawn in a face that needs a look
   mutable double ink_ = -1;       // Width(), once known
   mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
 };

@@ -1,5 +1,6 @@
 // Printed text in readable type: the page layout of text, and every report the program prints laid
 // out on A4 paper with every character on the page, printed at 8 points or more.
+#include <fontconfig/fontconfig.h>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -1730,6 +1731,7 @@ TEST(FontSettings, ColourEmojiArePrintedAsDesignedWhereNotoColorEmojiIsReached) 
     GTEST_SKIP() << "Noto Color Emoji is not installed";
   }
   RunUnderFontRules(QStringLiteral("ReportPrinting.APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWere:"
+                                   "ReportPrinting.APrintOfLettersBeforeSymbolsLeavesLaterPlansAsTheyWere:"
                                    "ReportPrinting.ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft"),
                     kNotoColorEmojiReached,
                     QStringLiteral("  <match target=\"pattern\">\n"
@@ -1737,6 +1739,137 @@ TEST(FontSettings, ColourEmojiArePrintedAsDesignedWhereNotoColorEmojiIsReached) 
                                    "    <edit name=\"family\" mode=\"append\" binding=\"strong\">"
                                    "<string>Noto Color Emoji</string></edit>\n"
                                    "  </match>\n"));
+}
+
+// Whether a glyph run's face has pictures for its glyphs (colour emoji).
+bool PictureRun(const QGlyphRun& run) {
+  return !run.rawFont().fontTable("CBDT").isEmpty() || !run.rawFont().fontTable("sbix").isEmpty();
+}
+
+// A print of letters of several scripts each followed by a symbol the printing font has (an arrow, a
+// heart, a smile, a tick) leaves the plan of every later job as it was: Qt draws such a symbol with the
+// face of the run it stands in, which may be a face of pictures only though the symbol alone would come
+// from the printing font. Only where some such row holds a run of pictures is there anything to tell.
+TEST_F(ReportPrinting, APrintOfLettersBeforeSymbolsLeavesLaterPlansAsTheyWere) {
+  const std::vector<std::string> letters = {"\u0915", "\u05E9", "\u0E01", "\u0639", "\u6F22"};
+  const std::vector<std::string> symbols = {"\u2194", "\u2192", "\u2665", "\u263A", "\u2714", "\u2605", "\u2708"};
+  std::vector<std::string> lines = {"Appunti"};
+  for (const std::string& letter : letters) {
+    std::string row;
+    for (const std::string& symbol : symbols) row += letter + symbol + " " + letter + " " + symbol + " ";
+    lines.push_back(letter + symbols[0]);
+    lines.push_back(row);
+  }
+  int withPictures = 0;
+  {
+    QImage device(1600, 60, QImage::Format_RGB32);
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+      const qtfront::PrintedRow row(QString::fromStdString(lines[k]), qtfront::PrintingFont(9, device), device);
+      const QList<QGlyphRun> runs = row.Layout().glyphRuns();
+      withPictures += std::any_of(runs.begin(), runs.end(), PictureRun) ? 1 : 0;
+    }
+  }
+  if (FontSetting() == kNotoColorEmojiReached) {
+    ASSERT_GT(withPictures, 0) << "no symbol after a letter is drawn in a face of pictures";
+  }
+  if (withPictures == 0) GTEST_SKIP() << "no symbol after a letter is drawn in a face of pictures here";
+  const std::string flag = "\U0001F1EE\U0001F1F9";
+  const std::vector<std::string> later = {"Appunti", "Auguri \U0001F600" + Repeat(flag, 200),
+                                          Repeat("\U0001F600\U0001F97A ", 80)};
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "before.pdf").string()));
+  const TextPagePlan before = qtfront::PlanTextPagesFor(printer, later);
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    PrintOnA4({"Appunti", lines[k]}, "letters_before_symbols_" + std::to_string(k));
+  }
+  ExpectSamePlan(PrintOnA4(later, "after_letters_before_symbols"), before);
+}
+
+const QString kPastTheFallbacks = QStringLiteral("fonts past the fallbacks");
+
+// A character that some installed font has is printed from it, also where that font lies past the
+// fallbacks Qt looks through (255 fonts at most): under the setting of the test below, a hexagram that
+// DejaVu Sans has, and on a desktop a flag, a skin tone and a family of emoji, which come after 300
+// fonts that lack them.
+TEST_F(ReportPrinting, ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFontThatHasIt) {
+  if (FontSetting() != kPastTheFallbacks) GTEST_SKIP() << "runs under FontSettings.CharactersPastTheFallbacks";
+  const QFontMetricsF fallbacks(qtfront::TextFont(9));
+  QFont sans(QStringLiteral("DejaVu Sans"));
+  const QRawFont dejaVuSans = QRawFont::fromFont(sans);
+  ASSERT_EQ(dejaVuSans.familyName(), QStringLiteral("DejaVu Sans"));
+  std::vector<QString> texts;
+  for (const QString& text : {QStringLiteral("\u4DC0\u4DFF"), QStringLiteral("\U0001F1EE\U0001F1F9"),
+                              QStringLiteral("\U0001F44D\U0001F3FD"), QStringLiteral("\U0001F468\u200D\U0001F469")}) {
+    // Those that some font has, and Qt's fallback does not reach.
+    const char32_t first = qtfront::CodePointAt(text, 0);
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, first);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* having = FcFontList(nullptr, pattern, objects);
+    const bool someFont = having != nullptr && having->nfont > 0;
+    if (having != nullptr) FcFontSetDestroy(having);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(wanted);
+    if (!someFont) continue;
+    ASSERT_FALSE(fallbacks.inFontUcs4(first)) << std::hex << static_cast<std::uint32_t>(first) << " is reached";
+    texts.push_back(text);
+  }
+  ASSERT_FALSE(texts.empty());
+  ASSERT_TRUE(dejaVuSans.supportsCharacter(U'\u4DC0'));
+  std::string line = "Esagrammi";
+  for (const QString& text : texts) {
+    EXPECT_EQ(qtfront::PrintedForm(text), text) << text.toStdString();
+    QImage device(1600, 60, QImage::Format_RGB32);
+    const qtfront::PrintedRow row(text, qtfront::PrintingFont(9, device), device);
+    for (const QGlyphRun& run : row.Layout().glyphRuns()) {
+      EXPECT_FALSE(run.rawFont().fontTable("head").isEmpty()) << "drawn as Qt's box: " << text.toStdString();
+      for (const quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << text.toStdString();
+    }
+    line += " " + text.toStdString();
+  }
+  PrintOnA4({"Appunti", line}, "past_the_fallbacks");
+}
+
+// The test above, under a fontconfig file of its own that puts 300 fonts lacking those characters
+// (the printing font's bold face under other names) before every other font.
+TEST(FontSettings, CharactersPastTheFallbacks) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono:style=Bold"));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcChar8* file = nullptr;
+  QString path;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  ASSERT_TRUE(path.endsWith(QStringLiteral("DejaVuSansMono-Bold.ttf"))) << path.toStdString();
+  const QTemporaryDir fills;
+  QString rules = QStringLiteral("  <dir>%1</dir>\n  <cachedir>%1/cache</cachedir>\n").arg(fills.path());
+  QString families;
+  for (int k = 1; k <= 300; ++k) {
+    const QString fill = fills.filePath(QStringLiteral("fill%1.ttf").arg(k));
+    ASSERT_TRUE(QFile::link(path, fill));
+    const QString family = QStringLiteral("Zandoria Fill %1").arg(k);
+    rules += QStringLiteral(
+                 "  <match target=\"scan\"><test name=\"file\"><string>%1</string></test>"
+                 "<edit name=\"family\" mode=\"assign_replace\"><string>%2</string></edit></match>\n")
+                 .arg(fill, family);
+    families += QStringLiteral("<edit name=\"family\" mode=\"append\" binding=\"strong\"><string>%1</string></edit>")
+                    .arg(family);
+  }
+  rules += QStringLiteral(
+               "  <match target=\"pattern\"><test name=\"family\"><string>DejaVu Sans Mono</string>"
+               "</test>%1</match>\n")
+               .arg(families);
+  RunUnderFontRules(
+      QStringLiteral("ReportPrinting.ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFontThatHasIt"),
+      kPastTheFallbacks, rules);
 }
 
 }  // namespace
