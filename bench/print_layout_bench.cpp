@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QPrinter>
+#include <QString>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <random>
@@ -128,6 +129,28 @@ std::vector<std::string> MillionFamilies() {
 std::vector<std::string> MillionDevanagari() { return MillionCodePoints("\u0928\u092E\u0938\u094D\u0924\u0947 ", 7); }
 std::vector<std::string> MillionJamo() { return MillionCodePoints("\u1100", 1); }
 
+// 33,280 different CJK ideographs, 48 to a line (694 lines): every one of U+4E00..U+9FFF, then the first
+// 12,288 of plane 2 (U+20000..U+22FFF), of which a desktop's CJK faces draw a few hundred. What the fonts
+// make of each code point is asked once in a process and kept, so it is the first plan of such a text
+// that pays for asking.
+std::vector<std::string> CjkIdeographs() {
+  std::vector<std::string> lines;
+  std::u32string line;
+  const auto add = [&](char32_t first, char32_t last) {
+    for (char32_t c = first; c <= last; ++c) {
+      line += c;
+      if (line.size() == 48) {
+        lines.push_back(QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size())).toStdString());
+        line.clear();
+      }
+    }
+  };
+  add(0x4E00, 0x9FFF);
+  add(0x20000, 0x22FFF);
+  if (!line.empty()) lines.push_back(QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size())).toStdString());
+  return lines;
+}
+
 void PdfPrinter(QPrinter& printer, const QTemporaryDir& dir) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
@@ -155,6 +178,20 @@ void BM_PrintToPdf(benchmark::State& state, std::vector<std::string> (*report)()
   }
 }
 
+// The plan of a text planned once already in the process, so that what the fonts make of each of its
+// code points is known: what every later plan costs.
+void BM_PrintLayoutAgain(benchmark::State& state, std::vector<std::string> (*report)()) {
+  const std::vector<std::string> lines = report();
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  PdfPrinter(printer, dir);
+  benchmark::DoNotOptimize(qtfront::PlanTextPagesFor(printer, lines).pages.size());
+  for (auto _ : state) {
+    const qtfront::TextPagePlan plan = qtfront::PlanTextPagesFor(printer, lines);
+    benchmark::DoNotOptimize(plan.pages.size());
+  }
+}
+
 // The bare work under the layout: the rows the layout cut, each laid out once by Qt in the printing
 // font and its ink read, as little as any print that lays every row out whole can do.
 void BM_RowsLaidOutOnce(benchmark::State& state, std::vector<std::string> (*report)()) {
@@ -177,6 +214,16 @@ void BM_RowsLaidOutOnce(benchmark::State& state, std::vector<std::string> (*repo
 
 }  // namespace
 
+// Registered first, so that in a run of every case it is the process's first plan: one iteration, which
+// only measures a first plan where it is the process's first one (run it alone, one repetition to a
+// process, for that figure). BM_PrintLayoutAgain measures every later plan of the same text, and the
+// print after them draws code points already known.
+BENCHMARK_CAPTURE(BM_PrintLayout, cjk_ideographs_first, CjkIdeographs)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintLayoutAgain, cjk_ideographs, CjkIdeographs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PrintToPdf, cjk_ideographs, CjkIdeographs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, zero_width_line, ZeroWidthLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintToPdf, zero_width_line, ZeroWidthLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, piled_accents, PiledAccents)->Unit(benchmark::kMillisecond)->UseRealTime();
