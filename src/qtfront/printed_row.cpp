@@ -172,6 +172,27 @@ class Fonts {
     return alone_[c] < own_.size() ? alone_[c] : -1;
   }
 
+  // Whether OwnFace(c) would first lay `c` out alone.
+  bool Unasked(char32_t c) {
+    if (c < 0x80 || alone_[c] != kUnasked) return false;
+    if (!primary_.supportsCharacter(c)) return true;
+    alone_[c] = kInside;
+    return false;
+  }
+
+  // What OwnFace(c) answers, learnt from `runs`: the glyph runs of `c` laid out alone, in the printing
+  // font at any size, for a `c` that is Unasked().
+  int LearnAlone(char32_t c, const QList<QGlyphRun>& runs) {
+    alone_[c] = kAsQtChooses;
+    for (const QGlyphRun& run : runs) {
+      const QRawFont face = run.rawFont();
+      if (Traits(face).stretched && face.supportsCharacter(c)) {
+        alone_[c] = OwnIndex(face.familyName(), face.styleName());
+      }
+    }
+    return alone_[c] < own_.size() ? alone_[c] : -1;
+  }
+
   // A face `c` is set in, asked for itself (its family and style, with no width or size): so Qt draws
   // it as designed.
   const QFont& Face(int face) const { return own_[static_cast<std::size_t>(face)]; }
@@ -211,24 +232,13 @@ class Fonts {
   // Lays `c` out alone once, where the printing font lacks it: whether Qt then draws it in a face it
   // stretches, and in which.
   void LayOutAlone(char32_t c) {
-    if (alone_[c] != kUnasked) return;
-    if (primary_.supportsCharacter(c)) {
-      alone_[c] = kInside;
-      return;
-    }
-    alone_[c] = kAsQtChooses;
+    if (!Unasked(c)) return;
     QTextLayout layout(QString::fromUcs4(&c, 1), printing_);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
     layout.endLayout();
-    if (!line.isValid()) return;
-    for (const QGlyphRun& run : line.glyphRuns()) {
-      const QRawFont face = run.rawFont();
-      if (Traits(face).stretched && face.supportsCharacter(c)) {
-        alone_[c] = OwnIndex(face.familyName(), face.styleName());
-      }
-    }
+    LearnAlone(c, line.isValid() ? line.glyphRuns() : QList<QGlyphRun>());
   }
 
   // Where Qt's fallback finds no face for `c`: the first font fontconfig has it in that Qt draws it
@@ -318,8 +328,10 @@ bool DrawnAsNothing(char32_t c, Fonts& fonts) {
   }
 }
 
-// PrintedForm(text), and into `ownFaces` whether some code point of it is set in a face of its own.
-QString PrintedForm(const QString& text, bool* ownFaces) {
+// PrintedForm(text), and into `ownFaces` whether some code point of it is set in a face of its own. A
+// text of one code point whose face is not yet known leaves that to be learnt from its own layout: it
+// goes into `lone`, where that is given.
+QString PrintedForm(const QString& text, bool* ownFaces, char32_t* lone = nullptr) {
   Fonts& fonts = Fonts::Get();
   QString out;
   qsizetype from = 0;  // what is not yet copied to `out`
@@ -329,6 +341,8 @@ QString PrintedForm(const QString& text, bool* ownFaces) {
       out += QStringView(text).sliced(from, at - from);
       out += QChar::ReplacementCharacter;
       from = at + CodePointUnits(c);
+    } else if (lone != nullptr && at == 0 && CodePointUnits(c) == text.size() && fonts.Unasked(c)) {
+      *lone = c;
     } else if (ownFaces != nullptr && !*ownFaces) {
       *ownFaces = fonts.OwnFace(c) >= 0;
     }
@@ -351,7 +365,8 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
       reach_(2 * font.pointSizeF() / pointsPerUnit_),
       direction_(direction) {
   bool ownFaces = false;
-  layout_.setText(PrintedForm(text, &ownFaces));
+  char32_t lone = 0;
+  layout_.setText(PrintedForm(text, &ownFaces, &lone));
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTextDirection(direction);
@@ -361,6 +376,18 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   // Each part set in a face of its own before the row is laid out: so it is laid out once, and drawn as
   // designed.
   if (ownFaces) layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
+  LayOut();
+  // A code point alone (as the plan measures each character) tells by its own layout what the fonts
+  // make of it, so that it is not laid out alone a second time; where that is a face Qt stretches, it
+  // is laid out again in that face asked for itself.
+  if (lone != 0 && Fonts::Get().LearnAlone(lone, line_.isValid() ? line_.glyphRuns() : QList<QGlyphRun>()) >= 0) {
+    layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
+    LayOut();
+  }
+}
+
+void PrintedRow::LayOut() {
+  layout_.clearLayout();
   layout_.beginLayout();
   line_ = layout_.createLine();
   if (line_.isValid()) line_.setLineWidth(std::numeric_limits<int>::max() / 128.0);

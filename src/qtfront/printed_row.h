@@ -62,6 +62,8 @@ class PrintedRow final : public LaidOutRow {
   // The same for a row that mixes directions: the glyphs of its runs of one direction, taken from either
   // end inwards up to the first run that lies wholly further than `window` (device units) from that end.
   QList<QGlyphRun> GlyphsOfRunsNearTheEnds(double window) const;
+  // Lays the text out on one line, as its formats have it.
+  void LayOut();
   // Draws the layout at `origin`, as QTextLayout::draw places it.
   void DrawLayout(QPainter& painter, const QPointF& origin) const;
 

@@ -1522,28 +1522,37 @@ TEST(TextPages, EveryFaceARowFallsBackToIsDrawnAtItsOwnWidth) {
       "x \U0001F600\U0001F1EE\U0001F1F9 \u2764\uFE0F \u26BD \u2605\u2708 \U0001F468\u200D\U0001F469 "
       "\u05E9\u05DC\u05D5\u05DD "
       "\u0915\u093E \u6F22\u5B57 \u0E01\u0E34 \U0001D11E \u2200\u222B \U0001F3FD \u0628\u062A \U0001FAE8 \u01C4");
+  // Each code point alone first, as the plan measures characters, then the whole row.
+  std::vector<QString> rows;
+  qtfront::EveryCodePoint(text, [&rows](char32_t c, qsizetype) {
+    rows.push_back(QString::fromUcs4(&c, 1));
+    return true;
+  });
+  rows.push_back(text);
   int faces = 0;
   for (const double points : {8.04, 9.96}) {
-    const qtfront::PrintedRow row(text, qtfront::PrintingFont(points, device), device);
-    for (const QGlyphRun& run : row.Layout().glyphRuns()) {
-      const QRawFont drawn = run.rawFont();
-      if (drawn.fontTable("head").isEmpty()) continue;  // Qt's box
-      SCOPED_TRACE(drawn.familyName().toStdString() + " " + drawn.styleName().toStdString());
-      // The face asked for itself, at the row's size: as it is designed.
-      QFont font(drawn.familyName());
-      font.setStyleName(drawn.styleName());
-      QRawFont designed = QRawFont::fromFont(font);
-      ASSERT_TRUE(designed.isValid());
-      ASSERT_EQ(designed.familyName(), drawn.familyName());
-      designed.setPixelSize(drawn.pixelSize());
-      const QList<quint32> glyphs = run.glyphIndexes();
-      const QList<QPointF> advances = drawn.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-      const QList<QPointF> design = designed.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-      ASSERT_EQ(advances.size(), design.size());
-      for (qsizetype g = 0; g < advances.size(); ++g) {
-        EXPECT_NEAR(advances[g].x(), design[g].x(), 1e-3 * drawn.pixelSize()) << "glyph " << glyphs[g];
+    for (const QString& shown : rows) {
+      const qtfront::PrintedRow row(shown, qtfront::PrintingFont(points, device), device);
+      for (const QGlyphRun& run : row.Layout().glyphRuns()) {
+        const QRawFont drawn = run.rawFont();
+        if (drawn.fontTable("head").isEmpty()) continue;  // Qt's box
+        SCOPED_TRACE(drawn.familyName().toStdString() + " " + drawn.styleName().toStdString());
+        // The face asked for itself, at the row's size: as it is designed.
+        QFont font(drawn.familyName());
+        font.setStyleName(drawn.styleName());
+        QRawFont designed = QRawFont::fromFont(font);
+        ASSERT_TRUE(designed.isValid());
+        ASSERT_EQ(designed.familyName(), drawn.familyName());
+        designed.setPixelSize(drawn.pixelSize());
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> advances = drawn.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        const QList<QPointF> design = designed.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        ASSERT_EQ(advances.size(), design.size());
+        for (qsizetype g = 0; g < advances.size(); ++g) {
+          EXPECT_NEAR(advances[g].x(), design[g].x(), 1e-3 * drawn.pixelSize()) << "glyph " << glyphs[g];
+        }
+        ++faces;
       }
-      ++faces;
     }
   }
   EXPECT_GT(faces, 2);
