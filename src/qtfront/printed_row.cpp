@@ -87,7 +87,7 @@ QFont FaceAskedForItself(const QString& family, const QString& style) {
 // Asked for once, at the first character Qt finds in no font, and kept.
 class SortedFonts {
  public:
-  SortedFonts() = default;
+  explicit SortedFonts(const QString& family) : family_(family.toUtf8()) {}
   SortedFonts(const SortedFonts&) = delete;
   SortedFonts& operator=(const SortedFonts&) = delete;
   ~SortedFonts() {
@@ -125,7 +125,7 @@ class SortedFonts {
     asked_ = true;
     FcPattern* pattern = FcPatternCreate();
     if (pattern == nullptr) return;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans Mono"));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family_.constData()));
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -138,6 +138,7 @@ class SortedFonts {
     }
   }
 
+  QByteArray family_;  // the printing font's
   bool asked_ = false;
   FcFontSet* sorted_ = nullptr;
   FcCharSet* every_ = nullptr;  // the characters of them all
@@ -227,7 +228,8 @@ class Fonts {
         primary_(QRawFont::fromFont(printing_)),
         drawnAsked_(kCodePoints),
         drawn_(kCodePoints),
-        alone_(kCodePoints, kUnasked) {}
+        alone_(kCodePoints, kUnasked),
+        sorted_(printing_.family()) {}
 
   // Lays `c` out alone once, where the printing font lacks it: whether Qt then draws it in a face it
   // stretches, and in which.
