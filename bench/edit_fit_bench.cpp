@@ -1,23 +1,29 @@
 // 8,191 flags (the 32,767 units a number box holds) in the main window's "Cerca Estrazione N:" box,
 // through the real window offscreen: pasted by the user, or written by the program; the box's change
 // handler fails to read a number, the real error box opens, is painted and closed, and the sync after
-// the event brings the window up to date. The edit's fit measures no more of a text than could show,
+// the event brings the window up to date. The same flags pasted into the co-occurrence window's first
+// number box, whose change opens no box. The edit's fit measures no more of a text than could show,
 // whatever fonts the machine has (a colour emoji font shapes a flag many times slower than a letter);
 // the rest is Qt's: the line edit lays its whole text out once per text or font, and measures the whole
-// of it again each time it paints. With such a text in the box, what a player meets next: the box
-// painted again, a key that moves the caret, a key that changes the text (the error box again), and
-// the caret blinking in the box while the player waits. (The main window keeps its size: the player
-// cannot resize it.)
+// of it again each time it paints. With such a text in the box, what a player meets next: the error box
+// on screen, the box painted again, a key that moves the caret, a key that changes the text (in the
+// search box, the error box again), the whole text selected and deleted, and the caret blinking in the
+// box while the player waits. (The main window keeps its size: the player cannot resize it.) Each paste
+// case names the fonts that lay out the first character of its text, as the box draws it.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QString>
+#include <QStringList>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -25,6 +31,7 @@
 
 #include "app/app.h"
 #include "bench_app.h"
+#include "groups/cooccurrence_window.h"
 #include "mainwindow/main_window.h"
 #include "pasted_texts.h"
 #include "qtfront/front_end.h"
@@ -34,10 +41,15 @@
 
 namespace {
 
-// The main window shown on the benchmark archive, its search box empty; its messages open the real box.
-class SearchBox {
+// The number boxes measured: the main window's search box, whose change handler opens an error box for
+// a text that is no number, and the co-occurrence window's first number box, which takes any text.
+enum class Where { kSearch, kCooccurrence };
+
+// The main window shown on the benchmark archive, its search box empty, or the co-occurrence window
+// opened from it with its first number box empty; their messages open the real box.
+class NumberBox {
  public:
-  SearchBox() {
+  explicit NumberBox(Where where = Where::kSearch) : where_(where) {
     app_ = std::make_unique<App>(services_, folder_.Path());
     App& app = *app_;
     app.state.table = benchsupport::BenchArchive();
@@ -49,29 +61,53 @@ class SearchBox {
       app.Form1->ShowDraw();
     });
     front_->Sync();
-    edit_ = qobject_cast<QLineEdit*>(front_->WidgetOf(*app.Form1->Edit7));
+    if (where_ == Where::kCooccurrence) {
+      app.ctx.Dispatch([&app] { app.Form1->BitBtn17->UserClick(); });
+      front_->Sync();
+    }
+    edit_ = qobject_cast<QLineEdit*>(front_->WidgetOf(Box()));
     window_ = edit_ != nullptr ? edit_->window() : nullptr;
   }
-  ~SearchBox() {
+  ~NumberBox() {
     dialogs_.Attach(nullptr);
     front_.reset();
     app_.reset();
   }
-  SearchBox(const SearchBox&) = delete;
-  SearchBox& operator=(const SearchBox&) = delete;
+  NumberBox(const NumberBox&) = delete;
+  NumberBox& operator=(const NumberBox&) = delete;
 
   bool Ready() const { return edit_ != nullptr; }
+  // Whether a text that is no number opens the error box in this box.
+  bool OpensErrorBox() const { return where_ == Where::kSearch; }
   bool IsEmpty() const { return edit_->text().isEmpty(); }
+  // The families of the fonts that lay out the first character of `text` in the box, "none" for a
+  // character no font has.
+  QString DrawnIn(const QString& text) const {
+    const QString first = text.left(text.size() > 1 && text.at(0).isHighSurrogate() ? 4 : 1);
+    QTextLayout layout(first, edit_->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const QString family = run.glyphIndexes().contains(0) ? QStringLiteral("none") : run.rawFont().familyName();
+      if (!families.contains(family)) families << family;
+    }
+    return families.join(QStringLiteral(", "));
+  }
+  // From the start of the last act that went through the error box to that box painted, in seconds (0
+  // when none opened).
+  double SecondsUntilBoxSeen() const { return static_cast<double>(seenAfter_) / 1e9; }
   void Empty() {
-    App& app = *app_;
-    app.ctx.Dispatch([&app] { app.Form1->Edit7->SetText(""); });
+    ui::Edit& box = Box();
+    app_->ctx.Dispatch([&box] { box.SetText(""); });
     front_->Sync();
     window_->activateWindow();
     edit_->setFocus();
     QApplication::processEvents();
   }
-  // The user's ctrl+v into the box; the error box opens, is painted and closed with OK; the update at the
-  // end of that event. Answers whether the box opened.
+  // The user's ctrl+v into the box; the error box, if any, opens, is painted and closed with OK; the
+  // update at the end of that event. Answers whether the box opened.
   bool Paste() {
     return ThroughBox([this] { edit_->paste(); });
   }
@@ -132,53 +168,78 @@ class SearchBox {
   qtfront::SystemClock clock_;
   ui::Services services_{dialogs_,          scripted_.files,   scripted_.clipboard, scripted_.settings,
                          scripted_.printer, scripted_.browser, scripted_.http,      clock_};
+  ui::Edit& Box() const { return where_ == Where::kSearch ? *app_->Form1->Edit7 : *app_->Form8->Edit7; }
   bool ThroughBox(const std::function<void()>& act) {
     bool seen = false;
+    QElapsedTimer clock;
     // Looks for the box until it opens (the update before it lets queued events in).
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&seen, &closer] {
+    QObject::connect(&closer, &QTimer::timeout, [this, &seen, &closer, &clock] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
       closer.stop();
       seen = true;
       QApplication::processEvents();
       box->repaint();
+      seenAfter_ = clock.nsecsElapsed();
       box->buttons().constLast()->click();
     });
     closer.start(1);
+    seenAfter_ = 0;
+    clock.start();
     act();
     closer.stop();
     front_->Sync();
     return seen;
   }
 
+  Where where_;
+  qint64 seenAfter_ = 0;
   std::unique_ptr<App> app_;
   std::unique_ptr<qtfront::FrontEnd> front_;
   QLineEdit* edit_ = nullptr;
   QWidget* window_ = nullptr;
 };
 
-// From the paste to the window brought up to date after the box; with `paint`, the window painted again.
-void BM_PasteIntoNumberBox(benchmark::State& state, QString (*text)(), bool paint) {
-  SearchBox box;
+// From the paste to the window brought up to date after the box, if any; with `paint`, the window
+// painted again.
+void BM_PasteIntoNumberBox(benchmark::State& state, Where where, QString (*text)(), bool paint) {
+  NumberBox box(where);
+  if (!box.Ready()) {
+    state.SkipWithError("no number box");
+    return;
+  }
+  QApplication::clipboard()->setText(text());
+  state.SetLabel(("drawn in " + box.DrawnIn(text())).toStdString());
+  for (auto _ : state) {
+    state.PauseTiming();
+    box.Empty();
+    state.ResumeTiming();
+    // The text is no number: every paste into the search box reports that.
+    if (box.Paste() != box.OpensErrorBox()) state.SkipWithError("the error box did not do as the box does");
+    if (paint) box.Paint();
+  }
+}
+
+// From the paste to the error box painted, as the player first sees it.
+void BM_PasteUntilErrorBoxSeen(benchmark::State& state, QString (*text)()) {
+  NumberBox box;
   if (!box.Ready()) {
     state.SkipWithError("no search box");
     return;
   }
   QApplication::clipboard()->setText(text());
+  state.SetLabel(("drawn in " + box.DrawnIn(text())).toStdString());
   for (auto _ : state) {
-    state.PauseTiming();
     box.Empty();
-    state.ResumeTiming();
-    // The text is no number: every paste reports that.
     if (!box.Paste()) state.SkipWithError("the conversion error was not shown");
-    if (paint) box.Paint();
+    state.SetIterationTime(box.SecondsUntilBoxSeen());
   }
 }
 
 // From the program's write of the text into the box to the window brought up to date after the box.
 void BM_WriteIntoNumberBox(benchmark::State& state, QString (*text)()) {
-  SearchBox box;
+  NumberBox box;
   if (!box.Ready()) {
     state.SkipWithError("no search box");
     return;
@@ -192,33 +253,34 @@ void BM_WriteIntoNumberBox(benchmark::State& state, QString (*text)()) {
   }
 }
 
-// A box that holds `text`, pasted in once (through its error box), with the caret in it at its end.
+// A box that holds `text`, pasted in once (through its error box, if any), with the caret in it at its
+// end.
 template <typename Act>
-void WithFullBox(benchmark::State& state, QString (*text)(), Act act) {
-  SearchBox box;
+void WithFullBox(benchmark::State& state, Where where, QString (*text)(), Act act) {
+  NumberBox box(where);
   if (!box.Ready()) {
-    state.SkipWithError("no search box");
+    state.SkipWithError("no number box");
     return;
   }
   box.Empty();
   QApplication::clipboard()->setText(text());
-  if (!box.Paste()) {
-    state.SkipWithError("the conversion error was not shown");
+  if (box.Paste() != box.OpensErrorBox()) {
+    state.SkipWithError("the error box did not do as the box does");
     return;
   }
   act(box);
 }
 
 // The box painted again, as often as the benchmark asks.
-void BM_PaintFullNumberBox(benchmark::State& state, QString (*text)()) {
-  WithFullBox(state, text, [&state](SearchBox& box) {
+void BM_PaintFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
+  WithFullBox(state, where, text, [&state](NumberBox& box) {
     for (auto _ : state) box.PaintBox();
   });
 }
 
 // The caret moved one character left, then right again, a key each.
-void BM_CaretKeyInFullNumberBox(benchmark::State& state, QString (*text)()) {
-  WithFullBox(state, text, [&state](SearchBox& box) {
+void BM_CaretKeyInFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
+  WithFullBox(state, where, text, [&state](NumberBox& box) {
     bool left = true;
     for (auto _ : state) {
       box.Key(left ? Qt::Key_Left : Qt::Key_Right);
@@ -227,15 +289,15 @@ void BM_CaretKeyInFullNumberBox(benchmark::State& state, QString (*text)()) {
   });
 }
 
-// The last character taken away with Backspace, then a digit typed in its place, a key each: each
-// change opens the error box, as the text is still no number.
-void BM_TypingKeyInFullNumberBox(benchmark::State& state, QString (*text)()) {
-  WithFullBox(state, text, [&state](SearchBox& box) {
+// The last character taken away with Backspace, then a digit typed in its place, a key each: in the
+// search box each change opens the error box, as the text is still no number.
+void BM_TypingKeyInFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
+  WithFullBox(state, where, text, [&state](NumberBox& box) {
     bool typing = false;
     for (auto _ : state) {
       const bool shown =
           typing ? box.Key(Qt::Key_1, QStringLiteral("1")) : box.Key(Qt::Key_Backspace, QStringLiteral("\b"));
-      if (!shown) state.SkipWithError("the conversion error was not shown");
+      if (shown != box.OpensErrorBox()) state.SkipWithError("the error box did not do as the box does");
       typing = !typing;
     }
   });
@@ -243,8 +305,8 @@ void BM_TypingKeyInFullNumberBox(benchmark::State& state, QString (*text)()) {
 
 // The way out: Ctrl+A selects the whole text, Delete takes it away (an empty box is no error), each key
 // with the box painted after it.
-void BM_SelectAllAndDeleteInFullNumberBox(benchmark::State& state, QString (*text)()) {
-  WithFullBox(state, text, [&state](SearchBox& box) {
+void BM_SelectAllAndDeleteInFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
+  WithFullBox(state, where, text, [&state](NumberBox& box) {
     for (auto _ : state) {
       box.Key(Qt::Key_A, QString(), Qt::ControlModifier);
       box.Key(Qt::Key_Delete);
@@ -259,8 +321,8 @@ void BM_SelectAllAndDeleteInFullNumberBox(benchmark::State& state, QString (*tex
 
 // Ten seconds of the caret blinking in the box: "busy" is the share of them the program could do
 // nothing else.
-void BM_CaretBlinkingInFullNumberBox(benchmark::State& state, QString (*text)()) {
-  WithFullBox(state, text, [&state](SearchBox& box) {
+void BM_CaretBlinkingInFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
+  WithFullBox(state, where, text, [&state](NumberBox& box) {
     double busy = 0;
     for (auto _ : state) busy = box.BusyWhileBlinking(10000);
     state.counters["busy"] = busy;
@@ -270,42 +332,76 @@ void BM_CaretBlinkingInFullNumberBox(benchmark::State& state, QString (*text)())
 QString FullBoxOfFlags() { return benchsupport::Flags(benchsupport::kFullBoxUnits / 4); }
 QString FullBoxOfWords() { return benchsupport::Words(benchsupport::kFullBoxUnits); }
 
+constexpr Where kSearch = Where::kSearch;
+constexpr Where kCooccurrence = Where::kCooccurrence;
+
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, flags_8191, FullBoxOfFlags, false)
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, flags_8191, kSearch, FullBoxOfFlags, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, flags_8191_painted, FullBoxOfFlags, true)
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, flags_8191_painted, kSearch, FullBoxOfFlags, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, words_32767, FullBoxOfWords, false)
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, words_32767, kSearch, FullBoxOfWords, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, cooccurrence_flags_8191, kCooccurrence, FullBoxOfFlags, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PasteUntilErrorBoxSeen, flags_8191, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_PasteUntilErrorBoxSeen, words_32767, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(BM_WriteIntoNumberBox, flags_8191, FullBoxOfFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WriteIntoNumberBox, words_32767, FullBoxOfWords)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PaintFullNumberBox, flags_8191, FullBoxOfFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PaintFullNumberBox, words_32767, FullBoxOfWords)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_CaretKeyInFullNumberBox, flags_8191, FullBoxOfFlags)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_CaretKeyInFullNumberBox, words_32767, FullBoxOfWords)
+BENCHMARK_CAPTURE(BM_PaintFullNumberBox, flags_8191, kSearch, FullBoxOfFlags)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_TypingKeyInFullNumberBox, flags_8191, FullBoxOfFlags)
+BENCHMARK_CAPTURE(BM_PaintFullNumberBox, words_32767, kSearch, FullBoxOfWords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_TypingKeyInFullNumberBox, words_32767, FullBoxOfWords)
+BENCHMARK_CAPTURE(BM_PaintFullNumberBox, cooccurrence_flags_8191, kCooccurrence, FullBoxOfFlags)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SelectAllAndDeleteInFullNumberBox, flags_8191, FullBoxOfFlags)
+BENCHMARK_CAPTURE(BM_CaretKeyInFullNumberBox, flags_8191, kSearch, FullBoxOfFlags)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SelectAllAndDeleteInFullNumberBox, words_32767, FullBoxOfWords)
+BENCHMARK_CAPTURE(BM_CaretKeyInFullNumberBox, words_32767, kSearch, FullBoxOfWords)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_CaretBlinkingInFullNumberBox, flags_8191, FullBoxOfFlags)
+BENCHMARK_CAPTURE(BM_CaretKeyInFullNumberBox, cooccurrence_flags_8191, kCooccurrence, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_TypingKeyInFullNumberBox, flags_8191, kSearch, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_TypingKeyInFullNumberBox, words_32767, kSearch, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_TypingKeyInFullNumberBox, cooccurrence_flags_8191, kCooccurrence, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SelectAllAndDeleteInFullNumberBox, flags_8191, kSearch, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SelectAllAndDeleteInFullNumberBox, words_32767, kSearch, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_SelectAllAndDeleteInFullNumberBox, cooccurrence_flags_8191, kCooccurrence, FullBoxOfFlags)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CaretBlinkingInFullNumberBox, flags_8191, kSearch, FullBoxOfFlags)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_CaretBlinkingInFullNumberBox, words_32767, FullBoxOfWords)
+BENCHMARK_CAPTURE(BM_CaretBlinkingInFullNumberBox, words_32767, kSearch, FullBoxOfWords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_CaretBlinkingInFullNumberBox, cooccurrence_flags_8191, kCooccurrence, FullBoxOfFlags)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
