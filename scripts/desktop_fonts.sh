@@ -11,9 +11,11 @@ build_dir=$(realpath -m "${1:-build}")
 fonts=$build_dir/desktop-fonts
 
 # The fonts of a desktop in Debian 12: Noto for most scripts, colour emoji, Devanagari, Arabic,
-# Hebrew, Thai, Chinese, Japanese and Korean, and Symbola, the outline fallback for emoji and symbols.
+# Hebrew, Thai, Chinese, Japanese and Korean, Symbola, the outline fallback for emoji and symbols, and
+# GNU FreeFont, which many desktops have for its wide coverage: beside it, the monospaced printing font
+# falls back to FreeSans for Devanagari, Bengali and Malayalam, and to FreeSerif for Tamil and Gujarati.
 packages=(fonts-noto-core fonts-noto-color-emoji fonts-lohit-deva fonts-hosny-amiri culmus fonts-thai-tlwg-ttf
-          fonts-noto-cjk fonts-symbola)
+          fonts-noto-cjk fonts-symbola fonts-freefont-ttf)
 
 say() { echo "desktop_fonts: $*" >&2; }
 

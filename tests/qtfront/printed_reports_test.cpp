@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -1620,13 +1621,179 @@ TEST_F(ReportPrinting, APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWer
   ExpectSamePlan(PrintOnA4(later, "after_noto_private_use"), before);
 }
 
-// Rows fill their room up to its edge and never past it, whatever hinting fontconfig asks for: lines of
-// words in a proportional face (Hebrew, or Devanagari where Hebrew falls to a monospaced face such as
-// Culmus's Miriam Mono), each on one row, as wide as the widest but for a letter or two
-// changed, those kept whose width at the largest size, scaled to the size chosen, lies a little inside
-// the room (where the plan takes a line to fit without laying it out again). The plan may scale so
-// since a line is as wide, in proportion, at every size: fully hinted, every advance would round to
-// whole dots, and a line's width depart from its width scaled by more than half a percent.
+// Lines of words in one alphabet, each on one row of a portrait page: many a little inside the room at
+// one size by their width at the largest size scaled, as the plan takes them; and a line at the edge,
+// within 0.2% of the room at a size by its width scaled, that does not fit there as laid out (where
+// the fonts give one, a line that fits there by its width scaled: the plan must lay it out to tell).
+struct LinesAtTheEdge {
+  std::string alphabet;
+  int dots = 0;                    // the size the lines near the edge fill the room at, in printer dots
+  std::vector<std::string> lines;  // a title, then the lines near the edge
+  std::string edge;                // the line at the edge
+  int edgeDots = 0;                // the size it does not fit at, in printer dots
+  bool fitsScaled = false;         // whether it fits there by its width scaled
+};
+
+// Finds such lines on the fonts at hand, in the first alphabet (Hebrew, Devanagari, Arabic, Thai, then
+// others) that the fonts draw in a proportional face and that has them; else none, and `why` tells what
+// each alphabet lacked.
+std::optional<LinesAtTheEdge> FindLinesAtTheEdge(QPrinter& printer, std::string& why) {
+  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
+  const double dot = 72.0 / metrics.dotsPerInch;
+  const int largest = static_cast<int>(std::floor(qtfront::kLargestTextPoints / dot + 1e-9));
+  const int smallest = static_cast<int>(std::ceil(qtfront::kSmallestTextPoints / dot - 1e-9));
+  printer.setPageLayout(qtfront::TextPageLayout(printer, QPageLayout::Portrait));
+  const double room = printer.pageLayout().paintRect(QPageLayout::Point).width();
+  // A line laid out as printed: how wide, its ink included (a glyph's ink may reach past the ends of
+  // the advances), and whether it fits the room so, as the plan asks.
+  const auto row = [&metrics, dot](const QString& line, int dots) {
+    return metrics.layOut(line, dots * dot, qtfront::LineDirection(line));
+  };
+  const auto widthAt = [&row](const QString& line, int dots) {
+    const std::shared_ptr<const qtfront::LaidOutRow> laidOut = row(line, dots);
+    return laidOut->Width() * laidOut->PointsPerUnit();
+  };
+  const auto fitsAt = [&row, room](const QString& line, int dots) {
+    const std::shared_ptr<const qtfront::LaidOutRow> laidOut = row(line, dots);
+    return laidOut->Fits(room * (1 - 1e-9) / laidOut->PointsPerUnit());
+  };
+  const auto text = [](const std::u32string& letters) {
+    return QString::fromUcs4(letters.data(), static_cast<qsizetype>(letters.size()));
+  };
+  struct Alphabet {
+    const char* name;
+    std::vector<std::pair<char32_t, char32_t>> letters;  // ranges of code points, both ends included
+  };
+  const Alphabet alphabets[] = {
+      {"Hebrew", {{U'\u05D0', U'\u05EA'}}},
+      {"Devanagari", {{U'\u0915', U'\u0939'}}},
+      {"Arabic", {{U'\u0628', U'\u063A'}, {U'\u0641', U'\u064A'}}},
+      {"Thai", {{U'\u0E01', U'\u0E2E'}}},
+      {"Bengali", {{U'\u0995', U'\u09B9'}}},
+      {"Tamil", {{U'\u0B95', U'\u0BB9'}}},
+      {"Gujarati", {{U'\u0A95', U'\u0AB9'}}},
+      {"Malayalam", {{U'\u0D15', U'\u0D39'}}},
+      {"Khmer", {{U'\u1780', U'\u17A2'}}},
+      {"Georgian", {{U'\u10D0', U'\u10FA'}}},
+      {"Armenian", {{U'\u0561', U'\u0586'}}},
+      {"Greek", {{U'\u03B1', U'\u03C9'}}},
+      {"Cyrillic", {{U'\u0430', U'\u044F'}}},
+  };
+  for (const Alphabet& alphabet : alphabets) {
+    const std::string name = alphabet.name;
+    std::u32string letters;  // those some font draws (a range may hold code points not assigned)
+    std::vector<double> widths;
+    for (const auto& [from, to] : alphabet.letters) {
+      for (char32_t c = from; c <= to; ++c) {
+        const QString letter = QString::fromUcs4(&c, 1);
+        if (qtfront::PrintedForm(letter) != letter) continue;
+        letters += c;
+        widths.push_back(metrics.advance(letter, largest * dot));
+      }
+    }
+    if (letters.size() < 16) {
+      why += name + ": not drawn; ";
+      continue;
+    }
+    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+    if (*widest <= *narrowest * 1.2) {
+      why += name + ": drawn in a monospaced face; ";
+      continue;
+    }
+    // Words of random letters, as many as make a line that fits the room at about 9 points.
+    std::mt19937 random(2104);
+    std::u32string words;
+    std::vector<std::size_t> ends;  // where each word ends
+    while (words.size() < 1000) {
+      if (!words.empty()) words += U' ';
+      for (std::size_t n = 2 + random() % 6; n > 0; --n) words += letters[random() % letters.size()];
+      ends.push_back(words.size());
+    }
+    const double target = room * largest / std::round(9 / dot);  // its width at the largest size
+    std::size_t fewest = 1;
+    std::size_t most = ends.size();
+    while (fewest + 1 < most) {
+      const std::size_t middle = (fewest + most) / 2;
+      (widthAt(text(words.substr(0, ends[middle - 1])), largest) <= target ? fewest : most) = middle;
+    }
+    words.resize(ends[fewest - 1]);
+    // The lines: that one with a letter or a few changed, by their width at the largest size.
+    std::vector<std::pair<double, QString>> candidates;
+    for (int k = 0; k < 1500; ++k) {
+      std::u32string changed = words;
+      for (int changes = 1 + k % 3; changes > 0; --changes) {
+        char32_t& letter = changed[random() % changed.size()];
+        if (letter != U' ') letter = letters[random() % letters.size()];
+      }
+      candidates.emplace_back(widthAt(text(changed), largest), text(changed));
+    }
+    std::sort(candidates.begin(), candidates.end());
+    const auto share = [largest, room](double atLargest, int dots) { return atLargest * dots / largest / room; };
+    // The size at which most lines come a little inside the room by their width scaled, none within
+    // 0.15% of it: one dot smaller, each would be more than 0.7% inside. One dot larger, the widest of
+    // them must lie past the room by more than the plan lays out to tell.
+    const auto near = [&share](double atLargest, int dots) {
+      return share(atLargest, dots) >= 0.9935 && share(atLargest, dots) <= 0.9985;
+    };
+    LinesAtTheEdge found;
+    found.alphabet = name;
+    std::size_t nearest = 0;
+    for (int dots = smallest; dots < largest; ++dots) {
+      std::size_t count = 0;
+      double widest = 0;
+      for (const auto& [atLargest, line] : candidates) {
+        if (!near(atLargest, dots)) continue;
+        ++count;
+        widest = atLargest;
+      }
+      if (count <= nearest || share(widest, dots + 1) <= 1.002) continue;
+      nearest = count;
+      found.dots = dots;
+    }
+    if (nearest < 40) {
+      why += name + ": fewer than 40 lines near the edge at any size; ";
+      continue;
+    }
+    found.lines = {"Appunti"};
+    for (const auto& [atLargest, line] : candidates) {
+      if (near(atLargest, found.dots) && found.lines.size() < 300) found.lines.push_back(line.toStdString());
+    }
+    // The line at the edge: at each size, of the lines the plan lays out there to tell, those just
+    // inside the room by their width scaled (one may be wider as laid out) and the first past it; of
+    // those that do not fit as laid out but fit one dot smaller, the narrowest by its width scaled.
+    double edgeShare = 1.002;
+    for (int dots = smallest + 1; dots < largest; ++dots) {
+      for (const auto& [atLargest, line] : candidates) {
+        if (share(atLargest, dots) < 1 - 2e-4) continue;
+        if (share(atLargest, dots) >= edgeShare) break;
+        if (!fitsAt(line, dots) && fitsAt(line, dots - 1)) {
+          edgeShare = share(atLargest, dots);
+          found.edge = line.toStdString();
+          found.edgeDots = dots;
+          break;
+        }
+        if (share(atLargest, dots) > 1) break;
+      }
+    }
+    if (found.edge.empty()) {
+      why += name + ": no line at the edge; ";
+      continue;
+    }
+    found.fitsScaled = edgeShare <= 1;
+    return found;
+  }
+  return std::nullopt;
+}
+
+// Rows fill their room up to its edge and never past it, whatever hinting fontconfig asks for, in lines
+// of words in a proportional face (Hebrew, or another alphabet where Hebrew falls to a monospaced face
+// such as Culmus's Miriam Mono), each on one row, as wide as one another but for a letter or a few
+// changed, chosen on the fonts at hand: those a little inside the room at one size, where the plan
+// takes them to fit by their width at the largest size scaled, are printed at that size; a line within
+// 0.2% of the room at a size by its width scaled that does not fit there as laid out is printed one
+// dot smaller. The plan may scale so since a line is as wide, in proportion, at every size: fully
+// hinted, every advance would round to whole dots, and a line's width depart from its width scaled by
+// more than half a percent.
 TEST_F(ReportPrinting, RowsStayInsideTheirRoomWhateverTheHinting) {
   QPrinter printer(QPrinter::HighResolution);
   qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "room.pdf").string()));
@@ -1637,80 +1804,32 @@ TEST_F(ReportPrinting, RowsStayInsideTheirRoomWhateverTheHinting) {
                                .horizontalAdvance(QStringLiteral("\u05E9\u05DC\u05D5\u05DD abc"));
     ASSERT_DOUBLE_EQ(advance, std::round(advance)) << "full hinting is not in force";
   }
+  std::string why;
+  const std::optional<LinesAtTheEdge> edge = FindLinesAtTheEdge(printer, why);
+  if (!edge) GTEST_SKIP() << "no lines fill the room on these fonts: " << why;
+  SCOPED_TRACE(edge->alphabet + " words");
   const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
-  const double dot = 72.0 / printer.logicalDpiX();
-  const double largest = std::floor(qtfront::kLargestTextPoints / dot) * dot;
-  // The letters: the first alphabet whose letters some font draws at widths that differ.
-  struct Alphabet {
-    char32_t first;
-    unsigned count;
-  };
-  std::optional<Alphabet> alphabet;
-  for (const Alphabet& a : {Alphabet{U'\u05D0', 27}, Alphabet{U'\u0915', 37}}) {
-    std::vector<double> widths;
-    for (char32_t c = a.first; c < a.first + a.count; ++c) {
-      const QString letter = QString::fromUcs4(&c, 1);
-      if (qtfront::PrintedForm(letter) == letter) widths.push_back(metrics.advance(letter, largest));
-    }
-    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
-    if (widths.size() == a.count && *widest > *narrowest * 1.2) {
-      alphabet = a;
-      break;
-    }
-  }
-  ASSERT_TRUE(alphabet) << "neither Hebrew nor Devanagari is drawn in a proportional face";
-  const char32_t first = alphabet->first;
-  const unsigned letters = alphabet->count;
-  std::mt19937 random(2104);
-  std::u32string words;
-  while (words.size() < 104) {
-    if (!words.empty()) words += U' ';
-    for (std::size_t n = 2 + random() % 6; n > 0; --n) words += first + random() % letters;
-  }
-  std::vector<std::pair<double, std::string>> candidates;  // width at the largest size (points), line
-  for (int k = 0; k < 1500; ++k) {
-    std::u32string text = words;
-    for (int changes = 1 + k % 3; changes > 0; --changes) {
-      char32_t& letter = text[random() % text.size()];
-      if (letter != U' ') letter = first + random() % letters;
-    }
-    const QString line = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-    // As wide as the plan takes it: its ink at either end included (Lohit's vowel signs reach past).
-    const std::shared_ptr<const qtfront::LaidOutRow> row = metrics.layOut(line, largest, qtfront::LineDirection(line));
-    candidates.emplace_back(row->Width() * row->PointsPerUnit(), line.toStdString());
-  }
-  const auto widthAt = [&metrics](const QString& line, double points) {
-    const std::shared_ptr<const qtfront::LaidOutRow> row = metrics.layOut(line, points, qtfront::LineDirection(line));
+  const double dot = 72.0 / metrics.dotsPerInch;
+  const int largest = static_cast<int>(std::floor(qtfront::kLargestTextPoints / dot + 1e-9));
+  const auto widthAt = [&metrics, dot](const QString& line, int dots) {
+    const std::shared_ptr<const qtfront::LaidOutRow> row =
+        metrics.layOut(line, dots * dot, qtfront::LineDirection(line));
     return row->Width() * row->PointsPerUnit();
   };
-  for (std::size_t k = 0; k < 20; ++k) {
-    const auto& [atLargest, line] = candidates[k];
-    for (double points = std::ceil(qtfront::kSmallestTextPoints / dot) * dot; points < largest; points += 3 * dot) {
-      EXPECT_NEAR(widthAt(QString::fromStdString(line), points), atLargest * points / largest,
-                  atLargest * points / largest * 0.0005)
-          << "not as wide in proportion at " << points << " points";
+  std::vector<std::string> sample(edge->lines.begin() + 1, edge->lines.begin() + 21);
+  sample.push_back(edge->edge);
+  for (const std::string& text : sample) {
+    const QString line = QString::fromStdString(text);
+    const double atLargest = widthAt(line, largest);
+    for (int dots = static_cast<int>(std::ceil(qtfront::kSmallestTextPoints / dot)); dots < largest; dots += 3) {
+      EXPECT_NEAR(widthAt(line, dots), atLargest * dots / largest, atLargest * dots / largest * 0.0005)
+          << "not as wide in proportion at " << dots * dot << " points";
     }
   }
-  // The size the unchanged line is printed at, and the widest line that still fits at it, which is the
-  // line that chooses it.
-  const QString unchanged = QString::fromUcs4(words.data(), static_cast<qsizetype>(words.size()));
-  const TextPagePlan alone = qtfront::PlanTextPagesFor(printer, {"Appunti", unchanged.toStdString()});
-  printer.setPageLayout(qtfront::TextPageLayout(printer, alone.orientation));
-  const double room = printer.pageLayout().paintRect(QPageLayout::Point).width();
-  const double fitting = room * largest / alone.points;  // the widest at the largest size that fits
-  std::sort(candidates.begin(), candidates.end());
-  const auto chooser = std::upper_bound(candidates.begin(), candidates.end(), std::make_pair(fitting, std::string()));
-  ASSERT_NE(chooser, candidates.begin());
-  ASSERT_GT((chooser - 1)->first, room * largest / (alone.points + dot)) << "no line chooses " << alone.points;
-  std::vector<std::string> lines = {"Appunti", (chooser - 1)->second};
-  for (auto c = candidates.begin(); c != chooser - 1; ++c) {
-    if (c->first > fitting * 0.993 && c->first < fitting * 0.9985 && lines.size() < 300) {
-      lines.push_back(c->second);
-    }
-  }
-  ASSERT_GT(lines.size(), 40u) << "too few lines near the edge at " << alone.points << " points";
-  const TextPagePlan plan = PrintOnA4(lines, "hebrew_words_near_the_edge");
-  printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+  const TextPagePlan plan = PrintOnA4(edge->lines, "words_near_the_edge");
+  EXPECT_EQ(plan.orientation, QPageLayout::Portrait);
+  EXPECT_DOUBLE_EQ(plan.points, edge->dots * dot) << "not the largest size at which every line fits";
+  printer.setPageLayout(qtfront::TextPageLayout(printer, QPageLayout::Portrait));
   const double paper = printer.pageLayout().paintRect(QPageLayout::Point).width();
   int nearTheEdge = 0;
   for (const auto& page : plan.pages) {
@@ -1722,12 +1841,26 @@ TEST_F(ReportPrinting, RowsStayInsideTheirRoomWhateverTheHinting) {
     }
   }
   EXPECT_GT(nearTheEdge, 20);
+  const TextPagePlan alone = PrintOnA4({"Appunti", edge->edge}, "a_line_at_the_edge");
+  EXPECT_DOUBLE_EQ(alone.points, (edge->edgeDots - 1) * dot)
+      << "a line that does not fit at " << edge->edgeDots * dot << " points as laid out"
+      << (edge->fitsScaled ? ", though it fits by its width scaled" : "");
+  ASSERT_EQ(alone.pages.size(), 1u);
+  ASSERT_EQ(alone.pages[0].size(), 2u);
+  EXPECT_LE(RowWidth(printer, alone.pages[0][1], alone.points), paper) << "drawn narrowed";
 }
 
 // The two tests above, again under settings a desktop may have: fontconfig's full hinting, and a
 // fallback list in which Noto Color Emoji is reached (on this machine's fonts it may lie past the 255
 // fallbacks that Qt 6.4 looks through).
 TEST(FontSettings, RowsStayInsideTheirRoomUnderFullHinting) {
+  {
+    const TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, QString::fromStdString((dir.path() / "room.pdf").string()));
+    std::string why;
+    if (!FindLinesAtTheEdge(printer, why)) GTEST_SKIP() << "no lines fill the room on these fonts: " << why;
+  }
   RunUnderFontRules(QStringLiteral("ReportPrinting.RowsStayInsideTheirRoomWhateverTheHinting"), kFullHinting,
                     QStringLiteral("  <match target=\"font\">\n"
                                    "    <edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>\n"
