@@ -92,6 +92,23 @@ const QSizeF kLandscape(770, 500);
 
 // What was drawn of each text line, in order: the parts of a line joined; and where each part after
 // the first begins.
+// Whether some installed font has `c`, as fontconfig knows the fonts (Qt's fallback looks through only
+// some of them).
+bool SomeInstalledFontHas(char32_t c) {
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, c);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* having = FcFontList(nullptr, pattern, objects);
+  const bool some = having != nullptr && having->nfont > 0;
+  if (having != nullptr) FcFontSetDestroy(having);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  FcCharSetDestroy(wanted);
+  return some;
+}
+
 std::vector<QString> Joined(const TextPagePlan& plan, std::map<std::size_t, std::vector<qsizetype>>* cuts = nullptr) {
   std::vector<QString> joined;
   for (const auto& page : plan.pages) {
@@ -927,12 +944,11 @@ TEST(TextPages, CharactersNoFontDrawsArePrintedAsReplacementCharacters) {
 
   // A letter of a script that no installed font has, among letters that some font has: each machine has
   // fonts of its own, so the letter is the first of a few rare scripts' that this one lacks.
-  const QFontMetricsF fonts(qtfront::TextFont(10));
   const char32_t rare[] = {0x18B00, 0x18B01, 0x17000, 0x1B170, 0x16E40, 0x11900, 0x10E80, 0x10FB0, 0x11D00};
-  const auto missing = std::find_if(std::begin(rare), std::end(rare), [&fonts](char32_t c) {
-    return QChar::category(c) == QChar::Letter_Other && !fonts.inFontUcs4(c);
+  const auto missing = std::find_if(std::begin(rare), std::end(rare), [](char32_t c) {
+    return QChar::category(c) == QChar::Letter_Other && !SomeInstalledFontHas(c);
   });
-  ASSERT_NE(missing, std::end(rare)) << "every rare script has a font here";
+  if (missing == std::end(rare)) GTEST_SKIP() << "every rare script has a font here";
   const QString letter = QString::fromUcs4(&*missing, 1);
   const QString kept = QStringLiteral("بש‍️");
   EXPECT_EQ(qtfront::PrintedForm(QStringLiteral("x") + letter + kept + letter),
@@ -1575,10 +1591,9 @@ TEST_F(ReportPrinting, ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft) {
     }
   }
   EXPECT_GT(rows, 2u);
-  const QFontMetricsF fonts(qtfront::TextFont(10));
   for (const char32_t emoji : {U'\U0001FAE8', U'\U0001FA77', U'\U0001FACE'}) {
     const QString text = QString::fromUcs4(&emoji, 1) + QStringLiteral(" \u0645");
-    const bool drawn = fonts.inFontUcs4(emoji);
+    const bool drawn = SomeInstalledFontHas(emoji);
     EXPECT_EQ(qtfront::PrintedForm(text), drawn ? text : QStringLiteral("\uFFFD \u0645"))
         << std::hex << static_cast<std::uint32_t>(emoji);
     if (FontSetting() == kNotoColorEmojiReached) {
@@ -1944,18 +1959,7 @@ TEST_F(ReportPrinting, ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFon
                               QStringLiteral("\U0001F44D\U0001F3FD"), QStringLiteral("\U0001F468\u200D\U0001F469")}) {
     // Those that some font has, and Qt's fallback does not reach.
     const char32_t first = qtfront::CodePointAt(text, 0);
-    FcCharSet* wanted = FcCharSetCreate();
-    FcCharSetAddChar(wanted, first);
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* having = FcFontList(nullptr, pattern, objects);
-    const bool someFont = having != nullptr && having->nfont > 0;
-    if (having != nullptr) FcFontSetDestroy(having);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    FcCharSetDestroy(wanted);
-    if (!someFont) continue;
+    if (!SomeInstalledFontHas(first)) continue;
     ASSERT_FALSE(fallbacks.inFontUcs4(first)) << std::hex << static_cast<std::uint32_t>(first) << " is reached";
     texts.push_back(text);
   }
