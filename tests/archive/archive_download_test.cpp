@@ -33,10 +33,11 @@ std::string Failed(const std::string& reason) {
 
 // The guard of a download that must end by a limit of its own (its read time-out, its speed or time
 // limits, the user's cancel) rather than wait for the server: such a download ends in 0.3-1.5 s, the
-// limits it is given, idle or with two busy loops a core beside it (scripts/busy_test.sh, 50 ms later
-// at most); the guard is 13 times the longest. Its server lives far longer than the guard, so that a
-// download left to wait for the server to go away overruns the guard, and still ends within ctest's
-// two minutes.
+// limits it is given, idle or with two busy loops a core beside it (scripts/busy_test.sh: 50 ms later
+// at most; beside the whole suite as well, the tests that hold them take 0.6 and 3.0 s at most); the
+// guard is 13 times the longest limit. Its server lives far longer than the guard, so that a download
+// left to wait for the server to go away overruns the guard, and still ends within ctest's two
+// minutes.
 constexpr auto kEndsByItsLimits = std::chrono::seconds(20);
 constexpr auto kPatientServer = std::chrono::seconds(90);
 

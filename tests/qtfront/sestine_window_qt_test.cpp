@@ -159,8 +159,8 @@ TEST_F(SestineWindowQtTest, TheTimerDevelopsTypedNumbersAndTheHelpAnswers) {
   for (int i = 1; i <= 10; ++i) TypeInto(S().NumberEdit(i), QString::number(i + 80));
   front->Sync();
   // The timer's first tick, 20 ms on, writes them: 70 ms at most with two busy loops a core beside it
-  // (scripts/busy_test.sh); the guard against a tick that never comes is 400 times that, and within
-  // ctest's two minutes.
+  // (scripts/busy_test.sh; the whole test takes 0.7 s at most beside the whole suite as well); the
+  // guard against a tick that never comes is 400 times that, and within ctest's two minutes.
   qttest::WaitUntil([this] { return S().Memo1->Lines.Count() > 0; }, std::chrono::seconds(30));
   EXPECT_EQ(S().Memo1->Lines.Count(), 10);
   Press(S().BitBtn28);
