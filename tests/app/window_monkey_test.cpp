@@ -35,7 +35,7 @@ constexpr int kEventsPerSequence = 400;
 // (how fast events are is not this test's business: bench/ measures the long jobs). The slowest of
 // the suite's 10,000 events took 2 ms on an idle machine of 15 cores, and 16-52 ms with two busy
 // loops a core beside it (scripts/busy_test.sh); the guard is 600 times that, and a run of the whole
-// test stays well within ctest's two minutes even with one such event (0.4 s idle, 3.2 s at most
+// test stays well within ctest's five minutes even with one such event (0.4 s idle, 3.2 s at most
 // beside the whole suite and the busy loops).
 constexpr auto kStuckEvent = std::chrono::seconds(30);
 

@@ -36,7 +36,7 @@ std::string Failed(const std::string& reason) {
 // limits it is given, idle or with two busy loops a core beside it (scripts/busy_test.sh: 50 ms later
 // at most; beside the whole suite as well, the tests that hold them take 0.6 and 3.0 s at most); the
 // guard is 13 times the longest limit. Its server lives far longer than the guard, so that a download
-// left to wait for the server to go away overruns the guard, and still ends within ctest's two
+// left to wait for the server to go away overruns the guard, and still ends within ctest's five
 // minutes.
 constexpr auto kEndsByItsLimits = std::chrono::seconds(20);
 constexpr auto kPatientServer = std::chrono::seconds(90);

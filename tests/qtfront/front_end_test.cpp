@@ -87,7 +87,7 @@ TEST_F(FrontEndTest, ClosingTheWindowStopsTheWorkOfARunningHandler) {
   start->OnClick = [&] {
     // A guard against a close that never comes: the close ends the work after 160 ms, idle or with two
     // busy loops a core beside it (scripts/busy_test.sh, 170 ms at most; beside the whole suite as
-    // well, the test takes 1 s at most); the guard is 30 times that, and well within ctest's two minutes.
+    // well, the test takes 1 s at most); the guard is 30 times that, and well within ctest's five minutes.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!stop && std::chrono::steady_clock::now() < deadline) {
       ++polls;
@@ -639,7 +639,7 @@ TEST_F(FrontEndTest, TimersTickThroughTheDispatcherAndStopWhenDisabled) {
   front->Sync();
   // A guard against ticks that never come: three come within 20 ms idle, 70 ms at most with two busy
   // loops a core beside it (scripts/busy_test.sh; the whole test takes 0.2 s at most beside the whole
-  // suite as well); the guard is 400 times that, and within ctest's two minutes.
+  // suite as well); the guard is 400 times that, and within ctest's five minutes.
   qttest::WaitUntil([&] { return ticks >= 3; }, std::chrono::seconds(30));
   qttest::Wait(50);
   EXPECT_EQ(ticks, 3);

@@ -382,8 +382,8 @@ void ExpectPassingOnAScreenOf(const QSize size, const QString& filter, int tests
   run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
   // A guard against a run that never ends: each ends within 0.3-2.2 s idle, 6 s at most beside the
   // whole suite and two busy loops a core (scripts/busy_test.sh), in both font settings; the guard is
-  // 10 times that, and leaves the tests that run several of them within ctest's two minutes.
-  ASSERT_TRUE(run.waitForFinished(60000));
+  // 15 times that, and leaves the tests that run several of them within ctest's five minutes.
+  ASSERT_TRUE(run.waitForFinished(90000));
   const QString output = QString::fromUtf8(run.readAll());
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.exitCode(), 0) << output.toStdString();

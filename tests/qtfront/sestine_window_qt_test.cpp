@@ -160,7 +160,7 @@ TEST_F(SestineWindowQtTest, TheTimerDevelopsTypedNumbersAndTheHelpAnswers) {
   front->Sync();
   // The timer's first tick, 20 ms on, writes them: 70 ms at most with two busy loops a core beside it
   // (scripts/busy_test.sh; the whole test takes 0.7 s at most beside the whole suite as well); the
-  // guard against a tick that never comes is 400 times that, and within ctest's two minutes.
+  // guard against a tick that never comes is 400 times that, and within ctest's five minutes.
   qttest::WaitUntil([this] { return S().Memo1->Lines.Count() > 0; }, std::chrono::seconds(30));
   EXPECT_EQ(S().Memo1->Lines.Count(), 10);
   Press(S().BitBtn28);
