@@ -73,10 +73,18 @@ windows_up() {
   return 1
 }
 
-# The script itself, under a display of its own.
-display=:$((90 + RANDOM % 400))
-setsid Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
+# The script itself, under a display of its own: Xvfb takes a display no other server holds, and writes
+# its number once it takes connections, which is awaited, for run.sh, building nothing, starts the
+# program at once. It does so 60 ms after its start idle, 150 ms at most with two busy loops a core
+# beside it (scripts/busy_test.sh); the guard is 30 s, 200 times that.
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.txt" 2>&1 &
 pids+=($!)
+for _ in $(seq 120); do
+  grep -q '^[0-9]' "$work/display.txt" && break
+  sleep 0.25
+done
+grep -q '^[0-9]' "$work/display.txt" || { echo "Xvfb did not start:"; cat "$work/xvfb.txt"; exit 1; }
+display=:$(head -n 1 "$work/display.txt")
 start env DISPLAY="$display" "$source_dir/scripts/run.sh"
 if ! windows_up "$display" "${pids[1]}"; then
   echo "scripts/run.sh did not bring up the main window and its terms of use; it printed:"
