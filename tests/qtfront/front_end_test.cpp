@@ -638,8 +638,8 @@ TEST_F(FrontEndTest, TimersTickThroughTheDispatcherAndStopWhenDisabled) {
   front = std::make_unique<qtfront::FrontEnd>(ctx);
   front->Sync();
   // A guard against ticks that never come: three come within 20 ms idle, 70 ms at most with two busy
-  // loops a core beside it (scripts/busy_test.sh; the whole test takes 0.2 s at most beside the whole
-  // suite as well); the guard is 400 times that, and within ctest's five minutes.
+  // loops a core beside it (scripts/busy_test.sh; the whole test takes 0.4 s at most beside other
+  // tests as well); the guard is 400 times that, and within ctest's five minutes.
   qttest::WaitUntil([&] { return ticks >= 3; }, std::chrono::seconds(30));
   qttest::Wait(50);
   EXPECT_EQ(ticks, 3);

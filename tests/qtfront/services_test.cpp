@@ -54,9 +54,8 @@ TEST(FileDialogs, AFilterInCapitalsFindsFilesInSmallLetters) {
   // The model lists the folder in the background; the file counts as shown once its row is enabled.
   const QModelIndex root = model->index(Path(dir.path()));
   // The row was there at the first look in every run measured, idle or with two busy loops a core
-  // beside it (scripts/busy_test.sh; the whole test takes 0.3 s at most beside the whole suite as
-  // well); the guard against a listing that never comes is 30 s, 100 times that, within ctest's five
-  // minutes.
+  // beside it (scripts/busy_test.sh; the whole test takes 0.8 s at most beside other tests as well);
+  // the guard against a listing that never comes is 30 s, 36 times that, within ctest's five minutes.
   qttest::WaitUntil([&] { return model->index(Path(dir.path() / "schema.cru")).isValid(); }, std::chrono::seconds(30));
   QStringList shown;
   for (int i = 0; i < model->rowCount(root); ++i) {
