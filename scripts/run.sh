@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds Zandoria (installing what it needs) and starts it. ZANDORIA_BUILD_DIR names another build
-# folder than build/ (the test that runs this script gives its own).
+# folder than build/. ZANDORIA_BUILT=1 says that folder is known to be up to date: the program is then
+# started as built, and nothing is installed, configured or built. The test that runs this script sets
+# both, once Ninja has found nothing to do in the build its fellow tests run from, so that it leaves
+# that build alone while they run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ZANDORIA_BUILD_DIR:-build}
-scripts/setup.sh "$build_dir"
+[ "${ZANDORIA_BUILT:-}" = 1 ] || scripts/setup.sh "$build_dir"
 # The build writes where it put the program.
 program=$(cat "$build_dir/program-path")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

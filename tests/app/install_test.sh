@@ -15,18 +15,31 @@ for key in Name= Icon=zandoria Categories= Exec=zandoria; do
   grep -q "^$key" "$work/prefix/share/applications/zandoria.desktop" || { echo "desktop entry lacks $key"; exit 1; }
 done
 
-# A start from another folder, with a home of its own; the program runs until the timeout ends it.
+# A start from another folder, with a home of its own: the program must seed its data folder and still
+# run 5 s after its start. It has seeded the folder within 50 ms idle, 0.25 s at most with two busy
+# loops a core beside it (scripts/busy_test.sh); the guard against a folder never seeded is 60 s, 240
+# times that, and within ctest's two minutes.
 mkdir -p "$work/home" "$work/run"
 cd "$work/run"
-status=0
-env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen \
-  timeout 5 "$work/prefix/bin/zandoria" >"$work/out.txt" 2>&1 || status=$?
-if [ "$status" -ne 124 ]; then
+data="$work/home/.local/share/zandoria"
+env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen "$work/prefix/bin/zandoria" >"$work/out.txt" 2>&1 &
+program=$!
+trap 'kill "$program" 2>/dev/null || true; rm -rf "$work"' EXIT
+seeded() { cmp -s "$data/estrazioni.dat" "$work/prefix/share/zandoria/estrazioni.dat" && [ -d "$data/files" ]; }
+start=$SECONDS
+while kill -0 "$program" 2>/dev/null && { ! seeded || [ $((SECONDS - start)) -le 5 ]; } &&
+  [ $((SECONDS - start)) -lt 60 ]; do
+  sleep 0.1
+done
+if ! kill -0 "$program" 2>/dev/null; then
+  status=0
+  wait "$program" || status=$?
   echo "the installed program ended by itself (status $status):"
   cat "$work/out.txt"
   exit 1
 fi
-data="$work/home/.local/share/zandoria"
+kill "$program"
+wait "$program" 2>/dev/null || true
 [ -s "$data/estrazioni.dat" ] || { echo "the fresh data folder was not seeded"; exit 1; }
 cmp -s "$data/estrazioni.dat" "$work/prefix/share/zandoria/estrazioni.dat" || { echo "the seeded archive differs"; exit 1; }
 [ -d "$data/files" ] || { echo "no files folder"; exit 1; }

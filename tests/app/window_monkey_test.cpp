@@ -1,7 +1,7 @@
 // Random user events on every window of the program, through the dispatcher as the front end sends
 // them: clicks, typed texts, choices, keys and menu items on the controls the user can reach, with
 // questions, file dialogs and modal windows answered at random. The program's own messages are fine;
-// an error of any other kind, a sanitizer report or an event slower than a second fails.
+// an error of any other kind, a sanitizer report or an event that all but hangs fails.
 // ZANDORIA_MONKEY_SEQUENCES and ZANDORIA_MONKEY_SEED set a longer run (scripts/monkey.sh);
 // ZANDORIA_MONKEY_VERBOSE prints what each sequence did.
 #include <algorithm>
@@ -31,7 +31,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kEventsPerSequence = 400;
-constexpr auto kSlowEvent = std::chrono::seconds(1);
+// An event that takes this long is stuck in all but name, and fails with the events that led to it
+// (how fast events are is not this test's business: bench/ measures the long jobs). The slowest of
+// the suite's 10,000 events took 2 ms on an idle machine of 15 cores, and 16-52 ms with two busy
+// loops a core beside it (scripts/busy_test.sh); the guard is 600 times that, and a run of the whole
+// test stays well within ctest's five minutes even with one such event (0.4 s idle, 3.2 s at most
+// beside the whole suite and the busy loops).
+constexpr auto kStuckEvent = std::chrono::seconds(30);
 
 int EnvInt(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -138,9 +144,9 @@ class Monkey {
         app_->ctx.Dispatch([this] { RandomEvent(); });
       }
       const auto took = Clock::now() - start;
-      EXPECT_LT(took, kSlowEvent) << "Slow event ("
-                                  << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms)\n"
-                                  << Trail();
+      EXPECT_LT(took, kStuckEvent) << "Stuck event ("
+                                   << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms)\n"
+                                   << Trail();
     }
     return ends;
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "archive/archive_window.h"
 #include "demo_archive/demo_archive.h"
 #include "net/curl_http.h"
@@ -28,6 +30,16 @@ constexpr const char* kFailedStatus = "Non sei\r\nConnesso";
 std::string Failed(const std::string& reason) {
   return "Aggiornamento non riuscito: " + reason + ". L'archivio delle estrazioni non è stato modificato.";
 }
+
+// The guard of a download that must end by a limit of its own (its read time-out, its speed or time
+// limits, the user's cancel) rather than wait for the server: such a download ends in 0.3-1.5 s, the
+// limits it is given, idle or with two busy loops a core beside it (scripts/busy_test.sh: 50 ms later
+// at most; beside the whole suite as well, the tests that hold them take 0.6 and 3.0 s at most); the
+// guard is 13 times the longest limit. Its server lives far longer than the guard, so that a download
+// left to wait for the server to go away overruns the guard, and still ends within ctest's five
+// minutes.
+constexpr auto kEndsByItsLimits = std::chrono::seconds(20);
+constexpr auto kPatientServer = std::chrono::seconds(90);
 
 class DownloadTest : public ::testing::Test {
  protected:
@@ -156,11 +168,11 @@ TEST_F(DownloadTest, ServerThatNeverAnswersTimesOut) {
   const std::string before = dir.Read("estrazioni.dat");
   HttpTestServer::Answer silent;
   silent.silent = true;
-  HttpTestServer server(silent);
+  HttpTestServer server(silent, kPatientServer);
   app->Form17->IdHTTP1ReadTimeout = 300;
   const auto start = std::chrono::steady_clock::now();
   Download(server);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kEndsByItsLimits);
   EXPECT_EQ(Status(), kFailedStatus);
   EXPECT_EQ(Messages(), std::vector<std::string>{Failed("il server non ha risposto in tempo")});
   ExpectUntouched(before, 3);
@@ -286,10 +298,10 @@ TEST_F(DownloadTest, SlowOrEndlessTransferIsStopped) {
   steady.chunk = 45;
   steady.pause = std::chrono::milliseconds(20);
   for (const auto& answer : {trickle, steady}) {
-    HttpTestServer server(answer);
+    HttpTestServer server(answer, kPatientServer);
     const auto start = std::chrono::steady_clock::now();
     Download(server);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kEndsByItsLimits);
     EXPECT_EQ(Status(), kFailedStatus);
     ExpectUntouched(before, 3);
   }
@@ -304,7 +316,7 @@ TEST_F(DownloadTest, ClosingTheWindowCancelsTheTransfer) {
   HttpTestServer::Answer trickle{200, ArchiveText(50)};
   trickle.chunk = 1;
   trickle.pause = std::chrono::milliseconds(50);
-  HttpTestServer server(trickle);
+  HttpTestServer server(trickle, kPatientServer);
   // The user closes the window while the transfer runs: the front end hands the close over.
   int polls = 0;
   app->ctx.onPollInput = [&] {
@@ -312,7 +324,7 @@ TEST_F(DownloadTest, ClosingTheWindowCancelsTheTransfer) {
   };
   const auto start = std::chrono::steady_clock::now();
   Download(server);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kEndsByItsLimits);
   EXPECT_EQ(Messages(), std::vector<std::string>{kDownloadCancelled});
   EXPECT_EQ(Status(), "Annullato");
   ExpectUntouched(before, 3);

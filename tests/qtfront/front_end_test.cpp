@@ -37,6 +37,7 @@
 #include "qtfront/qt_file_dialogs.h"
 #include "qtfront/qt_style.h"
 #include "qtfront/text_clusters.h"
+#include "shaped_units.h"
 
 namespace {
 
@@ -84,7 +85,10 @@ TEST_F(FrontEndTest, ClosingTheWindowStopsTheWorkOfARunningHandler) {
   int otherClicks = 0;
   form.OnCloseWhileBusy = [&] { stop = true; };
   start->OnClick = [&] {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // A guard against a close that never comes: the close ends the work after 160 ms, idle or with two
+    // busy loops a core beside it (scripts/busy_test.sh, 170 ms at most; beside the whole suite as
+    // well, the test takes 1 s at most); the guard is 30 times that, and well within ctest's five minutes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!stop && std::chrono::steady_clock::now() < deadline) {
       ++polls;
       ctx.PollInput();
@@ -98,10 +102,8 @@ TEST_F(FrontEndTest, ClosingTheWindowStopsTheWorkOfARunningHandler) {
   auto* otherWidget = WidgetOf<QPushButton>(*other);
   QTimer::singleShot(50, [otherWidget] { qttest::Click(otherWidget); });
   QTimer::singleShot(150, [window] { window->close(); });
-  const auto begun = std::chrono::steady_clock::now();
   qttest::Click(WidgetOf<QPushButton>(*start));
-  EXPECT_TRUE(stop);
-  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(3));
+  EXPECT_TRUE(stop);  // the close ended the work, not the guard
   EXPECT_GT(polls, 1);
   EXPECT_EQ(otherClicks, 0);
   EXPECT_FALSE(form.Visible);
@@ -635,7 +637,10 @@ TEST_F(FrontEndTest, TimersTickThroughTheDispatcherAndStopWhenDisabled) {
   front.reset();
   front = std::make_unique<qtfront::FrontEnd>(ctx);
   front->Sync();
-  for (int waited = 0; waited < 5000 && ticks < 3; waited += 10) qttest::Wait(10);
+  // A guard against ticks that never come: three come within 20 ms idle, 70 ms at most with two busy
+  // loops a core beside it (scripts/busy_test.sh; the whole test takes 0.4 s at most beside other
+  // tests as well); the guard is 400 times that, and within ctest's five minutes.
+  qttest::WaitUntil([&] { return ticks >= 3; }, std::chrono::seconds(30));
   qttest::Wait(50);
   EXPECT_EQ(ticks, 3);
 }
@@ -841,30 +846,40 @@ TEST_F(FrontEndTest, ALongTextInAnEditIsFittedAsWhenTheWholeTextWasMeasured) {
   EXPECT_LE(widget->fontMetrics().horizontalAdvance(QStringLiteral("123456,7890")), room);
 }
 
-TEST_F(FrontEndTest, ABoxFullOfFlagsIsTakenAndItsConversionErrorShownPromptly) {
-  // 8,191 flags fill the 32,767 units a number box holds; a colour emoji font lays each flag out dearly,
-  // and the fit measures only what could show of them.
+// 8,191 flags fill the 32,767 units a number box holds, and a colour emoji font lays each flag out
+// dearly (a second for them all): the text is shaped once for each change, by Qt's edit, which lays
+// out its whole text; the fit measures no more of it than could show (61 units here), and a text the
+// program writes is fitted before it is set, so that no new font has Qt lay it out again. Shaping is
+// counted rather than timed: the count is the same on a busy machine and whatever the fonts (how long
+// it takes is measured by bench/edit_fit_bench.cpp). Measuring the whole text for the fit, or setting
+// the font after the text, shapes it twice.
+TEST_F(FrontEndTest, ABoxFullOfFlagsIsTakenAndShapedOnceForEachChange) {
+  if (!qttest::ShapingIsCounted()) GTEST_SKIP() << "Qt does not shape through the system's HarfBuzz here";
   auto* edit = form.Make<ui::Edit>(&form, "Edit1", 10, 10, 64, 21);
   edit->OnChange = [&] { ui::StrToInt(edit->Text()); };
   ShowForm();
   auto* widget = WidgetOf<QLineEdit>(*edit);
   ASSERT_NE(widget, nullptr);
+  const auto once = [](const QString& text) { return text.size() * 3 / 2; };
   const QString flags = Flags(8191);
   QApplication::clipboard()->setText(flags);
   widget->setFocus();
-  const auto start = std::chrono::steady_clock::now();
+  long long before = qttest::ShapedUnits();
   widget->paste();
+  EXPECT_LE(qttest::ShapedUnits() - before, once(flags)) << "units shaped for " << flags.size() << " pasted";
   EXPECT_EQ(edit->Text(), flags.toStdString());
   ASSERT_EQ(services.dialogs.messages.size(), 1u);
   std::string error = "'";
   error += flags.toStdString();
   error += "' is not a valid integer value";
   EXPECT_EQ(services.dialogs.messages[0].text, error);
-  // Written by the program, the text is laid out and fitted once.
-  User([&] { edit->SetText(Flags(8190).toStdString() + "1"); });
+  // Written by the program.
+  const QString written = Flags(8190) + QStringLiteral("1");
+  before = qttest::ShapedUnits();
+  User([&] { edit->SetText(written.toStdString()); });
+  EXPECT_LE(qttest::ShapedUnits() - before, once(written)) << "units shaped for " << written.size() << " written";
   EXPECT_EQ(services.dialogs.messages.size(), 2u);
   EXPECT_EQ(widget->font().stretch(), 60);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
 TEST_F(FrontEndTest, LabelsThatSizeThemselvesKeepTheEdgeTheyAreAlignedTo) {

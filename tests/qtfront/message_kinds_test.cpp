@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -45,6 +44,7 @@
 #include "qtfront/qt_file_dialogs.h"
 #include "qtfront/qt_style.h"
 #include "qtfront/text_clusters.h"
+#include "shaped_units.h"
 #include "support/app_fixture.h"
 #include "ui/buttons.h"
 #include "ui/displays.h"
@@ -380,7 +380,10 @@ void ExpectPassingOnAScreenOf(const QSize size, const QString& filter, int tests
   run.setProcessEnvironment(environment);
   run.setProcessChannelMode(QProcess::MergedChannels);
   run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-  ASSERT_TRUE(run.waitForFinished(60000));
+  // A guard against a run that never ends: each ends within 0.3-2.2 s idle, 6 s at most beside the
+  // whole suite and two busy loops a core (scripts/busy_test.sh), in both font settings; the guard is
+  // 15 times that, and leaves the tests that run several of them within ctest's five minutes.
+  ASSERT_TRUE(run.waitForFinished(90000));
   const QString output = QString::fromUtf8(run.readAll());
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
@@ -399,16 +402,21 @@ TEST(LongTexts, BoxesOfHugeTextsStayOnSmallScreens) {
   }
 }
 
-// What a number box holds at most quoted by its conversion error, flags and all: the box opens at once,
-// also where a colour emoji font lays each flag out a hundred times slower than a letter (such a box
-// used to take half a minute). Each box has the second asked of it, counted from the call to the box
-// closed again: its opening and painting, the 50 ms the watcher lets it settle, its closing. Measured on
-// 15 cores, alone and under the whole suite run by `ctest -j 15` in both font settings at once, on the
-// default screen, 800x800 and 1920x1080 (DejaVu only / with scripts/desktop_fonts.sh's fonts): 8,191
-// flags 63-87 / 111-193 ms, 1,000,000 flags 145-403 / 230-439 ms (the most where the box is cut
-// shorter for its screen, which cuts the 4,000,000 units once more), the other two 52-58 ms. The
-// second leaves 2.3 times the slowest of them for a slower or busier machine.
-TEST(LongTexts, BoxesOfHugeTextsOpenAtOnce) {
+// What a number box holds at most quoted by its conversion error, flags and all, and other huge texts:
+// the box shapes what it shows once, however often Qt measures the box as it opens (dozens of
+// times). Shaping is what a text costs to lay out, a flag in a colour emoji font a hundred times a
+// letter (such a box used to take half a minute), so it is counted rather than timed: a count is the
+// same on a busy machine, and whatever fonts the machine has (how long the boxes take is measured by
+// bench/message_box_bench.cpp). The box shapes the first cut of the message, BoxText, and each
+// shorter cut it shows should the box not fit its screen, each of them once (Qt shapes a character of
+// hundreds of marks again at each width it lays it out at: four times with DejaVu alone). Counted
+// from the call to the box closed again, on the default screen, 640x480, 800x800, 1024x768 and
+// 1920x1080, DejaVu only / with scripts/desktop_fonts.sh's fonts: the flags 1.0-1.8 / 1.1-1.6 times
+// the units of their BoxText, the marks 3.0-4.0 / 1.0 times, the words 1.0-1.6 times. Qt's own label,
+// which shaped its text at each measurement, shaped 20-104 times as much: the bound of eight times
+// lies well between the two.
+TEST(LongTexts, BoxesOfHugeTextsShapeWhatTheyShowOnce) {
+  if (!qttest::ShapingIsCounted()) GTEST_SKIP() << "Qt does not shape through the system's HarfBuzz here";
   const QString flag = QStringLiteral("\U0001F1EE\U0001F1F9");
   const std::vector<std::pair<const char*, QString>> texts = {
       {"8,191 flags, a full number box", flag.repeated(8191)},
@@ -416,17 +424,19 @@ TEST(LongTexts, BoxesOfHugeTextsOpenAtOnce) {
       {"a letter with 300 marks", QStringLiteral("a") + QStringLiteral("\U0001D167").repeated(300)},
       {"32,767 characters of words", Words(32767)},
   };
+  constexpr long long kMostTimes = 8;
+  constexpr long long kAround = 100;  // the title and the button
   qtfront::QtDialogs dialogs;
   for (const auto& [name, typed] : texts) {
     SCOPED_TRACE(name);
     const QString text = QLatin1Char('\'') + typed + QStringLiteral("' is not a valid integer value");
-    const std::string message = text.toStdString();
+    const long long cut = qtfront::BoxText(text).size();
     ShownBox place;
     WatchNextBox(place);
-    QElapsedTimer clock;
-    clock.start();
-    dialogs.Message(message, "Zandoria", ui::MsgIcon::Error);
-    EXPECT_LT(clock.elapsed(), 1000);
+    const long long before = qttest::ShapedUnits();
+    dialogs.Message(text.toStdString(), "Zandoria", ui::MsgIcon::Error);
+    const long long shaped = qttest::ShapedUnits() - before;
+    EXPECT_LE(shaped, kMostTimes * cut + kAround) << shaped << " units shaped, " << cut << " in the first cut";
     ASSERT_TRUE(place.seen);
     EXPECT_TRUE(place.screen.contains(place.frame)) << "frame " << place.frame.width() << "x" << place.frame.height()
                                                     << " at " << place.frame.x() << "," << place.frame.y();
@@ -436,10 +446,11 @@ TEST(LongTexts, BoxesOfHugeTextsOpenAtOnce) {
   }
 }
 
-TEST(LongTexts, BoxesOfHugeTextsOpenAtOnceOnSmallAndLargeScreens) {
+// Again on screens that cut the boxes shorter or let them grow wider.
+TEST(LongTexts, BoxesOfHugeTextsShapeWhatTheyShowOnceOnSmallAndLargeScreens) {
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "screens set for offscreen only";
-  for (const QSize size : {QSize(800, 800), QSize(1920, 1080)}) {
-    ExpectPassingOnAScreenOf(size, QStringLiteral("LongTexts.BoxesOfHugeTextsOpenAtOnce"), 1);
+  for (const QSize size : {QSize(640, 480), QSize(800, 800), QSize(1024, 768), QSize(1920, 1080)}) {
+    ExpectPassingOnAScreenOf(size, QStringLiteral("LongTexts.BoxesOfHugeTextsShapeWhatTheyShowOnce"), 1);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -29,6 +30,15 @@ inline void Wait(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+// Runs the event loop until `done` answers true, or for `guard` at most: a guard against what never
+// comes, set far above what the wait takes on a busy machine. Answers done().
+template <typename Done>
+bool WaitUntil(Done done, std::chrono::milliseconds guard) {
+  const auto begun = std::chrono::steady_clock::now();
+  while (!done() && std::chrono::steady_clock::now() - begun < guard) Wait(10);
+  return done();
 }
 
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {

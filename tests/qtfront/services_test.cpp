@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,8 +53,10 @@ TEST(FileDialogs, AFilterInCapitalsFindsFilesInSmallLetters) {
   ASSERT_NE(model, nullptr);
   // The model lists the folder in the background; the file counts as shown once its row is enabled.
   const QModelIndex root = model->index(Path(dir.path()));
-  for (int waited = 0; waited < 3000 && !model->index(Path(dir.path() / "schema.cru")).isValid(); waited += 10)
-    qttest::Wait(10);
+  // The row was there at the first look in every run measured, idle or with two busy loops a core
+  // beside it (scripts/busy_test.sh; the whole test takes 0.8 s at most beside other tests as well);
+  // the guard against a listing that never comes is 30 s, 36 times that, within ctest's five minutes.
+  qttest::WaitUntil([&] { return model->index(Path(dir.path() / "schema.cru")).isValid(); }, std::chrono::seconds(30));
   QStringList shown;
   for (int i = 0; i < model->rowCount(root); ++i) {
     const QModelIndex index = model->index(i, 0, root);
@@ -233,8 +236,13 @@ TEST(Desktop, RandomNumbersStayInRangeAndRandomizeReseeds) {
   std::vector<int> third;
   for (int i = 0; i < 200; ++i) third.push_back(b.Random(90));
   EXPECT_NE(third, std::vector<int>(first.begin(), first.end()));
-  const auto now = std::chrono::system_clock::now();
-  EXPECT_LE(std::chrono::abs(a.Now() - now), std::chrono::seconds(5));
+  // The time of day, read between two readings of the system's clock: no bound that a busy machine could
+  // overstep.
+  const auto before = std::chrono::system_clock::now();
+  const auto now = a.Now();
+  const auto after = std::chrono::system_clock::now();
+  EXPECT_LE(before, now);
+  EXPECT_LE(now, after);
 }
 
 TEST(Desktop, WithoutADownloadClientTheDownloadFailsPlainly) {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,10 @@ TEST_F(SestineWindowQtTest, TheTimerDevelopsTypedNumbersAndTheHelpAnswers) {
   Press(S().SystemButton(1));
   for (int i = 1; i <= 10; ++i) TypeInto(S().NumberEdit(i), QString::number(i + 80));
   front->Sync();
-  for (int waited = 0; waited < 2000 && S().Memo1->Lines.Count() == 0; waited += 20) qttest::Wait(20);
+  // The timer's first tick, 20 ms on, writes them: 70 ms at most with two busy loops a core beside it
+  // (scripts/busy_test.sh; the whole test takes 0.7 s at most beside the whole suite as well); the
+  // guard against a tick that never comes is 400 times that, and within ctest's five minutes.
+  qttest::WaitUntil([this] { return S().Memo1->Lines.Count() > 0; }, std::chrono::seconds(30));
   EXPECT_EQ(S().Memo1->Lines.Count(), 10);
   Press(S().BitBtn28);
   ASSERT_FALSE(Messages().empty());

@@ -133,6 +133,9 @@ TEST(AtomicWrite, TwoWritersNeverMixTheirBytes) {
   int reads = 0;
   int bad = 0;
   int running = 2;
+  // A guard against writers that never end: they end in 0.1 s idle, 0.4 s at most with two busy loops a
+  // core beside it (scripts/busy_test.sh), and the test takes 0.9 s at most beside the whole suite as
+  // well; the guard is 60 times that, and within ctest's five minutes.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (running > 0 && std::chrono::steady_clock::now() < deadline) {
     const std::string text = dir.Read("shared.txt");
