@@ -1,6 +1,7 @@
 // A printed row as Qt lays it out and draws it, and the printing font's metrics on a device.
 #include "qtfront/printed_row.h"
 
+#include <QChar>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintDevice>
@@ -400,33 +401,69 @@ double PrintedRow::Advance() const { return line_.isValid() ? line_.naturalTextW
 
 namespace {
 
+// ICU's direction of `c` as Qt names it (the two order the isolates otherwise).
+QChar::Direction IcuDirection(char32_t c) {
+  static_assert(static_cast<int>(U_RIGHT_TO_LEFT_ARABIC) == QChar::DirAL &&
+                static_cast<int>(U_DIR_NON_SPACING_MARK) == QChar::DirNSM &&
+                static_cast<int>(U_BOUNDARY_NEUTRAL) == QChar::DirBN);
+  switch (const UCharDirection direction = u_charDirection(static_cast<UChar32>(c))) {
+    case U_LEFT_TO_RIGHT_ISOLATE:
+      return QChar::DirLRI;
+    case U_RIGHT_TO_LEFT_ISOLATE:
+      return QChar::DirRLI;
+    case U_FIRST_STRONG_ISOLATE:
+      return QChar::DirFSI;
+    case U_POP_DIRECTIONAL_ISOLATE:
+      return QChar::DirPDI;
+    default:
+      return static_cast<QChar::Direction>(direction);
+  }
+}
+
+// Whether a character of `direction` is drawn in a row of one direction, right to left or not, in that
+// direction or in the direction of what surrounds it (no letter or number of the other way, no
+// embedding or isolate).
+bool DrawnTheRowsWay(QChar::Direction direction, bool rightToLeft) {
+  switch (direction) {
+    case QChar::DirNSM:
+    case QChar::DirBN:
+    case QChar::DirB:
+    case QChar::DirS:
+    case QChar::DirWS:
+    case QChar::DirON:
+    case QChar::DirCS:
+    case QChar::DirES:
+    case QChar::DirET:
+      return true;
+    case QChar::DirL:
+    case QChar::DirEN:
+      return !rightToLeft;
+    case QChar::DirR:
+    case QChar::DirAL:
+      return rightToLeft;
+    default:
+      return false;
+  }
+}
+
+// Whether ICU and Qt tell the direction of every code point of `text` alike. Qt lays a row out by its
+// own tables, of an older Unicode than ICU's (14 in Qt 6.4, 15 in ICU 72): to Qt an emoji new in
+// Unicode 15 is a letter of left-to-right text, to ICU a neutral.
+bool DirectionsAlike(const QString& text) {
+  return EveryCodePoint(text, [](char32_t c, qsizetype) { return IcuDirection(c) == QChar::direction(c); });
+}
+
 // Whether every code point of `text` is drawn in `direction` or takes the direction of what surrounds
-// it (no letter or number of the other way, no embedding or isolate): the row is then drawn in the
-// order of its text, or in that order reversed, and the characters at either end of it in that order
-// are the ones drawn at its ends. The directions are ICU's, as the line's own.
+// it: the row is then drawn in the order of its text, or in that order reversed, and the characters at
+// either end of it in that order are the ones drawn at its ends. The directions are ICU's, as the
+// line's own, and Qt's, which the layout is drawn by: a row is drawn one way only where both say so (an
+// emoji new in Unicode 15 in a right-to-left row is drawn as a run of left-to-right text).
 bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
   const bool rightToLeft = direction == Qt::RightToLeft;
   return EveryCodePoint(text, [rightToLeft](char32_t c, qsizetype) {
-    switch (u_charDirection(static_cast<UChar32>(c))) {
-      case U_DIR_NON_SPACING_MARK:
-      case U_BOUNDARY_NEUTRAL:
-      case U_BLOCK_SEPARATOR:
-      case U_SEGMENT_SEPARATOR:
-      case U_WHITE_SPACE_NEUTRAL:
-      case U_OTHER_NEUTRAL:
-      case U_COMMON_NUMBER_SEPARATOR:
-      case U_EUROPEAN_NUMBER_SEPARATOR:
-      case U_EUROPEAN_NUMBER_TERMINATOR:
-        return true;
-      case U_LEFT_TO_RIGHT:
-      case U_EUROPEAN_NUMBER:
-        return !rightToLeft;
-      case U_RIGHT_TO_LEFT:
-      case U_RIGHT_TO_LEFT_ARABIC:
-        return rightToLeft;
-      default:
-        return false;
-    }
+    const QChar::Direction qt = QChar::direction(c);
+    const QChar::Direction icu = IcuDirection(c);
+    return DrawnTheRowsWay(qt, rightToLeft) && (icu == qt || DrawnTheRowsWay(icu, rightToLeft));
   });
 }
 
@@ -480,8 +517,10 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
 
 QList<QGlyphRun> PrintedRow::GlyphsOfRunsNearTheEnds(double window) const {
   // The row's runs of one direction, in the order they are drawn from left to right: the bidirectional
-  // algorithm's, ICU's as Qt's. Each run is drawn whole beside the one before it.
+  // algorithm's, ICU's as Qt's where Qt tells each character's direction as ICU does (else every glyph is
+  // looked at). Each run is drawn whole beside the one before it.
   const QString& text = layout_.text();
+  if (!DirectionsAlike(text)) return line_.glyphRuns();
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(
       ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status), ubidi_close);

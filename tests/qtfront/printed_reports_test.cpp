@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -1591,13 +1592,13 @@ TEST_F(ReportPrinting, ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft) {
     }
   }
   EXPECT_GT(rows, 2u);
+  const QFontMetricsF fonts(qtfront::TextFont(10));
   for (const char32_t emoji : {U'\U0001FAE8', U'\U0001FA77', U'\U0001FACE'}) {
     const QString text = QString::fromUcs4(&emoji, 1) + QStringLiteral(" \u0645");
-    const bool drawn = SomeInstalledFontHas(emoji);
-    EXPECT_EQ(qtfront::PrintedForm(text), drawn ? text : QStringLiteral("\uFFFD \u0645"))
+    EXPECT_EQ(qtfront::PrintedForm(text), SomeInstalledFontHas(emoji) ? text : QStringLiteral("\uFFFD \u0645"))
         << std::hex << static_cast<std::uint32_t>(emoji);
     if (FontSetting() == kNotoColorEmojiReached) {
-      EXPECT_TRUE(drawn) << std::hex << static_cast<std::uint32_t>(emoji) << " was not reached";
+      EXPECT_TRUE(fonts.inFontUcs4(emoji)) << std::hex << static_cast<std::uint32_t>(emoji) << " was not reached";
     }
   }
   EXPECT_EQ(qtfront::PrintedForm(QStringLiteral("a\U0001FAFFb\u0378c")), QStringLiteral("a\uFFFDb\uFFFDc"));
@@ -1889,7 +1890,8 @@ TEST(FontSettings, ColourEmojiArePrintedAsDesignedWhereNotoColorEmojiIsReached) 
   }
   RunUnderFontRules(QStringLiteral("ReportPrinting.APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWere:"
                                    "ReportPrinting.APrintOfLettersBeforeSymbolsLeavesLaterPlansAsTheyWere:"
-                                   "ReportPrinting.ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft"),
+                                   "ReportPrinting.ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft:"
+                                   "TextPages.ARowOfEmojiNewerThanQtsTablesMeasuresItsInkAtBothEnds"),
                     kNotoColorEmojiReached,
                     QStringLiteral("  <match target=\"pattern\">\n"
                                    "    <test name=\"family\"><string>monospace</string></test>\n"
@@ -2013,9 +2015,82 @@ TEST(FontSettings, CharactersPastTheFallbacks) {
                "  <match target=\"pattern\"><test name=\"family\"><string>DejaVu Sans Mono</string>"
                "</test>%1</match>\n")
                .arg(families);
-  RunUnderFontRules(
-      QStringLiteral("ReportPrinting.ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFontThatHasIt"),
-      kPastTheFallbacks, rules);
+  RunUnderFontRules(QStringLiteral("ReportPrinting.ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFontThatHasIt:"
+                                   "TextPages.WhatIsJoinedToACharacterSetInAFaceOfItsOwnIsDrawnFromItToo"),
+                    kPastTheFallbacks, rules);
+}
+
+// What is joined to a character set in a face of its own (a mark, a joiner) is set in that face too, so
+// that the character is drawn whole from the one face: under the setting of the test above, hexagrams
+// that only a font past the fallbacks has, joined by a mark and a joiner.
+TEST(TextPages, WhatIsJoinedToACharacterSetInAFaceOfItsOwnIsDrawnFromItToo) {
+  if (FontSetting() != kPastTheFallbacks) GTEST_SKIP() << "runs under FontSettings.CharactersPastTheFallbacks";
+  QImage device(1600, 60, QImage::Format_RGB32);
+  const QFont font = qtfront::PrintingFont(9, device);
+  const QList<QGlyphRun> alone = qtfront::PrintedRow(QStringLiteral("\u4DC0"), font, device).Layout().glyphRuns();
+  ASSERT_EQ(alone.size(), 1);
+  const QRawFont face = alone[0].rawFont();
+  ASSERT_TRUE(face.supportsCharacter(U'\u4DC0') && face.supportsCharacter(U'\u4DC1'))
+      << face.familyName().toStdString();
+  const QRawFont printing = QRawFont::fromFont(font);
+  ASSERT_FALSE(printing.supportsCharacter(U'\u4DC0')) << "the printing font has the hexagram";
+  // A mark the face has, which the printing font has too: Qt would draw it from that.
+  const std::array<QChar, 3> marks = {QChar(0x0301), QChar(0x0308), QChar(0x0323)};
+  const auto mark = std::find_if(marks.begin(), marks.end(),
+                                 [&](QChar m) { return face.supportsCharacter(m) && printing.supportsCharacter(m); });
+  ASSERT_NE(mark, marks.end()) << face.familyName().toStdString() << " has none of the marks";
+  const QString text = QStringLiteral("\u4DC0") + *mark + QStringLiteral("\u200D\u4DC1");
+  for (const QGlyphRun& run : qtfront::PrintedRow(text, font, device).Layout().glyphRuns()) {
+    EXPECT_TRUE(run.rawFont().familyName() == face.familyName() && run.rawFont().styleName() == face.styleName())
+        << "a run drawn from " << run.rawFont().familyName().toStdString();
+  }
+}
+
+// A right-to-left row holding emoji new in Unicode 15, which Qt's tables (Unicode 14 in Qt 6.4) take for
+// letters of left-to-right text and ICU's for neutrals, measures as wide as its ink over all its glyphs:
+// Qt draws each run of them left to right, so that the glyph drawn at the row's right end stands amid
+// its text, and the ink of a mark there (a double breve, a keycap) past the row's end is measured; the
+// row alone, and between Latin letters that split it into runs of either direction. Run again under
+// FontSettings.ColourEmojiArePrintedAsDesignedWhereNotoColorEmojiIsReached, where Noto Color Emoji draws
+// them.
+TEST(TextPages, ARowOfEmojiNewerThanQtsTablesMeasuresItsInkAtBothEnds) {
+  std::optional<char32_t> emoji;
+  for (const char32_t c : {U'\U0001F6DC', U'\U0001FAE8', U'\U0001FA77', U'\U0001FACE'}) {
+    const QString alone = QString::fromUcs4(&c, 1);
+    if (u_charDirection(static_cast<UChar32>(c)) == U_OTHER_NEUTRAL && QChar::direction(c) == QChar::DirL &&
+        qtfront::PrintedForm(alone) == alone) {
+      emoji = c;
+      break;
+    }
+  }
+  if (FontSetting() == kNotoColorEmojiReached) {
+    ASSERT_TRUE(emoji) << "no Unicode 15 emoji is drawn that Qt takes for a left-to-right letter";
+  }
+  if (!emoji) GTEST_SKIP() << "no emoji is drawn here whose direction Qt's tables and ICU's tell apart";
+  QImage device(2000, 60, QImage::Format_RGB32);
+  QString block;
+  for (int k = 0; k < 10; ++k) block += QString::fromUcs4(&*emoji, 1);
+  const QString hebrew = QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
+  // The first mark that inks past the row's end drawn after the emoji.
+  std::optional<QString> mark;
+  for (const QString& m : {QStringLiteral("\u0361"), QStringLiteral("\u20E3")}) {
+    const WholeRow whole(device, block + m + hebrew + block, 9, Qt::RightToLeft);
+    if (whole.Extent().second > whole.line.naturalTextRect().right() + 1) {
+      mark = m;
+      break;
+    }
+  }
+  if (FontSetting() == kNotoColorEmojiReached) {
+    ASSERT_TRUE(mark) << "no mark after an emoji inks past the row's end";
+  }
+  if (!mark) GTEST_SKIP() << "no mark drawn after an emoji inks past the row's end here";
+  for (const QString& text :
+       {block + *mark + hebrew + block, QStringLiteral("x") + block + *mark + hebrew + block + QStringLiteral("x")}) {
+    SCOPED_TRACE(text.toStdString());
+    const WholeRow whole(device, text, 9, Qt::RightToLeft);
+    EXPECT_NEAR(qtfront::PrintedRow(text, qtfront::PrintingFont(9, device), device, Qt::RightToLeft).Width(),
+                whole.Width(), 1e-6);
+  }
 }
 
 }  // namespace
