@@ -1447,9 +1447,12 @@ std::string RunUnderFontRules(const QString& filter, const QString& setting, con
   const QString base = here.isEmpty() ? QStringLiteral("/etc/fonts/fonts.conf") : QFileInfo(here).absoluteFilePath();
   QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
   EXPECT_TRUE(conf.open(QIODevice::WriteOnly));
+  // Fontconfig writes the caches of folders it scans anew into the first cache folder named: this
+  // setting's own, which goes with it, rather than the one in force here.
   conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                            "  <include ignore_missing=\"no\">%1</include>\n%2</fontconfig>\n")
-                 .arg(base.toHtmlEscaped(), rules)
+                            "  <cachedir>%1</cachedir>\n"
+                            "  <include ignore_missing=\"no\">%2</include>\n%3</fontconfig>\n")
+                 .arg(dir.filePath(QStringLiteral("cache")).toHtmlEscaped(), base.toHtmlEscaped(), rules)
                  .toUtf8());
   conf.close();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
