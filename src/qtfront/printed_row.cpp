@@ -455,9 +455,10 @@ bool DirectionsAlike(const QString& text) {
 
 // Whether every code point of `text` is drawn in `direction` or takes the direction of what surrounds
 // it: the row is then drawn in the order of its text, or in that order reversed, and the characters at
-// either end of it in that order are the ones drawn at its ends. The directions are ICU's, as the
-// line's own, and Qt's, which the layout is drawn by: a row is drawn one way only where both say so (an
-// emoji new in Unicode 15 in a right-to-left row is drawn as a run of left-to-right text).
+// either end of it in that order are the ones drawn at its ends. The directions are Qt's, which the
+// layout is drawn by, and ICU's, which found the line's direction: a row is taken to be drawn one way
+// only where both say so (an emoji new in Unicode 15 in a right-to-left row is drawn as a run of
+// left-to-right text).
 bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
   const bool rightToLeft = direction == Qt::RightToLeft;
   return EveryCodePoint(text, [rightToLeft](char32_t c, qsizetype) {
