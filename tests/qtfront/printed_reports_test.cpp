@@ -110,6 +110,11 @@ bool SomeInstalledFontHas(char32_t c) {
   return some;
 }
 
+// Whether a glyph run's face has pictures for its glyphs (colour emoji).
+bool PictureRun(const QGlyphRun& run) {
+  return !run.rawFont().fontTable("CBDT").isEmpty() || !run.rawFont().fontTable("sbix").isEmpty();
+}
+
 std::vector<QString> Joined(const TextPagePlan& plan, std::map<std::size_t, std::vector<qsizetype>>* cuts = nullptr) {
   std::vector<QString> joined;
   for (const auto& page : plan.pages) {
@@ -788,6 +793,18 @@ class ReportPrinting : public testsupport::AppFixture {
     printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
     const double width = printer.pageLayout().paintRect(QPageLayout::Point).width();
     EXPECT_GT(RowWidth(printer, {1, text}, plan.points), width) << "the character fits a row in these fonts";
+  }
+
+  // A job of emoji and flags is planned after `print` as it was before.
+  void ExpectAJobOfEmojiPlannedAsBeforeAfter(const std::function<void()>& print, const std::string& name) {
+    const std::string flag = "\U0001F1EE\U0001F1F9";
+    const std::vector<std::string> job = {"Appunti", "Auguri \U0001F600" + Repeat(flag, 200),
+                                          Repeat("\U0001F600\U0001F97A ", 80)};
+    QPrinter printer(QPrinter::HighResolution);
+    qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "before.pdf").string()));
+    const TextPagePlan before = qtfront::PlanTextPagesFor(printer, job);
+    print();
+    ExpectSamePlan(PrintOnA4(job, "after_" + name), before);
   }
 
   TempDir pdfDir;
@@ -1620,24 +1637,15 @@ TEST_F(ReportPrinting, APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWer
     QImage device(1600, 60, QImage::Format_RGB32);
     const qtfront::PrintedRow row(characters, qtfront::PrintingFont(9, device), device);
     const QList<QGlyphRun> runs = row.Layout().glyphRuns();
-    const bool pictures = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
-      return !run.rawFont().fontTable("CBDT").isEmpty() || !run.rawFont().fontTable("sbix").isEmpty();
-    });
+    const bool pictures = std::any_of(runs.begin(), runs.end(), PictureRun);
     if (FontSetting() == kNotoColorEmojiReached) {
       ASSERT_TRUE(pictures) << "Noto Color Emoji was not reached";
     }
     if (!pictures) GTEST_SKIP() << "no font of pictures only draws Noto Color Emoji's private-use characters here";
   }
-  const std::string flag = "\U0001F1EE\U0001F1F9";
-  const std::vector<std::string> later = {"Appunti", "Auguri \U0001F600" + Repeat(flag, 200),
-                                          Repeat("\U0001F600\U0001F97A ", 80)};
-  QPrinter printer(QPrinter::HighResolution);
-  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "before.pdf").string()));
-  const TextPagePlan before = qtfront::PlanTextPagesFor(printer, later);
   std::string line;
   for (int k = 0; k < 30; ++k) line += characters.toStdString() + " ";
-  PrintOnA4({"Appunti", line}, "noto_private_use");
-  ExpectSamePlan(PrintOnA4(later, "after_noto_private_use"), before);
+  ExpectAJobOfEmojiPlannedAsBeforeAfter([&] { PrintOnA4({"Appunti", line}, "noto_private_use"); }, "noto_private_use");
 }
 
 // Lines of words in one alphabet, each on one row of a portrait page: many a little inside the room at
@@ -1891,21 +1899,20 @@ TEST(FontSettings, ColourEmojiArePrintedAsDesignedWhereNotoColorEmojiIsReached) 
   if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"))) {
     GTEST_SKIP() << "Noto Color Emoji is not installed";
   }
-  RunUnderFontRules(QStringLiteral("ReportPrinting.APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWere:"
-                                   "ReportPrinting.APrintOfLettersBeforeSymbolsLeavesLaterPlansAsTheyWere:"
-                                   "ReportPrinting.ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft:"
-                                   "TextPages.ARowOfEmojiNewerThanQtsTablesMeasuresItsInkAtBothEnds"),
-                    kNotoColorEmojiReached,
-                    QStringLiteral("  <match target=\"pattern\">\n"
-                                   "    <test name=\"family\"><string>monospace</string></test>\n"
-                                   "    <edit name=\"family\" mode=\"append\" binding=\"strong\">"
-                                   "<string>Noto Color Emoji</string></edit>\n"
-                                   "  </match>\n"));
-}
-
-// Whether a glyph run's face has pictures for its glyphs (colour emoji).
-bool PictureRun(const QGlyphRun& run) {
-  return !run.rawFont().fontTable("CBDT").isEmpty() || !run.rawFont().fontTable("sbix").isEmpty();
+  // Each in a process of its own: a print that left the fonts otherwise would change what the next test
+  // plans before and after alike.
+  for (const char* test : {"ReportPrinting.APrintOfNotoPrivateUseCharactersLeavesLaterPlansAsTheyWere",
+                           "ReportPrinting.APrintOfLettersBeforeSymbolsLeavesLaterPlansAsTheyWere",
+                           "ReportPrinting.ALineOfUnicode15BeginningWithAnEmojiPrintsRightToLeft",
+                           "TextPages.ARowOfEmojiNewerThanQtsTablesMeasuresItsInkAtBothEnds"}) {
+    SCOPED_TRACE(test);
+    RunUnderFontRules(QString::fromLatin1(test), kNotoColorEmojiReached,
+                      QStringLiteral("  <match target=\"pattern\">\n"
+                                     "    <test name=\"family\"><string>monospace</string></test>\n"
+                                     "    <edit name=\"family\" mode=\"append\" binding=\"strong\">"
+                                     "<string>Noto Color Emoji</string></edit>\n"
+                                     "  </match>\n"));
+  }
 }
 
 // A print of letters of several scripts each followed by a symbol the printing font has (an arrow, a
@@ -1935,16 +1942,13 @@ TEST_F(ReportPrinting, APrintOfLettersBeforeSymbolsLeavesLaterPlansAsTheyWere) {
     ASSERT_GT(withPictures, 0) << "no symbol after a letter is drawn in a face of pictures";
   }
   if (withPictures == 0) GTEST_SKIP() << "no symbol after a letter is drawn in a face of pictures here";
-  const std::string flag = "\U0001F1EE\U0001F1F9";
-  const std::vector<std::string> later = {"Appunti", "Auguri \U0001F600" + Repeat(flag, 200),
-                                          Repeat("\U0001F600\U0001F97A ", 80)};
-  QPrinter printer(QPrinter::HighResolution);
-  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "before.pdf").string()));
-  const TextPagePlan before = qtfront::PlanTextPagesFor(printer, later);
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    PrintOnA4({"Appunti", lines[k]}, "letters_before_symbols_" + std::to_string(k));
-  }
-  ExpectSamePlan(PrintOnA4(later, "after_letters_before_symbols"), before);
+  ExpectAJobOfEmojiPlannedAsBeforeAfter(
+      [&] {
+        for (std::size_t k = 1; k < lines.size(); ++k) {
+          PrintOnA4({"Appunti", lines[k]}, "letters_before_symbols_" + std::to_string(k));
+        }
+      },
+      "letters_before_symbols");
 }
 
 const QString kPastTheFallbacks = QStringLiteral("fonts past the fallbacks");
