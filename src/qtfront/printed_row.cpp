@@ -608,24 +608,18 @@ void PrintedRow::DrawLayout(QPainter& painter, const QPointF& origin) const {
   // A PDF (and so a printer) takes glyphs as outlines. Asked for those of a font that has only pictures
   // (colour emoji), Qt prints nothing and leaves the font's shared face at another scale: every later
   // layout in that font, at any size, would measure its glyphs about a third as wide and without ink, so
-  // that a job would be planned by what was printed before it. So on a PDF the row's own glyph runs
-  // tell, by their fonts, whether it holds such a run: where it does, the rest of the row is drawn run by
-  // run where the layout placed them. Qt chooses a run's face by the script the run stands in, so only
-  // the runs as laid out can tell (an arrow the printing font has comes from a colour emoji font after a
-  // Devanagari letter).
+  // that a job would be planned by what was printed before it. So on a PDF the row is drawn glyph run by
+  // glyph run where the layout placed them, and its own runs tell, by their fonts, which are left out.
+  // Qt chooses a run's face by the script the run stands in, so only the runs as laid out can tell (an
+  // arrow the printing font has comes from a colour emoji font after a Devanagari letter). The runs
+  // hold what QTextLayout::draw would draw, and drawing them costs no more.
   if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf) {
     layout_.draw(&painter, origin);
     return;
   }
   Fonts& fonts = Fonts::Get();
-  const QList<QGlyphRun> runs = line_.glyphRuns();
-  const auto pictures = [&fonts](const QGlyphRun& run) { return fonts.Traits(run.rawFont()).picturesOnly; };
-  if (std::none_of(runs.begin(), runs.end(), pictures)) {
-    layout_.draw(&painter, origin);
-    return;
-  }
-  for (const QGlyphRun& run : runs) {
-    if (!pictures(run)) painter.drawGlyphRun(origin, run);
+  for (const QGlyphRun& run : line_.glyphRuns()) {
+    if (!fonts.Traits(run.rawFont()).picturesOnly) painter.drawGlyphRun(origin, run);
   }
 }
 
