@@ -127,13 +127,20 @@ class SizeMetrics {
     if (length == 1 && text[from].unicode() < kLatinEnd) return Simple(text[from]);
     if (length > kLongestRowUnits) return kTooWide;
     const char32_t c = CodePointAt(text, from);
-    if (length == CodePointUnits(c)) {
-      // One code point, the common case: found without making a text of it.
-      auto found = codePoints_.constFind(c);
+    const qsizetype firstUnits = CodePointUnits(c);
+    const char32_t second = length > firstUnits ? CodePointAt(text, from + firstUnits) : 0;
+    if (length == firstUnits || length == firstUnits + CodePointUnits(second)) {
+      // One code point, or two (a letter and its accent): the common cases, found without making a text
+      // of them, most often among the last few found.
+      const std::uint64_t key = length == firstUnits ? c : (std::uint64_t{1} << 42 | std::uint64_t{second} << 21 | c);
+      Recent& recent = recent_[(key * 0x9E3779B97F4A7C15U) >> (64 - kRecentBits)];
+      if (recent.key == key) return recent.advance;
+      auto found = codePoints_.constFind(key);
       if (found == codePoints_.constEnd()) {
         if (codePoints_.size() >= kMostRemembered) codePoints_.clear();
-        found = codePoints_.insert(c, metrics_.advance(text.mid(from, length), points_));
+        found = codePoints_.insert(key, metrics_.advance(text.mid(from, length), points_));
       }
+      recent = {key, found.value()};
       return found.value();
     }
     const QString key = text.mid(from, length);
@@ -167,7 +174,14 @@ class SizeMetrics {
   std::array<double, kLatinEnd> inkPast_{};
   QHash<QString, double> characters_;
   qsizetype charactersUnits_ = 0;
-  QHash<char32_t, double> codePoints_;
+  // Characters of one code point or two, by their code points (the second above the first's 21 bits).
+  QHash<std::uint64_t, double> codePoints_;
+  struct Recent {
+    std::uint64_t key = ~std::uint64_t{0};
+    double advance = 0;
+  };
+  static constexpr int kRecentBits = 6;
+  std::array<Recent, std::size_t{1} << kRecentBits> recent_{};
 };
 
 // The pieces a continued line is cut into, each `starts[k]` up to the next start (the last up to

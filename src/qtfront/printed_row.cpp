@@ -165,6 +165,16 @@ class Fonts {
     return drawn_[c];
   }
 
+  // Whether the printer draws nothing for `c`, told by `tell(c)` the first time `c` is asked about.
+  template <class Tell>
+  bool Nothing(char32_t c, Tell&& tell) {
+    if (!nothingAsked_[c]) {
+      nothing_[c] = tell(c);
+      nothingAsked_[c] = true;
+    }
+    return nothing_[c];
+  }
+
   // The face `c` is set in, as an index for Face(); -1 where Qt chooses it. `c` is set in a face of
   // its own where Qt would draw it alone in a face it stretches, so that it is drawn as designed, and
   // where Qt's fallback does not reach the face that has it.
@@ -229,6 +239,8 @@ class Fonts {
         primary_(QRawFont::fromFont(printing_)),
         drawnAsked_(kCodePoints),
         drawn_(kCodePoints),
+        nothingAsked_(kCodePoints),
+        nothing_(kCodePoints),
         alone_(kCodePoints, kUnasked),
         sorted_(printing_.family()) {}
 
@@ -273,6 +285,8 @@ class Fonts {
   QRawFont primary_;  // the printing font's own face
   std::vector<bool> drawnAsked_;
   std::vector<bool> drawn_;
+  std::vector<bool> nothingAsked_;
+  std::vector<bool> nothing_;
   std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kAsQtChooses or a face
   std::vector<QFont> own_;           // each face code points are set in, asked for itself
   std::vector<std::pair<QRawFont, FaceTraits>> faces_;  // at each size
@@ -318,17 +332,19 @@ QList<QTextLayout::FormatRange> FacesAskedFor(const QString& text, double points
 // their own and shape what is around them.
 bool DrawnAsNothing(char32_t c, Fonts& fonts) {
   if (c < 0x80) return c < 0x20 || c == 0x7F;
-  switch (u_charType(static_cast<UChar32>(c))) {
-    case U_CONTROL_CHAR:
-    case U_SURROGATE:
-    case U_UNASSIGNED:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-      return true;
-    default:
-      return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-             !fonts.SomeFontDraws(c);
-  }
+  return fonts.Nothing(c, [&fonts](char32_t c) {
+    switch (u_charType(static_cast<UChar32>(c))) {
+      case U_CONTROL_CHAR:
+      case U_SURROGATE:
+      case U_UNASSIGNED:
+      case U_LINE_SEPARATOR:
+      case U_PARAGRAPH_SEPARATOR:
+        return true;
+      default:
+        return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+               !fonts.SomeFontDraws(c);
+    }
+  });
 }
 
 // PrintedForm(text), and into `ownFaces` whether some code point of it is set in a face of its own. A
@@ -499,9 +515,10 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
     return lo;
   };
   // A cursor at or after the first at least a window from the start, and one at or before the first at
-  // least a window from the end: first guessed as though every unit were as wide, twice the window in,
-  // which most rows bear out at once; else searched for.
-  const double share = 2 * window / advance;
+  // least a window from the end: first guessed as though every unit were as wide, a quarter of the
+  // window further in, which most rows bear out at once; else searched for. Each glyph run between the
+  // ends and those cursors is copied out of the layout, so they are placed not much further in.
+  const double share = 1.25 * window / advance;
   int nearStart = std::min(length, static_cast<int>(std::ceil(length * share)) + 2);
   if (fromStart(nearStart) < window) nearStart = firstAt(window, nearStart, length);
   int nearEnd = std::max(0, static_cast<int>(std::floor(length * (1 - share))) - 2);

@@ -73,9 +73,61 @@ bool JoinedToPrevious(char32_t before, char32_t c) {
          kindBefore == U_GCB_ZWJ;
 }
 
+namespace {
+
+// The kind of `c` for Unicode's rules of characters, ASCII told without asking ICU.
+int KindOf(char32_t c) {
+  if (c >= 0x80) return BreakKind(c);
+  if (c == '\r') return U_GCB_CR;
+  if (c == '\n') return U_GCB_LF;
+  return c < 0x20 || c == 0x7F ? U_GCB_CONTROL : U_GCB_OTHER;
+}
+
+bool BreaksAlways(int kind) { return kind == U_GCB_CONTROL || kind == U_GCB_CR || kind == U_GCB_LF; }
+
+// The starts of the characters of `text` into `out`, where each cut or join between two code points
+// follows from rules that ICU applies whatever else it holds: a line end or control stands alone, a
+// mark or joiner is bound to what precedes it, so is what follows a prepended sign, and a plain letter
+// or sign begins a character unless an Indic conjunct may be joining it (a letter from U+0900 on,
+// after such a letter in the same character). False, with `out` to be found by ICU, wherever a cut
+// needs more of ICU's rules: emoji sequences, flags, Hangul syllables, conjuncts. Much cheaper than
+// ICU's finder, and a text of marks and zero-width spaces holds nothing else.
+bool PlainCharacterStarts(const QString& text, std::vector<qsizetype>& out) {
+  int before = U_GCB_CONTROL;
+  bool mayJoinConjunct = false;  // the character so far holds a code point from U+0900 on
+  return EveryCodePoint(text, [&](char32_t c, qsizetype at) {
+    const int kind = KindOf(c);
+    bool starts = false;
+    if (at == 0) {
+      starts = true;
+    } else if (before == U_GCB_CR && kind == U_GCB_LF) {
+      starts = false;
+    } else if (BreaksAlways(before) || BreaksAlways(kind)) {
+      starts = true;
+    } else if (kind == U_GCB_EXTEND || kind == U_GCB_ZWJ || kind == U_GCB_SPACING_MARK || before == U_GCB_PREPEND) {
+      starts = false;
+    } else if (kind == U_GCB_OTHER && !(mayJoinConjunct && c >= 0x900) &&
+               !(c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_EXTENDED_PICTOGRAPHIC))) {
+      starts = true;
+    } else {
+      return false;
+    }
+    if (starts) {
+      out.push_back(at);
+      mayJoinConjunct = false;
+    }
+    mayJoinConjunct = mayJoinConjunct || c >= 0x900;
+    before = kind;
+    return true;
+  });
+}
+
+}  // namespace
+
 void CharacterStarts(const QString& text, std::vector<qsizetype>& out) {
   out.clear();
-  if (text.isEmpty()) return;
+  if (text.isEmpty() || PlainCharacterStarts(text, out)) return;
+  out.clear();
   icu::BreakIterator* finder = CharacterFinder();
   UErrorCode status = U_ZERO_ERROR;
   UText source = UTEXT_INITIALIZER;

@@ -930,6 +930,9 @@ TEST(TextClusters, CharactersAreExtendedGraphemeClusters) {
       {"a halfwidth voiced mark after a latin letter", QStringLiteral("x\uFF9E"), {0}},
       {"sara am after a latin letter", QStringLiteral("a\u0E33"), {0}},
       {"a prepended sign before a latin letter", QStringLiteral("\u0600x"), {0}},
+      {"pictographs below U+0900 joined", QStringLiteral("\u00AE\u200D\u00A9x"), {0, 3}},
+      {"a conjunct", QStringLiteral("\u0915\u094D\u0937\u0301x"), {0, 4}},
+      {"a line end of two units", QStringLiteral("a\r\nb\n\r"), {0, 1, 3, 4, 5}},
   };
   for (const Case& c : cases) EXPECT_EQ(qtfront::CharacterStarts(c.text), c.starts) << c.name;
   // The cuts of last resort: between code points, never inside a surrogate pair or a flag.
@@ -950,6 +953,45 @@ TEST(TextClusters, StartsUpToAnyPlaceAreThoseOfTheWholeText) {
     std::vector<qsizetype> expected;
     std::copy_if(whole.begin(), whole.end(), std::back_inserter(expected), [end](qsizetype s) { return s <= end; });
     EXPECT_EQ(qtfront::CharacterStartsUpTo(text, end), expected) << "up to " << end;
+  }
+}
+
+// Characters are ICU's in any mixture of code points: of plain letters, marks, controls and line ends,
+// which are found without ICU's finder, and of emoji, flags, Hangul and Indic conjuncts beside them.
+TEST(TextClusters, CharactersAreIcusInAnyMixture) {
+  const char32_t pool[] = {'a',     'Z',     ' ',     '\r',    '\n',    '\t',    0x7F,    0x85,    0xAD,
+                           0xA9,    0xE8,    0x0301,  0x0345,  0x05D0,  0x05B8,  0x0627,  0x064B,  0x0600,
+                           0x06DD,  0x0915,  0x0937,  0x094D,  0x093F,  0x093C,  0x0903,  0x0995,  0x09CD,
+                           0x0D15,  0x0D4D,  0x0E01,  0x0E33,  0x1100,  0x1161,  0x11A8,  0xAC00,  0xAC01,
+                           0x200B,  0x200C,  0x200D,  0x2028,  0x2194,  0x2764,  0xFE0F,  0x20E3,  0xFF9E,
+                           0xD800,  0xDC00,  0x6F22,  0x1F1EE, 0x1F1F9, 0x1F44D, 0x1F3FD, 0x1F600, 0x1FAE8,
+                           0x11000, 0x110BD, 0x1D165, 0xE0001, 0xE0061, 0xE007F, 0x0378,  0xAE};
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::BreakIterator> finder(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  ASSERT_TRUE(U_SUCCESS(status));
+  std::mt19937 random(29);
+  std::vector<qsizetype> starts;
+  for (int k = 0; k < 200000; ++k) {
+    QString text;
+    for (int n = 1 + static_cast<int>(random() % 8); n > 0; --n) {
+      const char32_t c = pool[random() % std::size(pool)];
+      text += c > 0xFFFF ? QString::fromUcs4(&c, 1) : QString(QChar(static_cast<char16_t>(c)));
+    }
+    const icu::UnicodeString unicode(false, reinterpret_cast<const char16_t*>(text.utf16()),
+                                     static_cast<int32_t>(text.size()));
+    finder->setText(unicode);
+    std::vector<qsizetype> expected;
+    for (int32_t at = finder->first(); at != icu::BreakIterator::DONE && at < text.size(); at = finder->next()) {
+      expected.push_back(at);
+    }
+    qtfront::CharacterStarts(text, starts);
+    if (starts != expected) {
+      std::string units;
+      for (const QChar unit : text) units += QString::number(unit.unicode(), 16).toStdString() + " ";
+      ADD_FAILURE() << "the characters of " << units << "are not ICU's";
+      return;
+    }
   }
 }
 
