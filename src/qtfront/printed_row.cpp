@@ -165,11 +165,14 @@ class Fonts {
     return drawn_[c];
   }
 
-  // Whether the printer draws nothing for `c`, told by `tell(c)` the first time `c` is asked about.
-  template <class Tell>
-  bool Nothing(char32_t c, Tell&& tell) {
+  // Whether the printer draws nothing for `c`: a control character, a line or paragraph separator, a
+  // lone surrogate, an unassigned code point, or a letter, mark or symbol that no installed font has.
+  // What a code point is comes from ICU, as its characters do. Joiners, selectors and the like have no
+  // glyph of their own and shape what is around them.
+  bool DrawnAsNothing(char32_t c) {
+    if (c < 0x80) return c < 0x20 || c == 0x7F;
     if (!nothingAsked_[c]) {
-      nothing_[c] = tell(c);
+      nothing_[c] = TellsNothing(c);
       nothingAsked_[c] = true;
     }
     return nothing_[c];
@@ -243,6 +246,20 @@ class Fonts {
         nothing_(kCodePoints),
         alone_(kCodePoints, kUnasked),
         sorted_(printing_.family()) {}
+
+  bool TellsNothing(char32_t c) {
+    switch (u_charType(static_cast<UChar32>(c))) {
+      case U_CONTROL_CHAR:
+      case U_SURROGATE:
+      case U_UNASSIGNED:
+      case U_LINE_SEPARATOR:
+      case U_PARAGRAPH_SEPARATOR:
+        return true;
+      default:
+        return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+               !SomeFontDraws(c);
+    }
+  }
 
   // Lays `c` out alone once, where the printing font lacks it: whether Qt then draws it in a face it
   // stretches, and in which.
@@ -326,27 +343,6 @@ QList<QTextLayout::FormatRange> FacesAskedFor(const QString& text, double points
   return parts;
 }
 
-// Whether the printer draws nothing for `c`: a control character, a line or paragraph separator, a lone
-// surrogate, an unassigned code point, or a letter, mark or symbol that no installed font has. What a
-// code point is comes from ICU, as its characters do. Joiners, selectors and the like have no glyph of
-// their own and shape what is around them.
-bool DrawnAsNothing(char32_t c, Fonts& fonts) {
-  if (c < 0x80) return c < 0x20 || c == 0x7F;
-  return fonts.Nothing(c, [&fonts](char32_t c) {
-    switch (u_charType(static_cast<UChar32>(c))) {
-      case U_CONTROL_CHAR:
-      case U_SURROGATE:
-      case U_UNASSIGNED:
-      case U_LINE_SEPARATOR:
-      case U_PARAGRAPH_SEPARATOR:
-        return true;
-      default:
-        return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-               !fonts.SomeFontDraws(c);
-    }
-  });
-}
-
 // PrintedForm(text), and into `ownFaces` whether some code point of it is set in a face of its own. A
 // text of one code point whose face is not yet known leaves that to be learnt from its own layout: it
 // goes into `lone`, where that is given.
@@ -355,7 +351,7 @@ QString PrintedForm(const QString& text, bool* ownFaces, char32_t* lone = nullpt
   QString out;
   qsizetype from = 0;  // what is not yet copied to `out`
   EveryCodePoint(text, [&](char32_t c, qsizetype at) {
-    if (DrawnAsNothing(c, fonts)) {
+    if (fonts.DrawnAsNothing(c)) {
       if (out.isEmpty()) out.reserve(text.size());
       out += QStringView(text).sliced(from, at - from);
       out += QChar::ReplacementCharacter;
