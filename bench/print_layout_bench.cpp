@@ -151,6 +151,20 @@ std::vector<std::string> CjkIdeographs() {
   return lines;
 }
 
+// 15 lines of Arabic words, with an emoji and a Thaana letter among them: a letter that some font may
+// have but Qt's fallback does not draw (Qt refuses a face without the OpenType tables Thaana needs), so
+// that each row holding it would otherwise try that face again.
+std::vector<std::string> RefusedScript() {
+  std::vector<std::string> lines = {"Appunti"};
+  for (int k = 0; k < 15; ++k) {
+    std::string line;
+    for (int w = 0; w < 12; ++w) line += "\u0645\u0631\u062D\u0628\u0627 \u0633\u0644\u0627\u0645 ";
+    line += k % 3 == 0 ? "\U0001F600 \u0780 " : "\u0780 ";
+    lines.push_back(line + std::to_string(k + 1));
+  }
+  return lines;
+}
+
 void PdfPrinter(QPrinter& printer, const QTemporaryDir& dir) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath(QStringLiteral("bench.pdf")));
@@ -222,6 +236,13 @@ BENCHMARK_CAPTURE(BM_PrintLayout, cjk_ideographs_first, CjkIdeographs)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+// A process's first plan of lines holding a letter Qt refuses to draw from the face that has it (run
+// it alone, as the CJK case above).
+BENCHMARK_CAPTURE(BM_PrintLayout, refused_script_first, RefusedScript)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PrintLayoutAgain, refused_script, RefusedScript)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayoutAgain, cjk_ideographs, CjkIdeographs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintToPdf, cjk_ideographs, CjkIdeographs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_PrintLayout, zero_width_line, ZeroWidthLine)->Unit(benchmark::kMillisecond)->UseRealTime();

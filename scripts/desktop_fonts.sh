@@ -16,6 +16,10 @@ fonts=$build_dir/desktop-fonts
 # falls back to FreeSans for Devanagari, Bengali and Malayalam, and to FreeSerif for Tamil and Gujarati.
 packages=(fonts-noto-core fonts-noto-color-emoji fonts-lohit-deva fonts-hosny-amiri culmus fonts-thai-tlwg-ttf
           fonts-noto-cjk fonts-symbola fonts-freefont-ttf)
+# GNU Unifont, unpacked beside them into $fonts/unifont and not among the desktop's fonts: it has the
+# letters of nearly every script without the OpenType tables that Indic scripts or Thaana need, and a
+# print test puts it alone beside DejaVu.
+extra=(fonts-unifont)
 
 say() { echo "desktop_fonts: $*" >&2; }
 
@@ -41,7 +45,7 @@ fetch() {
   local needed
   mapfile -t needed < <(apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
     --no-enhances "${packages[@]}" | awk '$1 ~ /Depends:$/ && $2 ~ /^fonts-/ {print $2}' | sort -u)
-  local wanted=("${packages[@]}" "${needed[@]}")
+  local wanted=("${packages[@]}" "${needed[@]}" "${extra[@]}")
   # apt-get run as root downloads as the user _apt, who must be able to write where it downloads: into
   # a folder of its own in /tmp, or apt downloads unsandboxed, with a warning.
   debs=$(mktemp -d)
@@ -57,13 +61,16 @@ fetch() {
   mkdir -p "$fonts/cache"
   local deb
   for deb in "$debs"/*.deb; do
-    dpkg-deb -x "$deb" "$fonts/root"
+    case $(basename "$deb") in
+      fonts-unifont_*) dpkg-deb -x "$deb" "$fonts/unifont" ;;
+      *) dpkg-deb -x "$deb" "$fonts/root" ;;
+    esac
   done
-  printf '%s\n' "${packages[*]}" >"$fonts/packages"
+  printf '%s\n' "${packages[*]} ${extra[*]}" >"$fonts/packages"
   say "$(find "$fonts/root" -type f \( -name '*.tt[fc]' -o -name '*.otf' \) | wc -l) font files in $fonts/root"
 }
 
-if [ ! -f "$fonts/packages" ] || [ "$(cat "$fonts/packages")" != "${packages[*]}" ]; then fetch; fi
+if [ ! -f "$fonts/packages" ] || [ "$(cat "$fonts/packages")" != "${packages[*]} ${extra[*]}" ]; then fetch; fi
 
 # The packages' own settings, which an installed package puts in /etc/fonts/conf.d (a link there may
 # name a file of the package by its installed path).

@@ -21,10 +21,13 @@ run_pass() {
   results+=("tests $name: $outcome ($((SECONDS - start)) s)")
 }
 
-run_pass "with the machine's fonts" env
+# The desktop's fonts are fetched first: a print test of the first pass uses GNU Unifont, which
+# scripts/desktop_fonts.sh unpacks beside them.
 if desktop=$(scripts/desktop_fonts.sh build); then
+  run_pass "with the machine's fonts" env
   run_pass "with a desktop's fonts" env FONTCONFIG_FILE="$desktop"
 else
+  run_pass "with the machine's fonts" env
   results+=("tests with a desktop's fonts: FAILED (the fonts could not be fetched)")
   failed=1
 fi

@@ -10,7 +10,9 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include <unicode/uchar.h>
 #include <QHash>
 
 #include "qtfront/text_clusters.h"
@@ -858,9 +860,86 @@ void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrai
   }
 }
 
+namespace {
+
+// Whether `c` is a nonspacing or enclosing mark, as ICU has it; the answers for the first two planes
+// (letters, marks and emoji) kept as they are asked, a byte each, since rows ask of each code point.
+bool IsMark(char32_t c) {
+  const auto mark = [](char32_t m) {
+    const int8_t type = u_charType(static_cast<UChar32>(m));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+  };
+  constexpr char32_t kKept = 0x20000;
+  if (c >= kKept) return mark(c);
+  static std::vector<std::int8_t> known(kKept, -1);
+  std::int8_t& answer = known[c];
+  if (answer < 0) answer = mark(c) ? 1 : 0;
+  return answer == 1;
+}
+
+// Whether some character of `text` carries three marks or more in a row (Tibetan's subjoined letters,
+// piled accents), which a font may stack any depth below or above it.
+// Below U+0300 there are no marks: a row of Latin letters is told at a glance.
+bool StacksMarks(const QString& text) {
+  const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype size = text.size();
+  if (std::all_of(units, units + size, [](char16_t unit) { return unit < kLatinEnd; })) return false;
+  int marks = 0;
+  for (qsizetype k = 0; k < size; ++k) {
+    char32_t c = units[k];
+    if (c < kLatinEnd) {
+      marks = 0;
+      continue;
+    }
+    if (QChar::isHighSurrogate(c) && k + 1 < size && QChar::isLowSurrogate(units[k + 1])) {
+      c = QChar::surrogateToUcs4(static_cast<char16_t>(c), units[++k]);
+    }
+    marks = IsMark(c) ? marks + 1 : 0;
+    if (marks == 3) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+RowInk PageRows::Ink(const TextPagePlan::Line& row, const LaidOutRow* laidOut) const {
+  if (metrics_.rowInk == nullptr) return {};
+  return metrics_.rowInk(row.text, frame_.points, row.direction, laidOut);
+}
+
+PageRows::Place PageRows::Next(const TextPagePlan::Line& row, const LaidOutRow* laidOut) {
+  Place place;
+  std::optional<RowInk> ink;
+  const auto inkOfRow = [&] {
+    if (!ink) ink = Ink(row, laidOut);
+    return *ink;
+  };
+  bool fresh = !started_ || count_ >= frame_.linesPerPage;
+  if (!fresh) {
+    const double bottom = drop_ + (count_ + 1) * frame_.lineSpacing;  // of this row's line box
+    // The row's ink is read where it may reach below the page, unless its font tells that it cannot.
+    const auto mayPass = [&] {
+      if (laidOut != nullptr || metrics_.deepestInk == nullptr) return true;
+      return bottom + metrics_.deepestInk(row.text, frame_.points) > height_ + 1e-9;
+    };
+    fresh = bottom > height_ + 1e-9 || ((bottom + kInkReach * frame_.points > height_ || StacksMarks(row.text)) &&
+                                        mayPass() && bottom + inkOfRow().below > height_ + 1e-9);
+  }
+  if (fresh) {
+    place.newPage = started_;
+    started_ = true;
+    count_ = 0;
+    drop_ = std::max(0.0, inkOfRow().above);
+  }
+  place.index = count_++;
+  place.drop = drop_;
+  return place;
+}
+
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,
                            const TextMetrics& metrics) {
   TextPagePlan plan;
+  std::optional<PageRows> pages;
   LayOutTextRows(
       lines, portrait, landscape, metrics,
       [&plan](const TextPagePlan& frame) {
@@ -868,10 +947,14 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
         plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
         return true;
       },
-      [&plan](TextPagePlan::Line&& row, const std::shared_ptr<const LaidOutRow>&) {
-        if (static_cast<int>(plan.pages.back().size()) == plan.linesPerPage) {
-          plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
+      [&](TextPagePlan::Line&& row, const std::shared_ptr<const LaidOutRow>& laidOut) {
+        if (!pages) {
+          const QSizeF& room = plan.orientation == QPageLayout::Portrait ? portrait : landscape;
+          pages.emplace(plan, room.height(), metrics);
         }
+        const PageRows::Place place = pages->Next(row, laidOut.get());
+        if (place.newPage) plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
+        row.drop = place.drop;
         plan.pages.back().push_back(std::move(row));
         return true;
       });

@@ -46,6 +46,14 @@ class LaidOutRow {
   virtual bool Fits(double room) const = 0;
 };
 
+// How far a row's ink reaches past its line box, in points: above the box's top (the printing font's
+// ascent above the baseline) and below its bottom (the next row's top); zero or less where it stays
+// inside.
+struct RowInk {
+  double above = 0;
+  double below = 0;
+};
+
 // What the layout needs of the printing font: the width of a text drawn alone and the distance from
 // one baseline to the next (never less than the font's height), in points, at a size in points; the
 // printer's dots per inch, since type is printed at a whole number of dots (720 steps sizes by tenths
@@ -53,7 +61,8 @@ class LaidOutRow {
 // ink left of where it starts (none given: every Latin letter); whether it has a combining accent
 // (U+0300 to U+036F) itself (none given: every one); how far the ink of such a character
 // reaches right of its advance (none given: never); and how a row is laid out whole as it is printed,
-// in a direction (none given: a row is as wide as `advance` of its text).
+// in a direction (none given: a row is as wide as `advance` of its text); and how far a row's ink
+// reaches past its line box, from the layout that measured it where there is one (none given: never).
 struct TextMetrics {
   std::function<double(const QString& text, double points)> advance;
   std::function<double(double points)> lineSpacing;
@@ -63,6 +72,12 @@ struct TextMetrics {
   std::function<double(QChar c, double points)> inkPast = nullptr;
   std::function<std::shared_ptr<const LaidOutRow>(const QString& text, double points, Qt::LayoutDirection direction)>
       layOut = nullptr;
+  std::function<RowInk(const QString& text, double points, Qt::LayoutDirection direction, const LaidOutRow* laidOut)>
+      rowInk = nullptr;
+  // How far at most a row's ink can reach below its line box (points), told without laying it out:
+  // for a text drawn from the printing font alone, that font's deepest glyph; else infinity (none
+  // given: always infinity).
+  std::function<double(const QString& text, double points)> deepestInk = nullptr;
 };
 
 // Where every character of a printed text goes.
@@ -74,12 +89,47 @@ struct TextPagePlan {
     // The direction of the whole text line, which every part of it takes: right to left where its first
     // letter with a direction is written so.
     Qt::LayoutDirection direction = Qt::LeftToRight;
+    // Points its page's rows are moved down, so that the ink of the page's first row starts inside the
+    // printable area (PageRows).
+    double drop = 0;
   };
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   double points = kLargestTextPoints;
   double lineSpacing = 0;  // points
   int linesPerPage = 1;
   std::vector<std::vector<Line>> pages;  // at least one page
+};
+
+// Which page each row of a plan goes on, and where on it. A page holds at most `linesPerPage` rows,
+// a line spacing apart; its first row is moved down as far as its ink reaches above its line box, so
+// that no ink is above the printable area, and a row whose ink would reach below the printable area
+// goes to the next page. A row whose ink is taller than the printable height starts the page with its
+// ink at the top and runs past the bottom. The ink is asked of `metrics.rowInk` for the first row of
+// each page, for the rows whose line box ends within kInkReach type sizes of the page's bottom, and for
+// every row holding a character of three marks or more in a row, which a font may stack any depth:
+// that assumes that no character of two marks at most (Thai's vowel and tone) inks further than that
+// below its line box, as a row's width assumes that no glyph inks far from its ends.
+class PageRows {
+ public:
+  static constexpr double kInkReach = 4;
+  PageRows(const TextPagePlan& frame, double pageHeight, const TextMetrics& metrics)
+      : frame_(frame), height_(pageHeight), metrics_(metrics) {}
+  struct Place {
+    bool newPage = false;  // the row begins a page after the first
+    int index = 0;         // rows before it on its page
+    double drop = 0;       // points the page's rows are moved down
+  };
+  Place Next(const TextPagePlan::Line& row, const LaidOutRow* laidOut);
+
+ private:
+  RowInk Ink(const TextPagePlan::Line& row, const LaidOutRow* laidOut) const;
+
+  const TextPagePlan& frame_;
+  double height_;
+  const TextMetrics& metrics_;
+  bool started_ = false;
+  int count_ = 0;  // rows on the page in hand
+  double drop_ = 0;
 };
 
 // Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300):
@@ -98,6 +148,16 @@ inline qsizetype InkedLength(const QString& line) {
   qsizetype n = line.size();
   while (n > 0 && line[n - 1] == QLatin1Char(' ')) --n;
   return n;
+}
+
+// Whether a row is drawn by the painter in one piece, in the printing font itself: Latin letters only,
+// blanks at its end aside (which are neither drawn nor measured).
+inline bool DrawnInOnePiece(const QString& row) {
+  const qsizetype n = InkedLength(row);
+  for (qsizetype k = 0; k < n; ++k) {
+    if (!LatinCharacter(row[k])) return false;
+  }
+  return true;
 }
 
 // Tabs become blanks up to the next multiple of 8 columns, a column being a character as the reader

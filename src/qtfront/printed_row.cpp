@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -94,6 +95,18 @@ class SortedFonts {
   ~SortedFonts() {
     if (sorted_ != nullptr) FcFontSetDestroy(sorted_);
     if (every_ != nullptr) FcCharSetDestroy(every_);
+    if (unsure_ != nullptr) FcCharSetDestroy(unsure_);
+  }
+
+  // Whether Qt's fallback may find `c` in one font and not in another: in some face of a family but
+  // not in the face fontconfig matches to the family's name alone. Qt 6.4 looks into a fallback family
+  // for a character only where that face has it, or where it has loaded the family's face for an
+  // earlier character; and the face it loads is the one nearest the printing font (Ellinia CLM's Light,
+  // which has U+E000, where its name alone matches its Bold, which has not). So what Qt draws such a
+  // character from depends on what it drew before, in each script at each size.
+  bool ReachedOnceLoaded(char32_t c) {
+    Sort();
+    return unsure_ != nullptr && FcCharSetHasChar(unsure_, static_cast<FcChar32>(c));
   }
 
   // Calls `visit(family, style)` for each font that has `c`, in fontconfig's order, until it answers
@@ -137,17 +150,148 @@ class SortedFonts {
       FcCharSetDestroy(every_);
       every_ = nullptr;
     }
+    if (sorted_ != nullptr) FindUnsure();
+  }
+
+  // The characters of ReachedOnceLoaded(): those of each font that the face matched to its family's
+  // name alone, as Qt matches it, lacks. Only a family whose faces differ in their characters is
+  // matched (once): where they all have the same, whichever face the name matches has them.
+  void FindUnsure() {
+    unsure_ = FcCharSetCreate();
+    if (unsure_ == nullptr) return;
+    std::map<QByteArray, std::vector<FcCharSet*>> families;
+    for (int k = 0; k < sorted_->nfont; ++k) {
+      FcCharSet* characters = nullptr;
+      FcChar8* family = nullptr;
+      if (FcPatternGetCharSet(sorted_->fonts[k], FC_CHARSET, 0, &characters) == FcResultMatch &&
+          FcPatternGetString(sorted_->fonts[k], FC_FAMILY, 0, &family) == FcResultMatch) {
+        families[QByteArray(reinterpret_cast<const char*>(family))].push_back(characters);
+      }
+    }
+    for (const auto& [family, faces] : families) {
+      if (std::all_of(faces.begin() + 1, faces.end(),
+                      [&faces](FcCharSet* face) { return FcCharSetEqual(face, faces.front()) != FcFalse; })) {
+        continue;
+      }
+      FcPattern* byName = FcPatternCreate();
+      if (byName == nullptr) continue;
+      FcPatternAddString(byName, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+      FcResult result = FcResultNoMatch;
+      FcPattern* match = FcFontMatch(nullptr, byName, &result);
+      FcPatternDestroy(byName);
+      FcCharSet* reached = nullptr;
+      if (match != nullptr && FcPatternGetCharSet(match, FC_CHARSET, 0, &reached) == FcResultMatch) {
+        for (FcCharSet* face : faces) {
+          FcCharSet* missed = FcCharSetSubtract(face, reached);
+          if (missed == nullptr) continue;
+          if (FcCharSetCount(missed) > 0) FcCharSetMerge(unsure_, missed, nullptr);
+          FcCharSetDestroy(missed);
+        }
+      }
+      if (match != nullptr) FcPatternDestroy(match);
+    }
   }
 
   QByteArray family_;  // the printing font's
   bool asked_ = false;
   FcFontSet* sorted_ = nullptr;
-  FcCharSet* every_ = nullptr;  // the characters of them all
+  FcCharSet* every_ = nullptr;   // the characters of them all
+  FcCharSet* unsure_ = nullptr;  // those of ReachedOnceLoaded()
 };
 
-// What the fonts make of each code point, asked of them once for each (in a few bits or a byte of it,
-// under two megabytes in all), and of each face Qt draws glyph runs in. These are facts of the fonts
-// installed, the same whatever was printed before.
+// Whether a glyph run is drawn by Qt's box for what no font draws: a face of no size and no name.
+bool DrawnAsBoxes(const QGlyphRun& run) { return run.rawFont().pixelSize() <= 0; }
+
+// Whether Qt draws `c` from the fonts of `runs`, the glyph runs of `c` laid out alone: from a face
+// (not Qt's box for what no font draws), with no glyph 0 (a font's .notdef).
+bool DrawnFrom(const QList<QGlyphRun>& runs) {
+  if (runs.isEmpty()) return false;
+  for (const QGlyphRun& run : runs) {
+    if (DrawnAsBoxes(run)) return false;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end()) return false;
+  }
+  return true;
+}
+
+// The glyph runs of `text` laid out alone on one line in `font`.
+QList<QGlyphRun> RunsAlone(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
+  layout.endLayout();
+  return line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+}
+
+// Whether Qt draws a script only from faces whose OpenType tables have it (Qt 6.4 asks that of
+// Syriac, Thaana, the Indic scripts, Sinhala, Khmer and N'Ko, and draws their letters from any other
+// face as boxes).
+bool NeedsOpenType(int script) {
+  return (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala) || script == QChar::Script_Khmer ||
+         script == QChar::Script_Nko;
+}
+
+// The OpenType tags of a script that needs them, as HarfBuzz names them (the newer Indic ones first).
+std::vector<QByteArray> OpenTypeTags(int script) {
+  switch (script) {
+    case QChar::Script_Syriac:
+      return {"syrc"};
+    case QChar::Script_Thaana:
+      return {"thaa"};
+    case QChar::Script_Devanagari:
+      return {"dev3", "dev2", "deva"};
+    case QChar::Script_Bengali:
+      return {"bng3", "bng2", "beng"};
+    case QChar::Script_Gurmukhi:
+      return {"gur3", "gur2", "guru"};
+    case QChar::Script_Gujarati:
+      return {"gjr3", "gjr2", "gujr"};
+    case QChar::Script_Oriya:
+      return {"ory3", "ory2", "orya"};
+    case QChar::Script_Tamil:
+      return {"tml3", "tml2", "taml"};
+    case QChar::Script_Telugu:
+      return {"tel3", "tel2", "telu"};
+    case QChar::Script_Kannada:
+      return {"knd3", "knd2", "knda"};
+    case QChar::Script_Malayalam:
+      return {"mlm3", "mlm2", "mlym"};
+    case QChar::Script_Sinhala:
+      return {"sinh"};
+    case QChar::Script_Khmer:
+      return {"khmr"};
+    case QChar::Script_Nko:
+      return {"nko "};
+    default:
+      return {};
+  }
+}
+
+// The scripts a face's glyph substitutions name (the tags of its GSUB table's script list), the way Qt
+// tells whether it draws a script that needs OpenType from the face; a face of Apple's own tables
+// (morx, mort) takes every script.
+std::vector<QByteArray> SubstitutedScripts(const QRawFont& font, bool* apple) {
+  *apple = !font.fontTable("morx").isEmpty() || !font.fontTable("mort").isEmpty();
+  std::vector<QByteArray> tags;
+  const QByteArray gsub = font.fontTable("GSUB");
+  const auto word = [&gsub](qsizetype at) {
+    return static_cast<int>(static_cast<quint8>(gsub[at])) << 8 | static_cast<quint8>(gsub[at + 1]);
+  };
+  if (gsub.size() < 10) return tags;
+  const qsizetype list = word(4);
+  if (list + 2 > gsub.size()) return tags;
+  const int count = word(list);
+  for (int k = 0; k < count && list + 2 + 6 * (k + 1) <= gsub.size(); ++k) {
+    tags.push_back(gsub.mid(list + 2 + 6 * k, 4));
+  }
+  return tags;
+}
+
+// What the fonts make of each code point, asked of them once for each (a byte for each, 1.1 megabytes
+// in all), and of each face Qt draws glyph runs in. These are facts of the fonts
+// installed, the same whatever was printed or planned before and in whatever order the code points
+// are asked about.
 class Fonts {
  public:
   static Fonts& Get() {
@@ -155,55 +299,51 @@ class Fonts {
     return fonts;
   }
 
-  // Whether some installed font has a glyph for `c`: the printing font, one Qt falls back to, or one
-  // past those (OwnFace then sets `c` in it).
-  bool SomeFontDraws(char32_t c) {
-    if (!drawnAsked_[c]) {
-      drawn_[c] = QFontMetricsF(printing_).inFontUcs4(c) || FoundPastTheFallbacks(c);
-      drawnAsked_[c] = true;
-    }
-    return drawn_[c];
-  }
-
-  // Whether the printer draws nothing for `c`: a control character, a line or paragraph separator, a
-  // lone surrogate, an unassigned code point, or a letter, mark or symbol that no installed font has.
-  // What a code point is comes from ICU, as its characters do. Joiners, selectors and the like have no
-  // glyph of their own and shape what is around them.
+  // Whether the printer draws nothing for `c` itself: a control character, a line or paragraph
+  // separator, a lone surrogate, an unassigned code point, or one that no face Qt draws from has
+  // (ICU's default-ignorable code points among those are left out, the others print as U+FFFD). What
+  // a code point is comes from ICU, as its characters do. Joiners, selectors and the like that some
+  // face draws (as nothing) are kept: they shape what is around them.
   bool DrawnAsNothing(char32_t c) {
     if (c < 0x80) return c < 0x20 || c == 0x7F;
-    if (!nothingAsked_[c]) {
-      nothing_[c] = TellsNothing(c);
-      nothingAsked_[c] = true;
-    }
-    return nothing_[c];
+    if (!Known(c)) Learn(c);
+    return alone_[c] == kNotDrawn || alone_[c] == kLeftOut;
   }
+
+  // Whether DrawnAsNothing(c) leaves `c` out rather than printing U+FFFD for it.
+  bool LeftOut(char32_t c) const { return c >= 0x80 && alone_[c] == kLeftOut; }
 
   // The face `c` is set in, as an index for Face(); -1 where Qt chooses it. `c` is set in a face of
   // its own where Qt would draw it alone in a face it stretches, so that it is drawn as designed, and
-  // where Qt's fallback does not reach the face that has it.
+  // where Qt's fallback does not reach a face that draws it.
   int OwnFace(char32_t c) {
     if (c < 0x80) return -1;
-    LayOutAlone(c);
+    if (!Known(c)) Learn(c);
     return alone_[c] < own_.size() ? alone_[c] : -1;
   }
 
-  // Whether OwnFace(c) would first lay `c` out alone.
-  bool Unasked(char32_t c) {
-    if (c < 0x80 || alone_[c] != kUnasked) return false;
-    if (!primary_.supportsCharacter(c)) return true;
-    alone_[c] = kInside;
-    return false;
-  }
+  // Whether `c` is yet to be laid out alone to learn what the fonts make of it: a code point the
+  // printing font lacks that is not yet known. A text of that code point alone may tell it by its own
+  // layout (LearnAlone), so that it is not laid out alone a second time.
+  bool Unasked(char32_t c) { return c >= 0x80 && !Known(c); }
 
-  // What OwnFace(c) answers, learnt from `runs`: the glyph runs of `c` laid out alone, in the printing
-  // font at any size, for a `c` that is Unasked().
+  // What the fonts make of `c`, learnt from `runs`: the glyph runs of `c` laid out alone, in the
+  // printing font at any size, for a `c` that is Unasked(). Answers OwnFace(c), or -2 where `c` is
+  // drawn as nothing.
   int LearnAlone(char32_t c, const QList<QGlyphRun>& runs) {
-    alone_[c] = kAsQtChooses;
-    for (const QGlyphRun& run : runs) {
-      const QRawFont face = run.rawFont();
-      if (Traits(face).stretched && face.supportsCharacter(c)) {
-        alone_[c] = OwnIndex(face.familyName(), face.styleName());
+    if (DrawnFrom(runs)) {
+      alone_[c] = kAsQtChooses;
+      for (const QGlyphRun& run : runs) {
+        const QRawFont face = run.rawFont();
+        if (Traits(face).stretched && face.supportsCharacter(c)) {
+          alone_[c] = OwnIndex(face.familyName(), face.styleName());
+        }
       }
+    } else if (!FoundPastTheFallbacks(c)) {
+      // ICU's default-ignorable code points (assigned ones: the others are Structural()) are left out.
+      alone_[c] =
+          u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ? kLeftOut : kNotDrawn;
+      return -2;
     }
     return alone_[c] < own_.size() ? alone_[c] : -1;
   }
@@ -228,26 +368,90 @@ class Fonts {
     return traits;
   }
 
+  // Whether the printing font has `c` itself.
+  bool InPrintingFont(char32_t c) const { return primary_.supportsCharacter(c); }
+
+  // The ink of a Latin letter (below U+0300) of the printing font alone, in ems above and below its
+  // baseline, read once for each from the font at a large size, so that the whole pixels its boxes
+  // come in are fine.
+  std::pair<float, float> LatinInk(char16_t u) {
+    if (!latinKnown_[u]) {
+      if (!fine_.isValid()) {
+        fine_ = primary_;
+        fine_.setPixelSize(2048);
+      }
+      const QList<quint32> glyphs = fine_.glyphIndexesForString(QString(QChar(u)));
+      const QRectF box = glyphs.size() == 1 ? fine_.boundingRect(glyphs[0]) : QRectF();
+      const double em = fine_.pixelSize() > 0 ? fine_.pixelSize() : 1;
+      latinInk_[u] = box.isEmpty() ? std::pair<float, float>(0, 0)
+                                   : std::pair<float, float>(static_cast<float>(-box.top() / em),
+                                                             static_cast<float>(box.bottom() / em));
+      latinKnown_[u] = true;
+    }
+    return latinInk_[u];
+  }
+
+  // How far the printing font's deepest glyph reaches below its descent, in ems (its head table's
+  // yMin against its descent), infinity where the font does not tell: no row drawn from the printing
+  // font alone, no mark stacked, inks further below its line box.
+  double DeepestInk() {
+    if (std::isnan(deepest_)) {
+      const QByteArray head = primary_.fontTable("head");
+      const double em = primary_.unitsPerEm();
+      deepest_ = std::numeric_limits<double>::infinity();
+      if (head.size() >= 54 && em > 0 && primary_.pixelSize() > 0) {
+        const auto yMin = static_cast<qint16>(
+            static_cast<quint16>(static_cast<quint8>(head[38]) << 8 | static_cast<quint8>(head[39])));
+        deepest_ = (-yMin - primary_.descent() / primary_.pixelSize() * em) / em;
+      }
+    }
+    return deepest_;
+  }
+
  private:
   static constexpr std::size_t kCodePoints = 0x110000;
   static constexpr std::size_t kMostFaces = 64;
-  // What alone_ holds for a code point not yet laid out alone, one the printing font has, and one that
-  // Qt draws as it chooses; any other value is a face of own_.
+  // What alone_ holds for a code point not yet asked about, one the printing font has, one that Qt
+  // draws as it chooses, one that no face draws, and one of those left out; any other value is a face
+  // of own_.
   static constexpr std::uint8_t kUnasked = 255;
   static constexpr std::uint8_t kInside = 254;
   static constexpr std::uint8_t kAsQtChooses = 253;
+  static constexpr std::uint8_t kNotDrawn = 252;
+  static constexpr std::uint8_t kLeftOut = 251;  // not drawn, and left out of the text
+
+  // A face found past Qt's fallbacks, and which scripts Qt draws from it: Qt refuses a face for a
+  // script that needs OpenType's tables (Devanagari, Thaana, Khmer...) where the face has no tables
+  // for it, and draws the run as boxes.
+  struct Candidate {
+    QString family;
+    QString style;
+    QRawFont raw;
+    std::map<int, bool> scripts;     // by QChar::Script: whether Qt draws from it
+    std::vector<QByteArray> tables;  // the scripts its OpenType substitutions name
+    bool apple = false;              // it has Apple's tables instead, which Qt takes for every script
+    bool tablesRead = false;
+  };
 
   Fonts()
       : printing_(TextFont(kLargestTextPoints)),
         primary_(QRawFont::fromFont(printing_)),
-        drawnAsked_(kCodePoints),
-        drawn_(kCodePoints),
-        nothingAsked_(kCodePoints),
-        nothing_(kCodePoints),
         alone_(kCodePoints, kUnasked),
         sorted_(printing_.family()) {}
 
-  bool TellsNothing(char32_t c) {
+  bool Known(char32_t c) {
+    if (alone_[c] != kUnasked) return true;
+    if (Structural(c)) {
+      alone_[c] = kNotDrawn;
+      return true;
+    }
+    if (!primary_.supportsCharacter(c)) return false;
+    alone_[c] = kInside;
+    return true;
+  }
+
+  // Whether `c` is drawn as nothing whatever the fonts have.
+  static bool Structural(char32_t c) {
     switch (u_charType(static_cast<UChar32>(c))) {
       case U_CONTROL_CHAR:
       case U_SURROGATE:
@@ -256,30 +460,76 @@ class Fonts {
       case U_PARAGRAPH_SEPARATOR:
         return true;
       default:
-        return c >= 0x0250 && !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-               !SomeFontDraws(c);
+        return false;
     }
   }
 
-  // Lays `c` out alone once, where the printing font lacks it: whether Qt then draws it in a face it
-  // stretches, and in which.
-  void LayOutAlone(char32_t c) {
-    if (!Unasked(c)) return;
-    QTextLayout layout(QString::fromUcs4(&c, 1), printing_);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
-    layout.endLayout();
-    LearnAlone(c, line.isValid() ? line.glyphRuns() : QList<QGlyphRun>());
+  // Lays `c` out alone once, where the printing font lacks it: whether Qt draws it, and whether in a
+  // face it stretches, and in which.
+  void Learn(char32_t c) {
+    LearnAlone(c, QtMayDraw(c) ? RunsAlone(QString::fromUcs4(&c, 1), printing_) : QList<QGlyphRun>());
   }
 
-  // Where Qt's fallback finds no face for `c`: the first font fontconfig has it in that Qt draws it
-  // from, which `c` is then set in.
+ public:
+  // Whether it is worth laying `c` out alone to see whether Qt's fallback draws it: some face Qt falls
+  // back to has it whatever Qt loaded before and, for a script that needs OpenType, some installed
+  // face that has it names the script in its tables. Laid out in a script that Qt refuses every such
+  // face for, `c` would cost a load of every face Qt falls back to, at each size and for each row.
+  bool QtMayDraw(char32_t c) {
+    // HarfBuzz draws the default-ignorable code points it knows as nothing, in whatever face.
+    if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+    // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
+    if (sorted_.ReachedOnceLoaded(c) || !QFontMetricsF(printing_).inFontUcs4(c)) return false;
+    const int script = QChar::script(c);
+    if (!NeedsOpenType(script)) return true;
+    bool some = false;
+    sorted_.EachWith(c, [&](const QString& family, const QString& style) {
+      Candidate& face = CandidateFor(family, style);
+      some = face.raw.isValid() && face.raw.supportsCharacter(c) && NamesScript(face, script);
+      return some;
+    });
+    return some;
+  }
+
+ private:
+  // Whether a face's tables name a script that needs OpenType, as Qt asks before it draws the script
+  // from the face; read once for each face.
+  static bool NamesScript(Candidate& face, int script) {
+    if (!face.tablesRead) {
+      face.tables = SubstitutedScripts(face.raw, &face.apple);
+      face.tablesRead = true;
+    }
+    if (face.apple) return true;
+    for (const QByteArray& tag : OpenTypeTags(script)) {
+      if (std::find(face.tables.begin(), face.tables.end(), tag) != face.tables.end()) return true;
+    }
+    return false;
+  }
+
+  // Where Qt's fallback draws `c` from no face, or from one by what it drew before: the first font
+  // fontconfig has it in that Qt draws it from, which `c` is then set in. Each face is asked for once, and laid out
+  // once for each script.
   bool FoundPastTheFallbacks(char32_t c) {
+    int script = -1;  // QChar::script(c), once some font has `c`
     bool found = false;
     sorted_.EachWith(c, [&](const QString& family, const QString& style) {
-      const QRawFont face = QRawFont::fromFont(FaceAskedForItself(family, style));
-      if (!face.isValid() || face.familyName() != family || !face.supportsCharacter(c)) return false;
+      if (script < 0) script = QChar::script(c);
+      Candidate& face = CandidateFor(family, style);
+      if (!face.raw.isValid() || !face.raw.supportsCharacter(c)) return false;
+      auto drawn = face.scripts.find(script);
+      if (drawn == face.scripts.end() && NeedsOpenType(script) && !NamesScript(face, script)) {
+        drawn = face.scripts.emplace(script, false).first;
+      }
+      if (drawn == face.scripts.end()) {
+        QFont font = FaceAskedForItself(family, style);
+        font.setPointSizeF(kLargestTextPoints);
+        const QList<QGlyphRun> runs = RunsAlone(QString::fromUcs4(&c, 1), font);
+        const bool fromIt = DrawnFrom(runs) && std::all_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+                              return run.rawFont().familyName() == family;
+                            });
+        drawn = face.scripts.emplace(script, fromIt).first;
+      }
+      if (!drawn->second) return false;
       const std::uint8_t own = OwnIndex(family, style);
       if (own == kAsQtChooses) return false;
       alone_[c] = own;
@@ -289,25 +539,38 @@ class Fonts {
     return found;
   }
 
+  Candidate& CandidateFor(const QString& family, const QString& style) {
+    for (Candidate& known : candidates_) {
+      if (known.family == family && known.style == style) return known;
+    }
+    Candidate& face = candidates_.emplace_back();
+    face.family = family;
+    face.style = style;
+    face.raw = QRawFont::fromFont(FaceAskedForItself(family, style));
+    if (face.raw.isValid() && face.raw.familyName() != family) face.raw = QRawFont();
+    return face;
+  }
+
   std::uint8_t OwnIndex(const QString& family, const QString& style) {
     for (std::size_t k = 0; k < own_.size(); ++k) {
       if (own_[k].family() == family && own_[k].styleName() == style) return static_cast<std::uint8_t>(k);
     }
-    if (own_.size() >= kAsQtChooses) return kAsQtChooses;
+    if (own_.size() >= kLeftOut) return kAsQtChooses;
     own_.push_back(FaceAskedForItself(family, style));
     return static_cast<std::uint8_t>(own_.size() - 1);
   }
 
   QFont printing_;
-  QRawFont primary_;  // the printing font's own face
-  std::vector<bool> drawnAsked_;
-  std::vector<bool> drawn_;
-  std::vector<bool> nothingAsked_;
-  std::vector<bool> nothing_;
-  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kAsQtChooses or a face
+  QRawFont primary_;                 // the printing font's own face
+  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kAsQtChooses, kNotDrawn or a face
   std::vector<QFont> own_;           // each face code points are set in, asked for itself
   std::vector<std::pair<QRawFont, FaceTraits>> faces_;  // at each size
+  std::deque<Candidate> candidates_;                    // the faces found past the fallbacks
   SortedFonts sorted_;
+  QRawFont fine_;  // the printing font's own face at 2048 pixels
+  std::array<std::pair<float, float>, kLatinEnd> latinInk_{};
+  std::array<bool, kLatinEnd> latinKnown_{};
+  double deepest_ = std::numeric_limits<double>::quiet_NaN();
 };
 
 // The parts of a text set in faces of their own (Fonts::OwnFace), with what is joined to them
@@ -351,13 +614,18 @@ QString PrintedForm(const QString& text, bool* ownFaces, char32_t* lone = nullpt
   QString out;
   qsizetype from = 0;  // what is not yet copied to `out`
   EveryCodePoint(text, [&](char32_t c, qsizetype at) {
+    if (lone != nullptr && at == 0 && CodePointUnits(c) == text.size() && fonts.Unasked(c)) {
+      if (fonts.QtMayDraw(c)) {
+        *lone = c;
+        return true;
+      }
+      fonts.LearnAlone(c, {});
+    }
     if (fonts.DrawnAsNothing(c)) {
       if (out.isEmpty()) out.reserve(text.size());
       out += QStringView(text).sliced(from, at - from);
-      out += QChar::ReplacementCharacter;
+      if (!fonts.LeftOut(c)) out += QChar::ReplacementCharacter;
       from = at + CodePointUnits(c);
-    } else if (lone != nullptr && at == 0 && CodePointUnits(c) == text.size() && fonts.Unasked(c)) {
-      *lone = c;
     } else if (ownFaces != nullptr && !*ownFaces) {
       *ownFaces = fonts.OwnFace(c) >= 0;
     }
@@ -393,12 +661,17 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   if (ownFaces) layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
   LayOut();
   // A code point alone (as the plan measures each character) tells by its own layout what the fonts
-  // make of it, so that it is not laid out alone a second time; where that is a face Qt stretches, it
-  // is laid out again in that face asked for itself.
-  if (lone != 0 && Fonts::Get().LearnAlone(lone, line_.isValid() ? line_.glyphRuns() : QList<QGlyphRun>()) >= 0) {
+  // make of it, so that it is not laid out alone a second time; where that is a face of its own, or
+  // nothing, it is laid out again so.
+  if (lone == 0) return;
+  const int face = Fonts::Get().LearnAlone(lone, line_.isValid() ? line_.glyphRuns() : QList<QGlyphRun>());
+  if (face == -1) return;
+  if (face == -2) {
+    layout_.setText(PrintedForm(text, nullptr));
+  } else {
     layout_.setFormats(FacesAskedFor(layout_.text(), font.pointSizeF()));
-    LayOut();
   }
+  LayOut();
 }
 
 void PrintedRow::LayOut() {
@@ -598,6 +871,32 @@ double PrintedRow::Width() const {
   return ink_;
 }
 
+std::pair<double, double> PrintedRow::InkAboveAndBelow() const {
+  if (inkAbove_ >= 0) return {inkAbove_, inkBelow_};
+  double above = 0;
+  double below = 0;
+  if (!line_.isValid()) return {above, below};
+  // Glyph runs place each glyph by its baseline, the line's ascent below the layout's top.
+  const double baseline = line_.y() + line_.ascent();
+  Fonts& fonts = Fonts::Get();
+  for (const QGlyphRun& run : line_.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    if (fonts.Traits(font).picturesOnly) continue;
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
+      const QRectF ink = font.boundingRect(glyphs[g]);
+      if (ink.isEmpty()) continue;
+      const double y = positions[g].y() - baseline;
+      above = std::max(above, -(y + ink.top()));
+      below = std::max(below, y + ink.bottom());
+    }
+  }
+  inkAbove_ = above;
+  inkBelow_ = below;
+  return {above, below};
+}
+
 bool PrintedRow::Fits(double room) const { return Advance() + reach_ <= room || Width() <= room; }
 
 void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) const {
@@ -625,7 +924,8 @@ void PrintedRow::DrawLayout(QPainter& painter, const QPointF& origin) const {
   // glyph run where the layout placed them, and its own runs tell, by their fonts, which are left out.
   // Qt chooses a run's face by the script the run stands in, so only the runs as laid out can tell (an
   // arrow the printing font has comes from a colour emoji font after a Devanagari letter). The runs
-  // hold what QTextLayout::draw would draw, and drawing them costs no more.
+  // hold what QTextLayout::draw would draw; copying them out of the layout (QTextLine::glyphRuns) makes
+  // the print cost some 1.06 times as many instructions as QTextLayout::draw on the 12 MB mixed text.
   if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf) {
     layout_.draw(&painter, origin);
     return;
@@ -724,6 +1024,50 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     }
     return row;
   };
+  // The ink of the Latin letters, in ems above and below the baseline, learnt once for each.
+  const auto layOut = metrics.layOut;
+  metrics.deepestInk = [](const QString& text, double points) {
+    Fonts& fonts = Fonts::Get();
+    const double deepest = fonts.DeepestInk();
+    if (!std::isfinite(deepest)) return deepest;
+    // Marks stacked below one another may reach further than any glyph alone.
+    const bool alone = EveryCodePoint(PrintedForm(text), [&fonts](char32_t c, qsizetype) {
+      return c < 0x80 || (fonts.InPrintingFont(c) && u_charType(static_cast<UChar32>(c)) != U_NON_SPACING_MARK);
+    });
+    return alone ? std::max(0.0, deepest) * points : std::numeric_limits<double>::infinity();
+  };
+  // The printing font's ascent and line spacing on the device at each size asked.
+  const auto boxes = std::make_shared<std::map<double, std::pair<double, double>>>();
+  metrics.rowInk = [fontAt, &device, layOut, toPoints, boxes](const QString& text, double points,
+                                                              Qt::LayoutDirection direction,
+                                                              const LaidOutRow* laidOut) -> RowInk {
+    auto box = boxes->find(points);
+    if (box == boxes->end()) {
+      const QFontMetricsF m(fontAt(points), &device);
+      box = boxes->emplace(points, std::pair(m.ascent(), std::max(m.lineSpacing(), m.height()))).first;
+    }
+    const auto [ascent, spacing] = box->second;
+    std::pair<double, double> ink;
+    const QString shown = text.first(InkedLength(text));
+    if (const auto* printed = dynamic_cast<const PrintedRow*>(laidOut); printed != nullptr) {
+      ink = printed->InkAboveAndBelow();
+    } else if (DrawnInOnePiece(shown)) {
+      // Drawn by the painter in the printing font itself (DrawTextRow): each letter's own ink.
+      Fonts& fonts = Fonts::Get();
+      double above = 0;
+      double below = 0;
+      for (const QChar c : shown) {
+        const std::pair<float, float> letter = fonts.LatinInk(c.unicode());
+        above = std::max(above, static_cast<double>(letter.first));
+        below = std::max(below, static_cast<double>(letter.second));
+      }
+      const double size = points / toPoints;  // the type size in device units
+      ink = {above * size, below * size};
+    } else {
+      ink = static_cast<const PrintedRow&>(*layOut(shown, points, direction)).InkAboveAndBelow();
+    }
+    return {(ink.first - ascent) * toPoints, (ink.second - (spacing - ascent)) * toPoints};
+  };
   return metrics;
 }
 
@@ -736,7 +1080,7 @@ void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Li
   }
   // Blanks at a row's end show nothing: they are neither drawn nor measured.
   const QString shown = row.text.first(InkedLength(row.text));
-  if (std::all_of(shown.begin(), shown.end(), LatinCharacter)) {
+  if (DrawnInOnePiece(shown)) {
     // Latin letters, left to right and measured as the painter lays them out: drawn in one piece by it,
     // moved right as far as the first one is inked left of its start.
     painter.setFont(font);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <utility>
 
 #include "qtfront/print_plan.h"
 
@@ -17,10 +18,12 @@ class QPainter;
 
 namespace qtfront {
 
-// A text as the printer draws it: each character that no font draws (a control character, a line or
-// paragraph separator, a lone surrogate, a code point unassigned in Unicode 15 as ICU has it, a letter,
-// mark or symbol that no installed font has) as U+FFFD, so that it takes one width wherever it stands,
-// whatever was printed before.
+// A text as the printer draws it: each character that no face Qt draws from has (a letter, mark or
+// symbol that no installed font has, or only a font that Qt refuses for its script, such as one
+// without the OpenType tables that Devanagari or Thaana need), a control character, a line or
+// paragraph separator, a lone surrogate or a code point unassigned in Unicode 15 as ICU has it, as
+// U+FFFD, so that it takes one width wherever it stands, whatever was printed before; a
+// default-ignorable code point (a selector, a filler) that no face draws is left out.
 QString PrintedForm(const QString& text);
 
 // The printing font at a size in points, for `device`.
@@ -46,6 +49,9 @@ class PrintedRow final : public LaidOutRow {
   double Width() const override;
   // Width() where it was looked at, else Advance().
   double KnownWidth() const override { return ink_ >= 0 ? ink_ : Advance(); }
+  // How far its ink reaches above its baseline and below it (device units), over all its glyphs but
+  // those of faces that have pictures only, which a PDF leaves out. Each glyph is looked at, once.
+  std::pair<double, double> InkAboveAndBelow() const;
   // Whether the row fits `room` (device units); its ink is looked at only when it ends near the room.
   bool Fits(double room) const override;
   // Draws the row with its baseline starting at `baseline`, moved right as far as its ink begins left of
@@ -74,6 +80,8 @@ class PrintedRow final : public LaidOutRow {
   Qt::LayoutDirection direction_ = Qt::LeftToRight;
   mutable double ink_ = -1;       // Width(), once known
   mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
+  mutable double inkAbove_ = -1;  // InkAboveAndBelow(), once known
+  mutable double inkBelow_ = 0;
 };
 
 // Draws a planned row in `font` (the printing font at the plan's size on `device`) with its baseline

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "qtfront/front_end.h"
 #include "qtfront/qt_style.h"
@@ -50,33 +51,40 @@ std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& line
   QFont font;
   double ascent = 0;
   double width = 0;
-  int row = 0;  // on the page
+  const TextMetrics metrics = DeviceTextMetrics(printer);
+  std::optional<PageRows> pages;
   bool failed = false;
   LayOutTextRows(
-      lines, TextRoom(printer, QPageLayout::Portrait), TextRoom(printer, QPageLayout::Landscape),
-      DeviceTextMetrics(printer),
+      lines, TextRoom(printer, QPageLayout::Portrait), TextRoom(printer, QPageLayout::Landscape), metrics,
       [&](const TextPagePlan& chosen) {
         frame = chosen;
         printer.setPageLayout(TextPageLayout(printer, frame.orientation));
         failed = !painter.begin(&printer);
         font = PrintingFont(frame.points, printer);
         ascent = QFontMetricsF(font, &printer).ascent();
-        width = printer.pageLayout().paintRect(QPageLayout::Point).width();
+        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+        width = area.width();
+        pages.emplace(frame, area.height(), metrics);
         return !failed;
       },
       [&](TextPagePlan::Line&& line, const std::shared_ptr<const LaidOutRow>& laidOut) {
-        if (row == frame.linesPerPage) {
-          if (!printer.newPage()) {
-            failed = true;
-            return false;
-          }
-          row = 0;
+        const PageRows::Place place = pages->Next(line, laidOut.get());
+        if (place.newPage && !printer.newPage()) {
+          failed = true;
+          return false;
         }
-        const QPointF baseline(line.indent * toDevice,
-                               static_cast<double>(row) * frame.lineSpacing * toDevice + ascent);
+        const QPointF baseline(line.indent * toDevice, static_cast<double>(place.index) * frame.lineSpacing * toDevice +
+                                                           ascent + place.drop * toDevice);
         const double room = (width - line.indent) * toDevice;
+        // A row the plan did not lay out is laid out here, or taken from the rows laid out last (its
+        // ink may have been looked at), and drawn from that layout.
+        if (laidOut == nullptr && !DrawnInOnePiece(line.text)) {
+          DrawTextRow(painter, printer, line,
+                      metrics.layOut(line.text.first(InkedLength(line.text)), frame.points, line.direction), font,
+                      baseline, room);
+          return true;
+        }
         DrawTextRow(painter, printer, line, laidOut, font, baseline, room);
-        ++row;
         return true;
       });
   if (failed) {

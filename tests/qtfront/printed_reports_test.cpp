@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -395,6 +396,47 @@ TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   const TextPagePlan none = qtfront::PlanTextPages({}, kPortrait, kLandscape, EvenMetrics());
   ASSERT_EQ(none.pages.size(), 1u);
   EXPECT_TRUE(none.pages[0].empty());
+}
+
+// A page's rows move down as far as its first row inks above its line box; a row whose ink would pass
+// the page's bottom begins the next page, wherever it stands where its marks are stacked; a row inking
+// more than a page high starts that page at its top.
+// Even metrics: 64 rows of 12 points on a page of 770, 2 points to spare below the last.
+TEST(TextPages, RowsInkingPastTheirLineBoxesStayInsideThePage) {
+  qtfront::TextMetrics metrics = EvenMetrics();
+  metrics.rowInk = [](const QString& text, double, Qt::LayoutDirection, const qtfront::LaidOutRow*) {
+    if (text == QStringLiteral("alto")) return qtfront::RowInk{3, -1};
+    if (text == QStringLiteral("basso")) return qtfront::RowInk{-1, 20};
+    if (text == QStringLiteral("x\u0301\u0301\u0301")) return qtfront::RowInk{5, 2000};
+    return qtfront::RowInk{-1, -1};
+  };
+  const auto plan = [&](std::vector<std::string> lines) {
+    return qtfront::PlanTextPages(lines, kPortrait, kLandscape, metrics);
+  };
+  std::vector<std::string> lines(70, "riga");
+  lines[0] = "alto";
+  TextPagePlan moved = plan(lines);
+  ASSERT_EQ(moved.pages.size(), 2u);
+  EXPECT_EQ(moved.pages[0].size(), 63u) << "3 points down, 64 rows no longer fit";
+  EXPECT_DOUBLE_EQ(moved.pages[0].back().drop, 3);
+  EXPECT_DOUBLE_EQ(moved.pages[1].front().drop, 0);
+  lines[0] = "riga";
+  lines[63] = "basso";  // the last row of a full page, 2 points above its bottom
+  moved = plan(lines);
+  ASSERT_EQ(moved.pages.size(), 2u);
+  EXPECT_EQ(moved.pages[0].size(), 63u);
+  EXPECT_EQ(moved.pages[1].front().source, 63u);
+  // Marks stacked on a letter may ink any depth: the row is looked at wherever it stands.
+  lines[63] = "riga";
+  lines[10] = "x\u0301\u0301\u0301";
+  moved = plan(lines);
+  ASSERT_EQ(moved.pages.size(), 2u);
+  EXPECT_EQ(moved.pages[0].size(), 10u);
+  EXPECT_EQ(moved.pages[1].front().source, 10u);
+  EXPECT_DOUBLE_EQ(moved.pages[1].front().drop, 5) << "its ink starts at the page's top";
+  EXPECT_EQ(moved.pages[1].size(), 60u) << "the rows after it follow it";
+  // Rows that stay inside their boxes are placed a line spacing apart from the top, as ever.
+  EXPECT_EQ(plan(std::vector<std::string>(150, "riga")).pages.size(), 3u);
 }
 
 // `text` laid out as one line as the printer lays it out (in its printed form, each character that no
@@ -1219,30 +1261,45 @@ TEST(TextPages, EveryRowButALinesLastHoldsEveryCharacterThatFits) {
 
 // The leftmost and rightmost inked columns of each page of a PDF file, as poppler's pdftoppm rasterizes
 // it at `dpi` (-1 on a blank page).
-std::vector<std::pair<int, int>> InkedColumns(const QString& pdf, int dpi) {
+// The inked area of each page of a PDF rasterized at `dpi`: from its leftmost inked column to its
+// rightmost, and from its topmost inked row to its lowest (pixels).
+struct InkedArea {
+  int left = -1;
+  int right = -1;
+  int top = -1;
+  int bottom = -1;
+};
+std::vector<InkedArea> InkedAreas(const QString& pdf, int dpi) {
   const QTemporaryDir dir;
   QProcess pdftoppm;
   pdftoppm.start(QStringLiteral("pdftoppm"),
                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, dir.filePath("page")});
+  // A hang guard only: the whole test that rasterizes these pages takes under 1.5 s beside two busy
+  // loops a core (scripts/busy_test.sh), and pdftoppm a part of that; the limit is 80 times that.
   EXPECT_TRUE(pdftoppm.waitForFinished(120000)) << "pdftoppm (poppler-utils) is needed to look at the ink";
   EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
-  std::vector<std::pair<int, int>> pages;
+  // A page at 600 dots to the inch is read past Qt's usual limit on an image's memory.
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(0);
+  std::vector<InkedArea> pages;
   for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name)) {
     const QImage page = QImage(QDir(dir.path()).filePath(name)).convertToFormat(QImage::Format_Grayscale8);
     EXPECT_FALSE(page.isNull()) << name.toStdString();
-    int left = -1;
-    int right = -1;
+    InkedArea area;
     for (int y = 0; y < page.height(); ++y) {
       const uchar* row = page.constScanLine(y);
       for (int x = 0; x < page.width(); ++x) {
         if (row[x] < 192) {
-          if (left < 0 || x < left) left = x;
-          right = std::max(right, x);
+          if (area.left < 0 || x < area.left) area.left = x;
+          area.right = std::max(area.right, x);
+          if (area.top < 0) area.top = y;
+          area.bottom = y;
         }
       }
     }
-    pages.emplace_back(left, right);
+    pages.push_back(area);
   }
+  QImageReader::setAllocationLimit(limit);
   return pages;
 }
 
@@ -1307,17 +1364,71 @@ TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
     const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
     const double left = area.left() * kDpi / 72;
     const double right = area.right() * kDpi / 72;
-    const std::vector<std::pair<int, int>> pages = InkedColumns(lastPdf, kDpi);
+    const std::vector<InkedArea> pages = InkedAreas(lastPdf, kDpi);
     ASSERT_EQ(pages.size(), plan.pages.size());
     int rightmost = -1;
     for (std::size_t p = 0; p < pages.size(); ++p) {
-      EXPECT_GE(pages[p].first, std::floor(left)) << "page " << p + 1 << ": the printable area begins at " << left;
-      EXPECT_LE(pages[p].second, std::ceil(right)) << "page " << p + 1 << ": the printable area ends at " << right;
-      rightmost = std::max(rightmost, pages[p].second);
+      EXPECT_GE(pages[p].left, std::floor(left)) << "page " << p + 1 << ": the printable area begins at " << left;
+      EXPECT_LE(pages[p].right, std::ceil(right)) << "page " << p + 1 << ": the printable area ends at " << right;
+      rightmost = std::max(rightmost, pages[p].right);
     }
     if (job.reachesTheEdge) {
       EXPECT_GT(rightmost, right - 12);
     }
+  }
+}
+
+// A page's first row is moved down as far as its ink reaches above its line box, and a row whose ink
+// would reach below the printable area goes to the next page: rasterized, the ink of no page passes the
+// top or bottom margin, where the first row carries marks stacked above its letters (Latin, Thai,
+// Tibetan) and the row that would be last on the page a Tibetan stack or marks below. The rows at
+// either edge are chosen among these by their ink on the fonts at hand.
+TEST_F(ReportPrinting, NoInkFallsAboveOrBelowThePrintableArea) {
+  const std::vector<std::string> tops = {
+      "\u01FA\u01FB \u022A \u00C9", "\u0E1C\u0E39\u0E49\u0E43\u0E2B\u0E0D\u0E48 \u0E19\u0E49\u0E33",
+      "\u0F40\u0FB5\u0FB2\u0F80", "\u0F67\u0F90\u0FB5\u0FA8\u0FB3\u0FBA\u0FBC\u0FBB\u0F82"};
+  const std::vector<std::string> bottoms = {"\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66",
+                                            "\u0F67\u0F90\u0FB5\u0FA8\u0FB3\u0FBA\u0FBC\u0FBB\u0F82",
+                                            "x\u0323\u0324\u0325\u0330", "x\u0330\u0331\u0332\u0333"};
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "edges.pdf").string()));
+  const TextPagePlan frame = qtfront::PlanTextPagesFor(printer, {"Appunti", tops[0]});
+  printer.setPageLayout(qtfront::TextPageLayout(printer, frame.orientation));
+  const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
+  const auto ink = [&](const std::string& line) {
+    return metrics.rowInk(QString::fromStdString(line), frame.points, Qt::LeftToRight, nullptr);
+  };
+  const auto highest = *std::max_element(tops.begin(), tops.end(), [&](const std::string& a, const std::string& b) {
+    return ink(a).above < ink(b).above;
+  });
+  const auto lowest =
+      *std::max_element(bottoms.begin(), bottoms.end(),
+                        [&](const std::string& a, const std::string& b) { return ink(a).below < ink(b).below; });
+  // Where the last row of a full page leaves room below its line box.
+  const double slack = area.height() - frame.linesPerPage * frame.lineSpacing;
+  const bool top = ink(highest).above > 0;
+  const bool bottom = ink(lowest).below > slack;
+  if (!top && !bottom) GTEST_SKIP() << "no row inks past its line box far enough on these fonts";
+  std::vector<std::string> lines = {highest};
+  for (int k = 2; k < frame.linesPerPage; ++k) lines.push_back("riga " + std::to_string(k));
+  lines.push_back(lowest);
+  for (int k = 0; k < 5; ++k) lines.push_back("dopo " + std::to_string(k));
+  const TextPagePlan plan = PrintOnA4(lines, "edges");
+  ASSERT_EQ(plan.points, frame.points);
+  if (bottom) {
+    ASSERT_EQ(plan.pages.size(), 2u);
+    EXPECT_EQ(plan.pages[1].front().text.toStdString(), lowest) << "the row inking below the page stays on it";
+  }
+  // 600 dots to the inch, where the first row's ink reaches a fifth of a point above its box.
+  constexpr int kDpi = 600;
+  const std::vector<InkedArea> pages = InkedAreas(lastPdf, kDpi);
+  ASSERT_EQ(pages.size(), plan.pages.size());
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    EXPECT_GE(pages[p].top, std::floor(area.top() * kDpi / 72))
+        << "page " << p + 1 << ": ink above the top margin" << (top ? "" : " (not shown on these fonts)");
+    EXPECT_LE(pages[p].bottom, std::ceil(area.bottom() * kDpi / 72))
+        << "page " << p + 1 << ": ink below the bottom margin";
   }
 }
 
@@ -1496,11 +1607,13 @@ namespace {
 QString FontSetting() { return qEnvironmentVariable("ZANDORIA_FONT_SETTING"); }
 const QString kFullHinting = QStringLiteral("full hinting");
 const QString kNotoColorEmojiReached = QStringLiteral("Noto Color Emoji reached");
+const QString kUnifontAlone = QStringLiteral("Unifont alone beside the printing font");
 
 // Runs the tests `filter` of this program again in a process of its own, under a fontconfig file of
 // its own: the one in force here (the system's, or FONTCONFIG_FILE's), then `rules`. Fails where they
 // fail; answers what they wrote.
-std::string RunUnderFontRules(const QString& filter, const QString& setting, const QString& rules) {
+std::string RunUnderFontRules(const QString& filter, const QString& setting, const QString& rules,
+                              bool installedFonts = true) {
   const QTemporaryDir dir;
   const QString here = qEnvironmentVariable("FONTCONFIG_FILE");
   const QString base = here.isEmpty() ? QStringLiteral("/etc/fonts/fonts.conf") : QFileInfo(here).absoluteFilePath();
@@ -1510,8 +1623,12 @@ std::string RunUnderFontRules(const QString& filter, const QString& setting, con
   // setting's own, which goes with it, rather than the one in force here.
   conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
                             "  <cachedir>%1</cachedir>\n"
-                            "  <include ignore_missing=\"no\">%2</include>\n%3</fontconfig>\n")
-                 .arg(dir.filePath(QStringLiteral("cache")).toHtmlEscaped(), base.toHtmlEscaped(), rules)
+                            "%2%3</fontconfig>\n")
+                 .arg(dir.filePath(QStringLiteral("cache")).toHtmlEscaped(),
+                      installedFonts
+                          ? QStringLiteral("  <include ignore_missing=\"no\">%1</include>\n").arg(base.toHtmlEscaped())
+                          : QString(),
+                      rules)
                  .toUtf8());
   conf.close();
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -1521,6 +1638,8 @@ std::string RunUnderFontRules(const QString& filter, const QString& setting, con
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+  // A hang guard only: a child run here takes at most 1.6 s beside two busy loops a core
+  // (scripts/busy_test.sh); the limit is some 70 times that.
   EXPECT_TRUE(child.waitForFinished(110000)) << "the tests under " << setting.toStdString() << " did not end";
   const std::string out = child.readAll().toStdString();
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
@@ -2030,10 +2149,10 @@ TEST_F(ReportPrinting, ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFon
   PrintOnA4({"Appunti", line}, "past_the_fallbacks");
 }
 
-// The test above, under a fontconfig file of its own that puts 300 fonts lacking those characters
-// (the printing font's bold face under other names) before every other font.
-TEST(FontSettings, CharactersPastTheFallbacks) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Mono:style=Bold"));
+// The file of the font fontconfig matches to `name` (a fontconfig pattern such as "DejaVu Sans
+// Mono:style=Bold"), or nothing.
+QString FileOfFont(const char* name) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
@@ -2045,6 +2164,13 @@ TEST(FontSettings, CharactersPastTheFallbacks) {
   }
   if (match != nullptr) FcPatternDestroy(match);
   FcPatternDestroy(pattern);
+  return path;
+}
+
+// The test above, under a fontconfig file of its own that puts 300 fonts lacking those characters
+// (the printing font's bold face under other names) before every other font.
+TEST(FontSettings, CharactersPastTheFallbacks) {
+  const QString path = FileOfFont("DejaVu Sans Mono:style=Bold");
   ASSERT_TRUE(path.endsWith(QStringLiteral("DejaVuSansMono-Bold.ttf"))) << path.toStdString();
   const QTemporaryDir fills;
   QString rules = QStringLiteral("  <dir>%1</dir>\n  <cachedir>%1/cache</cachedir>\n").arg(fills.path());
@@ -2067,6 +2193,144 @@ TEST(FontSettings, CharactersPastTheFallbacks) {
   RunUnderFontRules(QStringLiteral("ReportPrinting.ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFontThatHasIt:"
                                    "TextPages.WhatIsJoinedToACharacterSetInAFaceOfItsOwnIsDrawnFromItToo"),
                     kPastTheFallbacks, rules);
+}
+
+const QString kAFreshProcess = QStringLiteral("a fresh process");
+
+// Two private-use letters of a family that the printing font lacks, where the face fontconfig matches
+// to the family's name alone (as Qt 6.4's fallback asks it whether the family has a character) lacks
+// `late` and has `early`, and the face Qt draws the family in has both: Ellinia CLM's Light has U+E000
+// to U+E00A, its Bold, which its name alone matches, only U+E003, U+E004, U+E007 and U+E008.
+struct LettersOfOneFaceOnly {
+  std::string family;
+  char32_t early = 0;
+  char32_t late = 0;
+};
+std::optional<LettersOfOneFaceOnly> FindLettersOfOneFaceOnly() {
+  const QRawFont printing = QRawFont::fromFont(qtfront::TextFont(9));
+  FcPattern* any = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_CHARSET, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, any, objects);
+  std::optional<LettersOfOneFaceOnly> found;
+  for (int k = 0; fonts != nullptr && k < fonts->nfont && !found; ++k) {
+    FcChar8* family = nullptr;
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetString(fonts->fonts[k], FC_FAMILY, 0, &family) != FcResultMatch ||
+        FcPatternGetCharSet(fonts->fonts[k], FC_CHARSET, 0, &characters) != FcResultMatch) {
+      continue;
+    }
+    FcPattern* byName = FcPatternCreate();
+    FcPatternAddString(byName, FC_FAMILY, family);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, byName, &result);
+    FcCharSet* matched = nullptr;
+    if (match != nullptr && FcPatternGetCharSet(match, FC_CHARSET, 0, &matched) == FcResultMatch) {
+      LettersOfOneFaceOnly letters{reinterpret_cast<const char*>(family)};
+      for (char32_t c = 0xE000; c <= 0xF8FF && (letters.early == 0 || letters.late == 0); ++c) {
+        if (!FcCharSetHasChar(characters, c) || printing.supportsCharacter(c)) continue;
+        char32_t& letter = FcCharSetHasChar(matched, c) ? letters.early : letters.late;
+        if (letter == 0) letter = c;
+      }
+      // Qt falls back to the family's face nearest the printing font: it must have `late`, and not the
+      // Greek letter the job sets `late` after (which the printing font has), so that the letter does
+      // not load the family itself.
+      const QRawFont face = QRawFont::fromFont(QFont(QString::fromStdString(letters.family)));
+      if (letters.early != 0 && letters.late != 0 && face.familyName() == QString::fromStdString(letters.family) &&
+          face.supportsCharacter(letters.late) && !face.supportsCharacter(U'\u03B1')) {
+        found = letters;
+      }
+    }
+    if (match != nullptr) FcPatternDestroy(match);
+    FcPatternDestroy(byName);
+  }
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(any);
+  return found;
+}
+
+// A job of such letters is planned alike however often it is planned in one process: Qt's fallback
+// finds `late` after a Greek letter only once it has loaded the family there for `early`, and before
+// that draws it as the printing font's box, wider. Run in a process of its own by the test below, so
+// that nothing was laid out before.
+TEST(TextPages, AJobOfLettersOfOneFaceOnlyIsPlannedAsItWillBeAgain) {
+  if (FontSetting() != kAFreshProcess) GTEST_SKIP() << "runs under FontSettings.LettersOfOneFaceOnlyInAFreshProcess";
+  const std::optional<LettersOfOneFaceOnly> letters = FindLettersOfOneFaceOnly();
+  ASSERT_TRUE(letters.has_value()) << "no font has a private-use letter that its family's name alone does not";
+  const std::u32string piece = {U'A', letters->early, U'\u03B1', letters->late};
+  std::string line;
+  for (int k = 0; k < 50; ++k) line += QString::fromUcs4(piece.data(), 4).toStdString();
+  const TempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((dir.path() / "letters.pdf").string()));
+  const TextPagePlan first = qtfront::PlanTextPagesFor(printer, {line});
+  SCOPED_TRACE(letters->family);
+  ExpectSamePlan(qtfront::PlanTextPagesFor(printer, {line}), first);
+}
+
+TEST(FontSettings, LettersOfOneFaceOnlyInAFreshProcess) {
+  if (!FindLettersOfOneFaceOnly()) {
+    GTEST_SKIP() << "no font here draws a private-use letter that the face its family's name matches lacks";
+  }
+  RunUnderFontRules(QStringLiteral("TextPages.AJobOfLettersOfOneFaceOnlyIsPlannedAsItWillBeAgain"), kAFreshProcess,
+                    QString());
+}
+
+// No glyph of a printed row is Qt's box for what no font has or a font's .notdef glyph (glyph 0): a
+// letter that only a face Qt refuses for its script has (a face without the OpenType tables that
+// Devanagari or Thaana need) prints as "\uFFFD", and a default-ignorable code point that no face draws
+// (a Mongolian selector newer than Qt's tables) prints as nothing. Run again under
+// FontSettings.ALetterOnlyAFaceQtRefusesHasPrintsAsAReplacementCharacter, where GNU Unifont alone has
+// the letters of thirteen scripts.
+TEST_F(ReportPrinting, NoGlyphOfAPrintedRowIsQtsBoxOrANotdefGlyph) {
+  const std::vector<std::string> lines = {
+      "Appunti",
+      "Riga \u0780\u07AC\u078D\u07AF fine",
+      "Prova \u0915 \u0916 \u0917 fine",
+      "\u0915 \u0995 \u0A15 \u0A95 \u0B15 \u0B95 \u0C15 \u0C95 \u0D15 \u0DA9 \u1780 \u0710 \u0780",
+      "Mongol \u182E\u1823\u1829\u180F x\u180Fy",
+      "\u0915\u0301 \u0780\u07A6 \u17B4 \u115F",
+  };
+  if (FontSetting() == kUnifontAlone) {
+    ASSERT_TRUE(SomeInstalledFontHas(U'\u0915') && SomeInstalledFontHas(U'\u0780')) << "Unifont is not reached";
+  }
+  const TextPagePlan plan = PrintOnA4(lines, "no_boxes");
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "boxes.pdf").string()));
+  printer.setPageLayout(qtfront::TextPageLayout(printer, plan.orientation));
+  const QFont font = qtfront::PrintingFont(plan.points, printer);
+  for (const auto& page : plan.pages) {
+    for (const TextPagePlan::Line& row : page) {
+      const qtfront::PrintedRow printed(row.text, font, printer, row.direction);
+      for (const QGlyphRun& run : printed.Layout().glyphRuns()) {
+        // Qt's box is a face of no size (and no name).
+        EXPECT_GT(run.rawFont().pixelSize(), 0) << "drawn as Qt's box: " << row.text.toStdString();
+        for (const quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << row.text.toStdString();
+      }
+    }
+  }
+  if (!SomeInstalledFontHas(U'\u180F')) {
+    EXPECT_EQ(qtfront::PrintedForm(QStringLiteral("x\u180Fy")), QStringLiteral("xy"));
+  }
+}
+
+// The test of boxes above, under a fontconfig file of its own that holds only the printing font's
+// folder and GNU Unifont (which scripts/desktop_fonts.sh unpacks into the build folder): Unifont has
+// the letters of Devanagari, Thaana and eleven other scripts without their OpenType tables, which Qt
+// refuses to draw them from.
+TEST(FontSettings, ALetterOnlyAFaceQtRefusesHasPrintsAsAReplacementCharacter) {
+  const QString unifont =
+      QStringLiteral(ZANDORIA_BINARY_DIR "/desktop-fonts/unifont/usr/share/fonts/opentype/unifont/unifont.otf");
+  if (!QFileInfo::exists(unifont))
+    GTEST_SKIP() << "scripts/desktop_fonts.sh has not unpacked " << unifont.toStdString();
+  const QString printing = FileOfFont("DejaVu Sans Mono");
+  ASSERT_TRUE(printing.endsWith(QStringLiteral("DejaVuSansMono.ttf"))) << printing.toStdString();
+  const QTemporaryDir fonts;
+  ASSERT_TRUE(QFile::link(unifont, fonts.filePath(QStringLiteral("unifont.otf"))));
+  RunUnderFontRules(QStringLiteral("ReportPrinting.NoGlyphOfAPrintedRowIsQtsBoxOrANotdefGlyph"), kUnifontAlone,
+                    QStringLiteral("  <dir>%1</dir>\n  <dir>%2</dir>\n")
+                        .arg(QFileInfo(printing).absolutePath().toHtmlEscaped(), fonts.path().toHtmlEscaped()),
+                    false);
 }
 
 // What is joined to a character set in a face of its own (a mark, a joiner) is set in that face too, so
