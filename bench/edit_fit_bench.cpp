@@ -9,13 +9,16 @@
 // on screen, the box painted again, a key that moves the caret, a key that changes the text (in the
 // search box, the error box again), the whole text selected and deleted, and the caret blinking in the
 // box while the player waits. (The main window keeps its size: the player cannot resize it.) Each paste
-// case names the fonts that lay out the first character of its text, as the box draws it.
+// case names the fonts that lay out the first character of its text, as the box draws it. The cases of
+// what the player waits for count the box's paints in their timed part ("paints", per iteration): each
+// runs until the box is painted as it then is.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +43,21 @@
 #include "ui/testing/scripted_services.h"
 
 namespace {
+
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject {
+ public:
+  int Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count_;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  int count_ = 0;
+};
 
 // The number boxes measured: the main window's search box, whose change handler opens an error box for
 // a text that is no number, and the co-occurrence window's first number box, which takes any text.
@@ -67,6 +85,7 @@ class NumberBox {
     }
     edit_ = qobject_cast<QLineEdit*>(front_->WidgetOf(Box()));
     window_ = edit_ != nullptr ? edit_->window() : nullptr;
+    if (edit_ != nullptr) edit_->installEventFilter(&paints_);
   }
   ~NumberBox() {
     dialogs_.Attach(nullptr);
@@ -80,6 +99,8 @@ class NumberBox {
   // Whether a text that is no number opens the error box in this box.
   bool OpensErrorBox() const { return where_ == Where::kSearch; }
   bool IsEmpty() const { return edit_->text().isEmpty(); }
+  // How often the box has been painted so far.
+  int BoxPaints() const { return paints_.Count(); }
   // The families of the fonts that lay out the first character of `text` in the box, "none" for a
   // character no font has.
   QString DrawnIn(const QString& text) const {
@@ -194,6 +215,7 @@ class NumberBox {
   }
 
   Where where_;
+  PaintCounter paints_;
   qint64 seenAfter_ = 0;
   std::unique_ptr<App> app_;
   std::unique_ptr<qtfront::FrontEnd> front_;
@@ -211,14 +233,18 @@ void BM_PasteIntoNumberBox(benchmark::State& state, Where where, QString (*text)
   }
   QApplication::clipboard()->setText(text());
   state.SetLabel(("drawn in " + box.DrawnIn(text())).toStdString());
+  int paints = 0;
   for (auto _ : state) {
     state.PauseTiming();
     box.Empty();
+    const int before = box.BoxPaints();
     state.ResumeTiming();
     // The text is no number: every paste into the search box reports that.
     if (box.Paste() != box.OpensErrorBox()) state.SkipWithError("the error box did not do as the box does");
     if (paint) box.Paint();
+    paints += box.BoxPaints() - before;
   }
+  state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 
 // From the paste to the error box painted, as the player first sees it.
@@ -271,21 +297,30 @@ void WithFullBox(benchmark::State& state, Where where, QString (*text)(), Act ac
   act(box);
 }
 
+// The paints of the box over the benchmark's iterations, per iteration.
+void CountPaints(benchmark::State& state, const NumberBox& box, int before) {
+  state.counters["paints"] = benchmark::Counter(box.BoxPaints() - before, benchmark::Counter::kAvgIterations);
+}
+
 // The box painted again, as often as the benchmark asks.
 void BM_PaintFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
   WithFullBox(state, where, text, [&state](NumberBox& box) {
+    const int before = box.BoxPaints();
     for (auto _ : state) box.PaintBox();
+    CountPaints(state, box, before);
   });
 }
 
 // The caret moved one character left, then right again, a key each.
 void BM_CaretKeyInFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
   WithFullBox(state, where, text, [&state](NumberBox& box) {
+    const int before = box.BoxPaints();
     bool left = true;
     for (auto _ : state) {
       box.Key(left ? Qt::Key_Left : Qt::Key_Right);
       left = !left;
     }
+    CountPaints(state, box, before);
   });
 }
 
@@ -293,6 +328,7 @@ void BM_CaretKeyInFullNumberBox(benchmark::State& state, Where where, QString (*
 // search box each change opens the error box, as the text is still no number.
 void BM_TypingKeyInFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
   WithFullBox(state, where, text, [&state](NumberBox& box) {
+    const int before = box.BoxPaints();
     bool typing = false;
     for (auto _ : state) {
       const bool shown =
@@ -300,6 +336,7 @@ void BM_TypingKeyInFullNumberBox(benchmark::State& state, Where where, QString (
       if (shown != box.OpensErrorBox()) state.SkipWithError("the error box did not do as the box does");
       typing = !typing;
     }
+    CountPaints(state, box, before);
   });
 }
 
@@ -307,15 +344,19 @@ void BM_TypingKeyInFullNumberBox(benchmark::State& state, Where where, QString (
 // with the box painted after it.
 void BM_SelectAllAndDeleteInFullNumberBox(benchmark::State& state, Where where, QString (*text)()) {
   WithFullBox(state, where, text, [&state](NumberBox& box) {
+    int paints = 0;
     for (auto _ : state) {
+      const int before = box.BoxPaints();
       box.Key(Qt::Key_A, QString(), Qt::ControlModifier);
       box.Key(Qt::Key_Delete);
       state.PauseTiming();
+      paints += box.BoxPaints() - before;
       if (!box.IsEmpty()) state.SkipWithError("the box kept its text");
       box.Empty();
       box.Paste();
       state.ResumeTiming();
     }
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
   });
 }
 
@@ -347,6 +388,9 @@ BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, words_32767, kSearch, FullBoxOfWords, f
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, cooccurrence_flags_8191, kCooccurrence, FullBoxOfFlags, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PasteIntoNumberBox, cooccurrence_flags_8191_painted, kCooccurrence, FullBoxOfFlags, true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_PasteUntilErrorBoxSeen, flags_8191, FullBoxOfFlags)
