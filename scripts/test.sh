@@ -23,11 +23,11 @@ run_pass() {
 
 # The desktop's fonts are fetched first: a print test of the first pass uses GNU Unifont, which
 # scripts/desktop_fonts.sh unpacks beside them.
-if desktop=$(scripts/desktop_fonts.sh build); then
-  run_pass "with the machine's fonts" env
+desktop=$(scripts/desktop_fonts.sh build) || desktop=
+run_pass "with the machine's fonts" env
+if [ -n "$desktop" ]; then
   run_pass "with a desktop's fonts" env FONTCONFIG_FILE="$desktop"
 else
-  run_pass "with the machine's fonts" env
   results+=("tests with a desktop's fonts: FAILED (the fonts could not be fetched)")
   failed=1
 fi

@@ -942,16 +942,13 @@ TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& 
   std::optional<PageRows> pages;
   LayOutTextRows(
       lines, portrait, landscape, metrics,
-      [&plan](const TextPagePlan& frame) {
+      [&](const TextPagePlan& frame) {
         plan = frame;
         plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
+        pages.emplace(plan, (plan.orientation == QPageLayout::Portrait ? portrait : landscape).height(), metrics);
         return true;
       },
       [&](TextPagePlan::Line&& row, const std::shared_ptr<const LaidOutRow>& laidOut) {
-        if (!pages) {
-          const QSizeF& room = plan.orientation == QPageLayout::Portrait ? portrait : landscape;
-          pages.emplace(plan, room.height(), metrics);
-        }
         const PageRows::Place place = pages->Next(row, laidOut.get());
         if (place.newPage) plan.pages.emplace_back().reserve(static_cast<std::size_t>(plan.linesPerPage));
         row.drop = place.drop;

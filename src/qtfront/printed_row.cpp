@@ -169,8 +169,9 @@ class SortedFonts {
       }
     }
     for (const auto& [family, faces] : families) {
+      FcCharSet* const first = faces.front();
       if (std::all_of(faces.begin() + 1, faces.end(),
-                      [&faces](FcCharSet* face) { return FcCharSetEqual(face, faces.front()) != FcFalse; })) {
+                      [first](FcCharSet* face) { return FcCharSetEqual(face, first) != FcFalse; })) {
         continue;
       }
       FcPattern* byName = FcPatternCreate();
@@ -408,6 +409,26 @@ class Fonts {
     return deepest_;
   }
 
+  // Whether it is worth laying `c` out alone to see whether Qt's fallback draws it: some face Qt falls
+  // back to has it whatever Qt loaded before and, for a script that needs OpenType, some installed
+  // face that has it names the script in its tables. Laid out in a script that Qt refuses every such
+  // face for, `c` would cost a load of every face Qt falls back to, at each size and for each row.
+  bool QtMayDraw(char32_t c) {
+    // HarfBuzz draws the default-ignorable code points it knows as nothing, in whatever face.
+    if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+    // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
+    if (sorted_.ReachedOnceLoaded(c) || !QFontMetricsF(printing_).inFontUcs4(c)) return false;
+    const int script = QChar::script(c);
+    if (!NeedsOpenType(script)) return true;
+    bool some = false;
+    sorted_.EachWith(c, [&](const QString& family, const QString& style) {
+      Candidate& face = CandidateFor(family, style);
+      some = face.raw.isValid() && face.raw.supportsCharacter(c) && NamesScript(face, script);
+      return some;
+    });
+    return some;
+  }
+
  private:
   static constexpr std::size_t kCodePoints = 0x110000;
   static constexpr std::size_t kMostFaces = 64;
@@ -470,28 +491,6 @@ class Fonts {
     LearnAlone(c, QtMayDraw(c) ? RunsAlone(QString::fromUcs4(&c, 1), printing_) : QList<QGlyphRun>());
   }
 
- public:
-  // Whether it is worth laying `c` out alone to see whether Qt's fallback draws it: some face Qt falls
-  // back to has it whatever Qt loaded before and, for a script that needs OpenType, some installed
-  // face that has it names the script in its tables. Laid out in a script that Qt refuses every such
-  // face for, `c` would cost a load of every face Qt falls back to, at each size and for each row.
-  bool QtMayDraw(char32_t c) {
-    // HarfBuzz draws the default-ignorable code points it knows as nothing, in whatever face.
-    if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
-    // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
-    if (sorted_.ReachedOnceLoaded(c) || !QFontMetricsF(printing_).inFontUcs4(c)) return false;
-    const int script = QChar::script(c);
-    if (!NeedsOpenType(script)) return true;
-    bool some = false;
-    sorted_.EachWith(c, [&](const QString& family, const QString& style) {
-      Candidate& face = CandidateFor(family, style);
-      some = face.raw.isValid() && face.raw.supportsCharacter(c) && NamesScript(face, script);
-      return some;
-    });
-    return some;
-  }
-
- private:
   // Whether a face's tables name a script that needs OpenType, as Qt asks before it draws the script
   // from the face; read once for each face.
   static bool NamesScript(Candidate& face, int script) {

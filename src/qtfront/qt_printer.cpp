@@ -78,13 +78,11 @@ std::string PrintLinesOn(QPrinter& printer, const std::vector<std::string>& line
         const double room = (width - line.indent) * toDevice;
         // A row the plan did not lay out is laid out here, or taken from the rows laid out last (its
         // ink may have been looked at), and drawn from that layout.
-        if (laidOut == nullptr && !DrawnInOnePiece(line.text)) {
-          DrawTextRow(painter, printer, line,
-                      metrics.layOut(line.text.first(InkedLength(line.text)), frame.points, line.direction), font,
-                      baseline, room);
-          return true;
-        }
-        DrawTextRow(painter, printer, line, laidOut, font, baseline, room);
+        const bool layOut = laidOut == nullptr && !DrawnInOnePiece(line.text);
+        DrawTextRow(
+            painter, printer, line,
+            layOut ? metrics.layOut(line.text.first(InkedLength(line.text)), frame.points, line.direction) : laidOut,
+            font, baseline, room);
         return true;
       });
   if (failed) {
