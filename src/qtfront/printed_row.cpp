@@ -560,9 +560,10 @@ class Fonts {
   }
 
   QFont printing_;
-  QRawFont primary_;                 // the printing font's own face
-  std::vector<std::uint8_t> alone_;  // for each code point: kUnasked, kInside, kAsQtChooses, kNotDrawn or a face
-  std::vector<QFont> own_;           // each face code points are set in, asked for itself
+  QRawFont primary_;  // the printing font's own face
+  // For each code point: kUnasked, kInside, kAsQtChooses, kNotDrawn, kLeftOut or a face of own_.
+  std::vector<std::uint8_t> alone_;
+  std::vector<QFont> own_;                              // each face code points are set in, asked for itself
   std::vector<std::pair<QRawFont, FaceTraits>> faces_;  // at each size
   std::deque<Candidate> candidates_;                    // the faces found past the fallbacks
   SortedFonts sorted_;
@@ -1023,8 +1024,9 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     }
     return row;
   };
-  // The ink of the Latin letters, in ems above and below the baseline, learnt once for each.
   const auto layOut = metrics.layOut;
+  // How far a row may ink below its line box, told without laying it out: the printing font's deepest
+  // glyph where the row is drawn from that font alone with no combining mark, else infinity.
   metrics.deepestInk = [](const QString& text, double points) {
     Fonts& fonts = Fonts::Get();
     const double deepest = fonts.DeepestInk();
