@@ -10,9 +10,17 @@ namespace {
 
 using testsupport::HttpTestServer;
 
+// The wait for the test's own server on this machine: each request it answers ends in 20-30 ms idle, and
+// the tests that make them take 70 ms at most beside the whole suite and two busy loops a core
+// (scripts/busy_test.sh); the limit is 70 times that.
+constexpr int kAnsweredWithin = 5000;
+// The wait for a server that never answers, short so that the test is quick: the request fails by it
+// however long it is, so a loaded machine can only make it fail later, never pass it.
+constexpr int kSilentFor = 300;
+
 class CurlHttpTest : public ::testing::Test {
  protected:
-  ui::HttpResult Get(const HttpTestServer& server, int timeoutMs = 5000) {
+  ui::HttpResult Get(const HttpTestServer& server, int timeoutMs = kAnsweredWithin) {
     ui::HttpProgress progress;
     progress.onBegin = [this](std::int64_t total) { begins.push_back(total); };
     progress.onWork = [this](std::int64_t done) { works.push_back(done); };
@@ -64,7 +72,7 @@ TEST_F(CurlHttpTest, OnlyAWhole200AnswerIsOk) {
   for (const Row& row :
        {Row{"404", notFound, 404}, Row{"500", serverError, 500}, Row{"cut", cut, 200}, Row{"silent", silent, 0}}) {
     HttpTestServer server(row.answer);
-    const ui::HttpResult result = Get(server, 300);
+    const ui::HttpResult result = Get(server, row.answer.silent ? kSilentFor : kAnsweredWithin);
     EXPECT_FALSE(result.ok) << row.name;
     EXPECT_EQ(result.status, row.status) << row.name;
     EXPECT_FALSE(result.error.empty()) << row.name;

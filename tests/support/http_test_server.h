@@ -25,6 +25,9 @@ class HttpTestServer {
     std::chrono::milliseconds pause{0};
   };
 
+  // The default lifetime outlasts every test that keeps it: those take 0.4 s at most idle, and 0.6 s at
+  // most beside the whole suite and two busy loops a core (scripts/busy_test.sh); the lifetime is 30
+  // times that, and a server left running still goes away well within ctest's five minutes.
   explicit HttpTestServer(Answer answer, std::chrono::milliseconds lifetime = std::chrono::seconds(20));
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
