@@ -20,6 +20,10 @@ for target in "${targets[@]}"; do
   # The seeds are copied: libFuzzer adds what it finds to its first corpus folder.
   mkdir -p "$work/$target"
   cp fuzz/seeds/"${target#fuzz_}"/* "$work/$target/"
+  # -timeout=10 fails an input that runs 10 s. Of the inputs a 20,000-run round keeps, the slowest took
+  # 78 ms (fuzz_saved_documents; fuzz_window_readers 57 ms, the others 4 ms at most) on an idle machine
+  # of 15 cores, and 168 ms with two busy loops a core beside it (scripts/busy_test.sh): the limit is 60
+  # times that.
   echo "== $target: $runs runs"
   if ! (cd "$build_dir" && "fuzz/$target" -runs="$runs" -max_len=4096 -timeout=10 "$work/$target" \
           >"$work/$target.log" 2>&1); then
