@@ -862,14 +862,15 @@ void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrai
 
 namespace {
 
-// Whether `c` is a nonspacing or enclosing mark, as ICU has it; the answers for the first two planes
-// (letters, marks and emoji) kept as they are asked, a byte each, since rows ask of each code point.
+// Whether `c` is a nonspacing or enclosing mark, as ICU has it; the answers for the first four planes
+// (letters, marks, emoji and ideographs) kept as they are asked, a byte each, since rows ask of each
+// code point.
 bool IsMark(char32_t c) {
   const auto mark = [](char32_t m) {
     const int8_t type = u_charType(static_cast<UChar32>(m));
     return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
   };
-  constexpr char32_t kKept = 0x20000;
+  constexpr char32_t kKept = 0x40000;
   if (c >= kKept) return mark(c);
   static std::vector<std::int8_t> known(kKept, -1);
   std::int8_t& answer = known[c];

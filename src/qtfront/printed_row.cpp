@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,6 +109,12 @@ class SortedFonts {
   bool ReachedOnceLoaded(char32_t c) {
     Sort();
     return unsure_ != nullptr && FcCharSetHasChar(unsure_, static_cast<FcChar32>(c));
+  }
+
+  // Whether some installed font has `c`, as fontconfig tells (true where it cannot tell).
+  bool SomeFaceMayHave(char32_t c) {
+    Sort();
+    return every_ == nullptr || FcCharSetHasChar(every_, static_cast<FcChar32>(c));
   }
 
   // Calls `visit(family, style)` for each font that has `c`, in fontconfig's order, until it answers
@@ -369,8 +377,8 @@ class Fonts {
     return traits;
   }
 
-  // Whether the printing font has `c` itself.
-  bool InPrintingFont(char32_t c) const { return primary_.supportsCharacter(c); }
+  // Whether the printing font has `c` itself (and it is drawn): asked of the font once for each.
+  bool InPrintingFont(char32_t c) { return Known(c) && alone_[c] == kInside; }
 
   // The ink of a Latin letter (below U+0300) of the printing font alone, in ems above and below its
   // baseline, read once for each from the font at a large size, so that the whole pixels its boxes
@@ -416,6 +424,10 @@ class Fonts {
   bool QtMayDraw(char32_t c) {
     // HarfBuzz draws the default-ignorable code points it knows as nothing, in whatever face.
     if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
+    // Qt falls back only to the fonts fontconfig knows: where none has `c` as fontconfig tells, Qt
+    // draws it from none, or from a face loaded before whose own table has a glyph fontconfig left out,
+    // by what it drew before.
+    if (!sorted_.SomeFaceMayHave(c)) return false;
     // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
     if (sorted_.ReachedOnceLoaded(c) || !QFontMetricsF(printing_).inFontUcs4(c)) return false;
     const int script = QChar::script(c);
@@ -731,26 +743,28 @@ bool DrawnTheRowsWay(QChar::Direction direction, bool rightToLeft) {
   }
 }
 
-// Whether ICU and Qt tell the direction of every code point of `text` alike. Qt lays a row out by its
-// own tables, of an older Unicode than ICU's (14 in Qt 6.4, 15 in ICU 72): to Qt an emoji new in
-// Unicode 15 is a letter of left-to-right text, to ICU a neutral.
-bool DirectionsAlike(const QString& text) {
-  return EveryCodePoint(text, [](char32_t c, qsizetype) { return IcuDirection(c) == QChar::direction(c); });
-}
-
-// Whether every code point of `text` is drawn in `direction` or takes the direction of what surrounds
-// it: the row is then drawn in the order of its text, or in that order reversed, and the characters at
-// either end of it in that order are the ones drawn at its ends. The directions are Qt's, which the
-// layout is drawn by, and ICU's, which found the line's direction: a row is taken to be drawn one way
-// only where both say so (an emoji new in Unicode 15 in a right-to-left row is drawn as a run of
-// left-to-right text).
-bool DrawnOneWay(const QString& text, Qt::LayoutDirection direction) {
+// How a row's characters are drawn: every code point in the row's direction or in the direction of
+// what surrounds it (OneWay), so that the row is drawn in the order of its text, or in that order
+// reversed, and the characters at either end of it in that order are the ones drawn at its ends; else
+// in runs of either direction that ICU's bidirectional algorithm finds as Qt's does (Mixed), where ICU
+// and Qt tell the direction of every code point alike; else Unlike. The directions are Qt's, which the
+// layout is drawn by, and ICU's, which found the line's direction: Qt lays a row out by its own tables,
+// of an older Unicode than ICU's (14 in Qt 6.4, 15 in ICU 72), so that to Qt an emoji new in Unicode 15
+// is a letter of left-to-right text, to ICU a neutral; a row is taken to be drawn one way only where
+// both say so.
+enum class RowWays { OneWay, Mixed, Unlike };
+RowWays WaysOf(const QString& text, Qt::LayoutDirection direction) {
   const bool rightToLeft = direction == Qt::RightToLeft;
-  return EveryCodePoint(text, [rightToLeft](char32_t c, qsizetype) {
+  bool oneWay = true;
+  bool alike = true;
+  EveryCodePoint(text, [&](char32_t c, qsizetype) {
     const QChar::Direction qt = QChar::direction(c);
     const QChar::Direction icu = IcuDirection(c);
-    return DrawnTheRowsWay(qt, rightToLeft) && (icu == qt || DrawnTheRowsWay(icu, rightToLeft));
+    alike = alike && icu == qt;
+    oneWay = oneWay && DrawnTheRowsWay(qt, rightToLeft) && (icu == qt || DrawnTheRowsWay(icu, rightToLeft));
+    return oneWay || alike;
   });
+  return oneWay ? RowWays::OneWay : alike ? RowWays::Mixed : RowWays::Unlike;
 }
 
 }  // namespace
@@ -762,7 +776,14 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
   const double advance = Advance();
   const int length = static_cast<int>(layout_.text().size());
   if (advance <= 2 * window) return line_.glyphRuns();
-  if (!DrawnOneWay(layout_.text(), direction_)) return GlyphsOfRunsNearTheEnds(window);
+  switch (WaysOf(layout_.text(), direction_)) {
+    case RowWays::OneWay:
+      break;
+    case RowWays::Mixed:
+      return GlyphsOfRunsNearTheEnds(window);
+    case RowWays::Unlike:
+      return line_.glyphRuns();
+  }
   // Drawn one way, the cursor before each character is as far from the row's start (its left, or right
   // in a right-to-left row) as the characters before it take, never less than before the one before.
   const double start = line_.naturalTextRect().left();
@@ -804,10 +825,9 @@ QList<QGlyphRun> PrintedRow::GlyphsNearTheEnds() const {
 
 QList<QGlyphRun> PrintedRow::GlyphsOfRunsNearTheEnds(double window) const {
   // The row's runs of one direction, in the order they are drawn from left to right: the bidirectional
-  // algorithm's, ICU's as Qt's where Qt tells each character's direction as ICU does (else every glyph is
-  // looked at). Each run is drawn whole beside the one before it.
+  // algorithm's, ICU's as Qt's (Qt tells each character's direction as ICU does). Each run is drawn
+  // whole beside the one before it.
   const QString& text = layout_.text();
-  if (!DirectionsAlike(text)) return line_.glyphRuns();
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(
       ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status), ubidi_close);
@@ -818,28 +838,69 @@ QList<QGlyphRun> PrintedRow::GlyphsOfRunsNearTheEnds(double window) const {
   const double start = line_.naturalTextRect().left();
   const double advance = Advance();
   QList<QGlyphRun> runs;
-  // Adds the glyphs of the `visual`th run; false if it has glyphs and all of them lie further than the
-  // window from the end it is taken from (the left one or the right one), so that every run further in
-  // does too.
-  const auto add = [&](int32_t visual, bool fromTheLeft) {
-    int32_t from = 0;
-    int32_t units = 0;
-    ubidi_getVisualRun(bidi.get(), visual, &from, &units);
-    bool near = false;
+  // What the glyphs of a piece of the row tell, taken from one end (the left one or the right one):
+  // whether there are any, any within the window of that end, and any a reach further still.
+  struct Piece {
     bool any = false;
-    for (QGlyphRun& run : line_.glyphRuns(from, units)) {
+    bool near = false;
+    bool far = false;
+  };
+  // Adds the glyphs of text[from, to).
+  const auto take = [&](int from, int to, bool fromTheLeft) {
+    Piece piece;
+    for (QGlyphRun& run : line_.glyphRuns(from, to - from)) {
       for (const QPointF& position : run.positions()) {
         const double x = position.x() - start;
-        any = true;
-        near = near || (fromTheLeft ? x < window : x + window >= advance);
+        piece.any = true;
+        piece.near = piece.near || (fromTheLeft ? x < window : x + window >= advance);
+        piece.far = piece.far || (fromTheLeft ? x >= window + reach_ : x + window + reach_ < advance);
       }
       runs.append(std::move(run));
     }
-    return near || !any;
+    return piece;
+  };
+  // Adds the glyphs of the `visual`th run near the end it is taken from; false where the runs further
+  // in need not be looked at. A run is drawn one way, so its glyphs are taken a few characters at a time
+  // from its end drawn nearest that end of the row, up to the first piece with none near that end or
+  // one a reach further: those after it lie further still (a mark is placed less than a reach off its
+  // letter). Into `whole`, whether the run was taken whole.
+  bool whole = false;
+  const auto add = [&](int32_t visual, bool fromTheLeft) {
+    int32_t from = 0;
+    int32_t units = 0;
+    const bool startOutside = (ubidi_getVisualRun(bidi.get(), visual, &from, &units) == UBIDI_LTR) == fromTheLeft;
+    constexpr int kPiece = 16;  // UTF-16 units
+    int lo = from;
+    int hi = from + units;
+    while (lo < hi) {
+      int a = lo;
+      int b = hi;
+      if (hi - lo > 2 * kPiece) {
+        if (startOutside) {
+          b = std::min(hi, layout_.nextCursorPosition(lo + kPiece));
+        } else {
+          a = std::max(lo, layout_.previousCursorPosition(hi - kPiece));
+        }
+      }
+      const Piece piece = take(a, b, fromTheLeft);
+      if (startOutside) {
+        lo = b;
+      } else {
+        hi = a;
+      }
+      if (piece.far || (piece.any && !piece.near)) {
+        whole = lo >= hi;
+        return false;
+      }
+    }
+    whole = true;
+    return true;
   };
   int32_t left = 0;
   while (left < count && add(left, true)) ++left;
-  for (int32_t right = count - 1; right > left; --right) {
+  // The run the left end's glyphs end in is looked at from the right too, unless it was taken whole.
+  const int32_t innermost = left < count && !whole ? left : left + 1;
+  for (int32_t right = count - 1; right >= innermost; --right) {
     if (!add(right, false)) break;
   }
   return runs;
@@ -979,6 +1040,66 @@ class RecentRows {
   std::size_t next_ = 0;
 };
 
+// What a character of one code point or two (a letter and its accent) takes alone in the printing
+// font, at each size on a device, kept for the whole process: the fonts make the same of a code point
+// whatever was laid out before (Fonts), so a later plan or print of a text measures its characters
+// without laying each out again. A hash look-up for each, where a layout costs some ten thousand
+// instructions; bounded as a plan's own tables are.
+class AdvancesAlone {
+ public:
+  // The kind and resolution of a device, and a type size.
+  using Size = std::tuple<int, int, int, double>;
+
+  static AdvancesAlone& Get() {
+    static AdvancesAlone advances;
+    return advances;
+  }
+
+  // The advance of `text` at `size`, measured by `measure()` where it is not known.
+  template <class Measure>
+  double Of(const QString& text, const Size& size, Measure&& measure) {
+    const std::uint64_t key = KeyOf(text);
+    if (key == 0) return measure();
+    auto known = sizes_.find(size);
+    if (known != sizes_.end()) {
+      const auto found = known->second.constFind(key);
+      if (found != known->second.constEnd()) return found.value();
+    }
+    const double advance = measure();
+    if (kept_ >= kMostKept) {
+      Forget();
+      known = sizes_.end();
+    }
+    if (known == sizes_.end()) known = sizes_.try_emplace(size).first;
+    known->second.insert(key, advance);
+    ++kept_;
+    return advance;
+  }
+
+  void Forget() {
+    sizes_.clear();
+    kept_ = 0;
+  }
+
+ private:
+  static constexpr qsizetype kMostKept = 1 << 17;
+
+  // A text of one code point or two by its code points (the second above the first's 21 bits), 0 for
+  // any other.
+  static std::uint64_t KeyOf(const QString& text) {
+    if (text.isEmpty() || text.size() > 4) return 0;
+    const char32_t first = CodePointAt(text, 0);
+    const qsizetype units = CodePointUnits(first);
+    if (units == text.size()) return first;
+    const char32_t second = CodePointAt(text, units);
+    if (units + CodePointUnits(second) != text.size()) return 0;
+    return std::uint64_t{1} << 42 | std::uint64_t{second} << 21 | first;
+  }
+
+  std::map<Size, QHash<std::uint64_t, double>> sizes_;
+  qsizetype kept_ = 0;
+};
+
 }  // namespace
 
 TextMetrics DeviceTextMetrics(QPaintDevice& device) {
@@ -992,8 +1113,12 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   const double toPoints = 72.0 / device.logicalDpiX();
   const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
   TextMetrics metrics;
-  metrics.advance = [fontAt, &device, toPoints](const QString& text, double points) {
-    return PrintedRow(text, fontAt(points), device).Advance() * toPoints;
+  const int kind = device.devType();
+  const int dpiX = device.logicalDpiX();
+  const int dpiY = device.logicalDpiY();
+  metrics.advance = [fontAt, &device, toPoints, kind, dpiX, dpiY](const QString& text, double points) {
+    return AdvancesAlone::Get().Of(text, {kind, dpiX, dpiY, points},
+                                   [&] { return PrintedRow(text, fontAt(points), device).Advance() * toPoints; });
   };
   metrics.lineSpacing = [fontAt, &device, toPoints](double points) {
     const QFontMetricsF m(fontAt(points), &device);
@@ -1071,6 +1196,8 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   };
   return metrics;
 }
+
+void ForgetCharacterAdvances() { AdvancesAlone::Get().Forget(); }
 
 void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
                  const std::shared_ptr<const LaidOutRow>& laidOut, const QFont& font, const QPointF& baseline,

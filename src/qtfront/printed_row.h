@@ -65,8 +65,9 @@ class PrintedRow final : public LaidOutRow {
   // The glyphs of the characters placed near either end of the row, or of all where that is not
   // known without looking at them all.
   QList<QGlyphRun> GlyphsNearTheEnds() const;
-  // The same for a row that mixes directions: the glyphs of its runs of one direction, taken from either
-  // end inwards up to the first run that lies wholly further than `window` (device units) from that end.
+  // The same for a row that mixes directions, whose code points' directions ICU and Qt tell alike: the
+  // glyphs of its runs of one direction, taken from either end inwards a few characters at a time, up
+  // to the first that lie wholly further than `window` (device units) from that end or a reach further.
   QList<QGlyphRun> GlyphsOfRunsNearTheEnds(double window) const;
   // Lays the text out on one line, as its formats have it.
   void LayOut();
@@ -93,8 +94,14 @@ void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Li
                  const std::shared_ptr<const LaidOutRow>& laidOut, const QFont& font, const QPointF& baseline,
                  double room);
 
-// The printing font at a size in points, and its metrics on a device (which must outlive them).
+// The printing font at a size in points, and its metrics on a device (which must outlive them). What
+// each character takes alone is measured once in a process, and kept for every later plan and print.
 QFont TextFont(double points);
 TextMetrics DeviceTextMetrics(QPaintDevice& device);
+
+// Forgets what each character was measured at alone, so that the next plan lays each out again, as a
+// process's first plan does (what the fonts make of each code point stays learnt): for a test that
+// tells whether what was printed between two plans changed how Qt lays text out.
+void ForgetCharacterAdvances();
 
 }  // namespace qtfront

@@ -846,6 +846,7 @@ class ReportPrinting : public testsupport::AppFixture {
     qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "before.pdf").string()));
     const TextPagePlan before = qtfront::PlanTextPagesFor(printer, job);
     print();
+    qtfront::ForgetCharacterAdvances();  // each character measured again, as by a first plan
     ExpectSamePlan(PrintOnA4(job, "after_" + name), before);
   }
 
@@ -1117,6 +1118,7 @@ TEST_F(ReportPrinting, RowsAreCutBetweenCharactersAndDrawnAsMeasuredAfterAnEarli
   }
   PrintOnA4({"x\u200Dy", "\u200B\u200C"}, "joiners");
   PrintOnA4({"Appunti", Repeat("\U0001F600" + flag + flag, 60)}, "emoji_and_flags");
+  qtfront::ForgetCharacterAdvances();  // each character measured again, as by a first plan
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     const Case& c = cases[k];
     SCOPED_TRACE(c.name);
@@ -1544,6 +1546,31 @@ TEST(TextPages, ARowMixingDirectionsMeasuresItsInkAtBothEnds) {
     EXPECT_NEAR(qtfront::PrintedRow(text, font, device, direction).Width(), whole.Width(), 1e-6);
   }
   EXPECT_GT(mixed, 200);
+}
+
+// The same where the run that reaches one end of a row is long and starts at its other end, beside a
+// short run of the other direction: its last letter carries a mark that reaches past the row (a double
+// breve over the letter and what would follow it), as far from where the ink was first looked for as
+// the row is wide.
+TEST(TextPages, ARowMixingDirectionsMeasuresTheInkAtTheFarEndOfALongRun) {
+  const QString words = QStringLiteral("parola ").repeated(6) + QStringLiteral("x\u0361");
+  const struct {
+    QString text;
+    Qt::LayoutDirection direction;
+  } rows[] = {
+      {QStringLiteral("\u05E9\u05E9 ") + words, Qt::LeftToRight},
+      {words + QStringLiteral(" \u0628\u0628"), Qt::RightToLeft},
+  };
+  QImage device(2000, 60, QImage::Format_RGB32);
+  int past = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text.toStdString());
+    const WholeRow whole(device, row.text, 9, row.direction);
+    past += whole.Extent().second > whole.line.naturalTextRect().right() + 0.5 ? 1 : 0;
+    EXPECT_NEAR(qtfront::PrintedRow(row.text, qtfront::PrintingFont(9, device), device, row.direction).Width(),
+                whole.Width(), 1e-6);
+  }
+  if (past == 0) GTEST_SKIP() << "no double breve here reaches past the end of its row";
 }
 
 // Each row is drawn as Qt lays it out whole, in the direction of its line: brackets mirrored in
@@ -2264,6 +2291,7 @@ TEST(TextPages, AJobOfLettersOfOneFaceOnlyIsPlannedAsItWillBeAgain) {
   QPrinter printer(QPrinter::HighResolution);
   qttest::PdfPrinter(printer, QString::fromStdString((dir.path() / "letters.pdf").string()));
   const TextPagePlan first = qtfront::PlanTextPagesFor(printer, {line});
+  qtfront::ForgetCharacterAdvances();  // each character measured again, as by a first plan
   SCOPED_TRACE(letters->family);
   ExpectSamePlan(qtfront::PlanTextPagesFor(printer, {line}), first);
 }
