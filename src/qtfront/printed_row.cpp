@@ -422,6 +422,16 @@ class Fonts {
   // face that has it names the script in its tables. Laid out in a script that Qt refuses every such
   // face for, `c` would cost a load of every face Qt falls back to, at each size and for each row.
   bool QtMayDraw(char32_t c) {
+    // A text of that code point alone asks twice: once to tell what it prints as, once to lay it out.
+    if (c != mayDrawAsked_) {
+      mayDrawAsked_ = c;
+      mayDraw_ = AskWhetherQtMayDraw(c);
+    }
+    return mayDraw_;
+  }
+
+ private:
+  bool AskWhetherQtMayDraw(char32_t c) {
     // HarfBuzz draws the default-ignorable code points it knows as nothing, in whatever face.
     if (u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return true;
     // Qt falls back only to the fonts fontconfig knows: where none has `c` as fontconfig tells, Qt
@@ -441,7 +451,6 @@ class Fonts {
     return some;
   }
 
- private:
   static constexpr std::size_t kCodePoints = 0x110000;
   static constexpr std::size_t kMostFaces = 64;
   // What alone_ holds for a code point not yet asked about, one the printing font has, one that Qt
@@ -583,6 +592,8 @@ class Fonts {
   std::array<std::pair<float, float>, kLatinEnd> latinInk_{};
   std::array<bool, kLatinEnd> latinKnown_{};
   double deepest_ = std::numeric_limits<double>::quiet_NaN();
+  char32_t mayDrawAsked_ = 0x110000;  // the code point QtMayDraw was last asked about (none yet), and its answer
+  bool mayDraw_ = false;
 };
 
 // The parts of a text set in faces of their own (Fonts::OwnFace), with what is joined to them
@@ -1043,7 +1054,8 @@ class RecentRows {
 // What a character of one code point or two (a letter and its accent) takes alone in the printing
 // font, at each size on a device, kept for the whole process: the fonts make the same of a code point
 // whatever was laid out before (Fonts), so a later plan or print of a text measures its characters
-// without laying each out again. A hash look-up for each, where a layout costs some ten thousand
+// without laying each out again, and characters printed as one (every one that no font has, as U+FFFD)
+// are measured once for all. A hash look-up for each, where a layout costs some ten thousand
 // instructions; bounded as a plan's own tables are.
 class AdvancesAlone {
  public:
@@ -1060,18 +1072,15 @@ class AdvancesAlone {
   double Of(const QString& text, const Size& size, Measure&& measure) {
     const std::uint64_t key = KeyOf(text);
     if (key == 0) return measure();
-    auto known = sizes_.find(size);
+    const auto known = sizes_.find(size);
     if (known != sizes_.end()) {
       const auto found = known->second.constFind(key);
       if (found != known->second.constEnd()) return found.value();
     }
+    // Measuring may ask for another text's advance (one printed otherwise) and fill the tables.
     const double advance = measure();
-    if (kept_ >= kMostKept) {
-      Forget();
-      known = sizes_.end();
-    }
-    if (known == sizes_.end()) known = sizes_.try_emplace(size).first;
-    known->second.insert(key, advance);
+    if (kept_ >= kMostKept) Forget();
+    sizes_[size].insert(key, advance);
     ++kept_;
     return advance;
   }
@@ -1117,8 +1126,18 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   const int dpiX = device.logicalDpiX();
   const int dpiY = device.logicalDpiY();
   metrics.advance = [fontAt, &device, toPoints, kind, dpiX, dpiY](const QString& text, double points) {
-    return AdvancesAlone::Get().Of(text, {kind, dpiX, dpiY, points},
-                                   [&] { return PrintedRow(text, fontAt(points), device).Advance() * toPoints; });
+    const AdvancesAlone::Size size{kind, dpiX, dpiY, points};
+    const auto measure = [&](const QString& measured) {
+      return PrintedRow(measured, fontAt(points), device).Advance() * toPoints;
+    };
+    return AdvancesAlone::Get().Of(text, size, [&] {
+      // A character printed otherwise (as U+FFFD, say) takes what it is printed as, measured once for all
+      // of them; one whose face is still to be learnt is learnt from its own layout.
+      char32_t lone = 0;
+      const QString printed = PrintedForm(text, nullptr, &lone);
+      if (lone != 0 || printed == text) return measure(text);
+      return AdvancesAlone::Get().Of(printed, size, [&] { return measure(printed); });
+    });
   };
   metrics.lineSpacing = [fontAt, &device, toPoints](double points) {
     const QFontMetricsF m(fontAt(points), &device);
