@@ -592,7 +592,7 @@ class Fonts {
   std::array<std::pair<float, float>, kLatinEnd> latinInk_{};
   std::array<bool, kLatinEnd> latinKnown_{};
   double deepest_ = std::numeric_limits<double>::quiet_NaN();
-  char32_t mayDrawAsked_ = 0x110000;  // the code point QtMayDraw was last asked about (none yet), and its answer
+  char32_t mayDrawAsked_ = kCodePoints;  // the code point QtMayDraw was last asked about (none yet), and its answer
   bool mayDraw_ = false;
 };
 
