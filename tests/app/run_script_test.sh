@@ -66,11 +66,15 @@ start() {
 windows_up() {
   for _ in $(seq 120); do
     kill -0 "$2" 2>/dev/null || return 1
-    tree=$(DISPLAY=$1 xwininfo -root -tree 2>/dev/null || true)
-    if grep -q '"Zandoria"' <<<"$tree" && grep -q '"Zandoria Regole di Utilizzo"' <<<"$tree"; then return 0; fi
+    windows_on "$1" && return 0
     sleep 0.5
   done
   return 1
+}
+# Whether display $1 shows both windows now.
+windows_on() {
+  tree=$(DISPLAY=$1 xwininfo -root -tree 2>/dev/null || true)
+  grep -q '"Zandoria"' <<<"$tree" && grep -q '"Zandoria Regole di Utilizzo"' <<<"$tree"
 }
 
 # The script itself, under a display of its own: Xvfb takes a display no other server holds, and writes
@@ -101,21 +105,58 @@ env -u DISPLAY -u WAYLAND_DISPLAY ZANDORIA_BUILD_DIR="$build" ZANDORIA_BUILT=1 "
 [ "$status" -eq 1 ] || { echo "without a display scripts/run.sh ended with $status"; cat "$work/hint.txt"; exit 1; }
 hint=$(grep -o 'xvfb-run .*' "$work/hint.txt" || true)
 [ -n "$hint" ] || { echo "without a display scripts/run.sh gave no command:"; cat "$work/hint.txt"; exit 1; }
-rm -rf "$work/data" "$work/home" && mkdir -p "$work/home"
-start bash -c "cd '$work' && $hint"
-# The virtual display xvfb-run made for it, and its authority file, read off its X server's arguments
-# (running 0.3 s after the start, idle or busy; the guard is 30 s).
-server=""
-for _ in $(seq 120); do
-  server=$(ps -o args= -g "${pids[1]}" | grep -m1 '^Xvfb ' || true)
-  [ -n "$server" ] && break
-  sleep 0.25
-done
-display_of_hint=$(grep -o '^Xvfb :[0-9]*' <<<"$server" | cut -d' ' -f2)
-auth=$(grep -o -- '-auth [^ ]*' <<<"$server" | cut -d' ' -f2)
-if [ -z "$display_of_hint" ] || ! XAUTHORITY="$auth" windows_up "$display_of_hint" "${pids[1]}"; then
-  echo "the command printed without a display did not start the program: $hint"
+
+# The display of the X server that xvfb-run runs for the command in process group $1, and its authority
+# file, read off that server's arguments: "display authority", or nothing while there is none.
+hint_server() {
+  { ps -o args= -g "$1" || true; } | sed -n 's/^Xvfb \(:[0-9]*\) .* -auth \([^ ]*\).*/\1 \2/p' | head -n 1
+}
+
+# Waits for the program's windows on that display while process $1 runs, the server read again at
+# every look: xvfb-run -a goes on to the next display by itself when its server finds the one it
+# chose taken, so the first server seen need not be the program's. The windows are up 0.3 s after
+# the start idle, 0.4 s at most with two busy loops a core beside it (scripts/busy_test.sh); the
+# guard, 360 looks 0.25 s apart (90 s, over 200 times that), is for all the runs below together.
+looks=360
+hint_windows_up() {
+  while [ "$looks" -gt 0 ]; do
+    looks=$((looks - 1))
+    kill -0 "$1" 2>/dev/null || return 1
+    server=$(hint_server "$1")
+    if [ -n "$server" ] && XAUTHORITY="${server#* }" windows_on "${server%% *}"; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
+
+# Another X server, started beside this test by something else, can take the display xvfb-run -a
+# chose after it found it free and before its own server started. xvfb-run then ends at once, and
+# what it ran says so: the program could not connect to the display, or Xvfb found it held.
+display_taken() {
+  grep -q -e 'could not connect to display' -e 'Server is already active for display' \
+    -e 'server already running' "$work/out.txt"
+}
+
+# The command runs, on a fresh data folder and home each time, again only when it ended with its
+# display taken, 5 times at most; any other failure fails at once.
+tries=5
+for try in $(seq "$tries"); do
+  rm -rf "${work:?}/data" "${work:?}/home" && mkdir -p "$work/home"
+  start bash -c "cd '$work' && $hint"
+  hint_windows_up "${pids[1]}" && break
+  if kill -0 "${pids[1]}" 2>/dev/null || ! display_taken; then
+    echo "the command printed without a display did not start the program: $hint"
+    cat "$work/out.txt"
+    exit 1
+  fi
+  echo "the display xvfb-run chose for the command was taken by another X server (run $try of $tries); it printed:"
   cat "$work/out.txt"
-  exit 1
-fi
+  kill -- "-${pids[1]}" 2>/dev/null || true
+  pids=("${pids[0]}")
+  if [ "$try" -eq "$tries" ]; then
+    echo "the display xvfb-run chose for the command printed without a display was taken by another X server"
+    echo "every time, $tries times: $hint"
+    exit 1
+  fi
+done
 echo "1 passed, 0 failed"
