@@ -14,8 +14,11 @@ fonts=$build_dir/desktop-fonts
 # Hebrew, Thai, Chinese, Japanese and Korean, Symbola, the outline fallback for emoji and symbols, and
 # GNU FreeFont, which many desktops have for its wide coverage: beside it, the monospaced printing font
 # falls back to FreeSans for Devanagari, Bengali and Malayalam, and to FreeSerif for Tamil and Gujarati.
+# Then the fonts that Debian's printing system (ghostscript) brings with it, on every machine with a
+# printer: Noto Sans Mono, which draws the Latin letters the printing font lacks (Ǻ), the URW base 35
+# and Droid Sans Fallback.
 packages=(fonts-noto-core fonts-noto-color-emoji fonts-lohit-deva fonts-hosny-amiri culmus fonts-thai-tlwg-ttf
-          fonts-noto-cjk fonts-symbola fonts-freefont-ttf)
+          fonts-noto-cjk fonts-symbola fonts-freefont-ttf fonts-noto-mono fonts-urw-base35 fonts-droid-fallback)
 # GNU Unifont, unpacked beside them into $fonts/unifont and not among the desktop's fonts: it has the
 # letters of nearly every script without the OpenType tables that Indic scripts or Thaana need, and a
 # print test puts it alone beside DejaVu.

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include <unicode/uchar.h>
 #include <QHash>
 
 #include "qtfront/text_clusters.h"
@@ -50,6 +49,11 @@ constexpr int kProportionalTries = 4;
 constexpr double kSureShare = 0.5;
 
 constexpr double kTooWide = std::numeric_limits<double>::infinity();
+
+// A line's ink scaled from the largest size to another is taken to stay inside its line box where it
+// stays this far inside (points): more than a device unit of a 300 dpi printer, by which the box's
+// ascent may round.
+constexpr double kInkInside = 0.5;
 
 // The widest that a sum of advances may come out and fit `room`: a margin for the rounding of the sum.
 double Widest(double room) { return room - 1e-9 * std::abs(room); }
@@ -470,7 +474,8 @@ struct Text {
   bool simple = false;  // only characters measured from the table
   Qt::LayoutDirection direction = Qt::LeftToRight;
   double atLargest = 0;  // laid out whole at the largest size, for a line that is not simple
-  int measuredAt = 0;    // the last other size it was laid out at, in dots, and whether it fitted there
+  std::optional<RowInk> inkAtLargest = std::nullopt;  // how far its ink then reaches past its line box
+  int measuredAt = 0;  // the last other size it was laid out at, in dots, and whether it fitted there
   bool fitted = false;
 };
 
@@ -554,6 +559,9 @@ class TypeSizes {
       }
       t.atLargest = whole.FitsIn(nearestRoom * (1 - kScaledMargin)) ? whole.advance : whole.Width();
       if (t.atLargest > tooWideForAny) break;
+      if (whole.row != nullptr && metrics_.rowInk) {
+        t.inkAtLargest = metrics_.rowInk(t.text, PointsOf(largest_), t.direction, whole.row.get());
+      }
     }
   }
 
@@ -594,6 +602,18 @@ class TypeSizes {
       t.measuredAt = dots;
     }
     return t.fitted;
+  }
+
+  // How far a line's ink reaches past its line box at `dots`, drawn whole, where that is known without
+  // laying it out there: at the largest size, as it was laid out; at another, in proportion where that
+  // keeps it well inside the box (the outlines scale with the type, the box's ascent comes in whole
+  // device units), so that it does not move.
+  std::optional<RowInk> InkAt(const Text& t, int dots) const {
+    if (!t.inkAtLargest || dots == largest_) return t.inkAtLargest;
+    const double scale = static_cast<double>(dots) / largest_;
+    const RowInk scaled{t.inkAtLargest->above * scale, t.inkAtLargest->below * scale};
+    if (scaled.above < -kInkInside && scaled.below < -kInkInside) return scaled;
+    return std::nullopt;
   }
 
   // The largest size in dots, up to the largest allowed, at which every line fits `room`; below the
@@ -691,8 +711,10 @@ class LineRows {
     return take_({i, QString(std::max<qsizetype>(n, 1), QLatin1Char('-')), 0}, nullptr);
   }
 
-  // A line that fits the page whole.
-  bool Whole(std::size_t i, const Text& t) { return take_({i, t.text, 0, t.direction}, nullptr); }
+  // A line that fits the page whole, its ink as far as known.
+  bool Whole(std::size_t i, const Text& t, std::optional<RowInk> ink) {
+    return take_({i, t.text, 0, t.direction, 0, ink}, nullptr);
+  }
 
   // Latin letters, continued: each as wide in a row as alone, so the rows are filled from the table.
   bool LatinRows(std::size_t i, const Text& t) {
@@ -850,7 +872,7 @@ void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrai
     if (t.ruler) {
       more = rows.Ruler(i, t.text);
     } else if (!choice.wrap || sizes.FitsWhole(t, choice.dots, width)) {
-      more = rows.Whole(i, t);
+      more = rows.Whole(i, t, sizes.InkAt(t, choice.dots));
     } else if (t.simple) {
       more = rows.LatinRows(i, t);
     } else {
@@ -860,80 +882,34 @@ void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrai
   }
 }
 
-namespace {
-
-// Whether `c` is a nonspacing or enclosing mark, as ICU has it; the answers for the first four planes
-// (letters, marks, emoji and ideographs) kept as they are asked, a byte each, since rows ask of each
-// code point.
-bool IsMark(char32_t c) {
-  const auto mark = [](char32_t m) {
-    const int8_t type = u_charType(static_cast<UChar32>(m));
-    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
-  };
-  constexpr char32_t kKept = 0x40000;
-  if (c >= kKept) return mark(c);
-  static std::vector<std::int8_t> known(kKept, -1);
-  std::int8_t& answer = known[c];
-  if (answer < 0) answer = mark(c) ? 1 : 0;
-  return answer == 1;
-}
-
-// Whether some character of `text` carries three marks or more in a row (Tibetan's subjoined letters,
-// piled accents), which a font may stack any depth below or above it.
-// Below U+0300 there are no marks: a row of Latin letters is told at a glance.
-bool StacksMarks(const QString& text) {
-  const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
-  const qsizetype size = text.size();
-  if (std::all_of(units, units + size, [](char16_t unit) { return unit < kLatinEnd; })) return false;
-  int marks = 0;
-  for (qsizetype k = 0; k < size; ++k) {
-    char32_t c = units[k];
-    if (c < kLatinEnd) {
-      marks = 0;
-      continue;
-    }
-    if (QChar::isHighSurrogate(c) && k + 1 < size && QChar::isLowSurrogate(units[k + 1])) {
-      c = QChar::surrogateToUcs4(static_cast<char16_t>(c), units[++k]);
-    }
-    marks = IsMark(c) ? marks + 1 : 0;
-    if (marks == 3) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 RowInk PageRows::Ink(const TextPagePlan::Line& row, const LaidOutRow* laidOut) const {
+  if (row.ink) return *row.ink;
   if (metrics_.rowInk == nullptr) return {};
   return metrics_.rowInk(row.text, frame_.points, row.direction, laidOut);
 }
 
 PageRows::Place PageRows::Next(const TextPagePlan::Line& row, const LaidOutRow* laidOut) {
+  const RowInk ink = Ink(row, laidOut);
+  const double above = ink.above > 0 ? ink.above + kInkClearance : 0;
+  const double below = ink.below > 0 ? ink.below + kInkClearance : 0;
+  // Where the row's ink would end on the page in hand, the room it takes past its box included.
+  const double bottom = drop_ + above + (count_ + 1) * frame_.lineSpacing + below;
   Place place;
-  std::optional<RowInk> ink;
-  const auto inkOfRow = [&] {
-    if (!ink) ink = Ink(row, laidOut);
-    return *ink;
-  };
-  bool fresh = !started_ || count_ >= frame_.linesPerPage;
-  if (!fresh) {
-    const double bottom = drop_ + (count_ + 1) * frame_.lineSpacing;  // of this row's line box
-    // The row's ink is read where it may reach below the page, unless its font tells that it cannot.
-    const auto mayPass = [&] {
-      if (laidOut != nullptr || metrics_.deepestInk == nullptr) return true;
-      return bottom + metrics_.deepestInk(row.text, frame_.points) > height_ + 1e-9;
-    };
-    fresh = bottom > height_ + 1e-9 || ((bottom + kInkReach * frame_.points > height_ || StacksMarks(row.text)) &&
-                                        mayPass() && bottom + inkOfRow().below > height_ + 1e-9);
-  }
-  if (fresh) {
+  if (!started_ || full_ || count_ >= frame_.linesPerPage || bottom > height_ + 1e-9) {
     place.newPage = started_;
     started_ = true;
+    full_ = false;
     count_ = 0;
-    drop_ = std::max(0.0, inkOfRow().above);
+    drop_ = 0;
+  }
+  if (above + frame_.lineSpacing + below > height_ + 1e-9) {
+    // Taller than the page: alone on it, its baseline where a first row's is.
+    full_ = true;
+  } else {
+    place.drop = drop_ + above;
+    drop_ += above + below;
   }
   place.index = count_++;
-  place.drop = drop_;
   return place;
 }
 

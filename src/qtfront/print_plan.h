@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,6 @@ struct TextMetrics {
       layOut = nullptr;
   std::function<RowInk(const QString& text, double points, Qt::LayoutDirection direction, const LaidOutRow* laidOut)>
       rowInk = nullptr;
-  // How far at most a row's ink can reach below its line box (points), told without laying it out:
-  // for a text drawn from the printing font alone, that font's deepest glyph; else infinity (none
-  // given: always infinity).
-  std::function<double(const QString& text, double points)> deepestInk = nullptr;
 };
 
 // Where every character of a printed text goes.
@@ -89,9 +86,11 @@ struct TextPagePlan {
     // The direction of the whole text line, which every part of it takes: right to left where its first
     // letter with a direction is written so.
     Qt::LayoutDirection direction = Qt::LeftToRight;
-    // Points its page's rows are moved down, so that the ink of the page's first row starts inside the
-    // printable area (PageRows).
+    // Points it is moved down from its place a line spacing below the row before, so that its ink
+    // clears the rows before it and the printable area's top (PageRows).
     double drop = 0;
+    // How far its ink reaches past its line box, where the plan knows that without laying it out again.
+    std::optional<RowInk> ink = std::nullopt;
   };
   QPageLayout::Orientation orientation = QPageLayout::Portrait;
   double points = kLargestTextPoints;
@@ -100,24 +99,27 @@ struct TextPagePlan {
   std::vector<std::vector<Line>> pages;  // at least one page
 };
 
-// Which page each row of a plan goes on, and where on it. A page holds at most `linesPerPage` rows,
-// a line spacing apart; its first row is moved down as far as its ink reaches above its line box, so
-// that no ink is above the printable area, and a row whose ink would reach below the printable area
-// goes to the next page. A row whose ink is taller than the printable height starts the page with its
-// ink at the top and runs past the bottom. The ink is asked of `metrics.rowInk` for the first row of
-// each page, for the rows whose line box ends within kInkReach type sizes of the page's bottom, and for
-// every row holding a character of three marks or more in a row, which a font may stack any depth:
-// that assumes that no character of two marks at most (Thai's vowel and tone) inks further than that
-// below its line box, as a row's width assumes that no glyph inks far from its ends.
+// A row whose ink reaches past its line box is kept this many points clear of the rows before and after
+// it, and of the printable area's top and bottom.
+inline constexpr double kInkClearance = 0.5;
+
+// Which page each row of a plan goes on, and where on it. Rows follow one another a line spacing
+// apart, but that a row whose ink reaches past its line box gets the room its ink needs, and
+// kInkClearance: it is moved down as far as its ink reaches above the box, and the rows after it on its
+// page as far again as it reaches below. So no row's ink touches another's or passes the printable area's top or
+// bottom: a page holds at most `linesPerPage` rows, fewer where some take more room, and a row whose ink would pass the
+// bottom goes to the next page. A row whose ink is taller than the printable height stands alone on its page with its
+// baseline where a first row's is, so that its letters are on the paper (the marks that do not fit run past the
+// margins), and the next row starts the next page. A row's ink is the plan's (Line::ink) where it knows it, else asked
+// of `metrics.rowInk`.
 class PageRows {
  public:
-  static constexpr double kInkReach = 4;
   PageRows(const TextPagePlan& frame, double pageHeight, const TextMetrics& metrics)
       : frame_(frame), height_(pageHeight), metrics_(metrics) {}
   struct Place {
     bool newPage = false;  // the row begins a page after the first
     int index = 0;         // rows before it on its page
-    double drop = 0;       // points the page's rows are moved down
+    double drop = 0;       // points it is moved down from index line spacings below the page's top
   };
   Place Next(const TextPagePlan::Line& row, const LaidOutRow* laidOut);
 
@@ -128,8 +130,9 @@ class PageRows {
   double height_;
   const TextMetrics& metrics_;
   bool started_ = false;
-  int count_ = 0;  // rows on the page in hand
-  double drop_ = 0;
+  bool full_ = false;  // the page in hand holds a row taller than it
+  int count_ = 0;      // rows on the page in hand
+  double drop_ = 0;    // the room the rows on it took past their line boxes, in points
 };
 
 // Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300):
@@ -148,16 +151,6 @@ inline qsizetype InkedLength(const QString& line) {
   qsizetype n = line.size();
   while (n > 0 && line[n - 1] == QLatin1Char(' ')) --n;
   return n;
-}
-
-// Whether a row is drawn by the painter in one piece, in the printing font itself: Latin letters only,
-// blanks at its end aside (which are neither drawn nor measured).
-inline bool DrawnInOnePiece(const QString& row) {
-  const qsizetype n = InkedLength(row);
-  for (qsizetype k = 0; k < n; ++k) {
-    if (!LatinCharacter(row[k])) return false;
-  }
-  return true;
 }
 
 // Tabs become blanks up to the next multiple of 8 columns, a column being a character as the reader

@@ -1,5 +1,5 @@
-// A printed row as Qt lays it out and draws it in the printing font, and the printing font's metrics
-// on a device, which the plan of the rows measures by.
+// A printed row as Qt lays it out and draws it in the printing font: which face draws each of its
+// characters, how wide and how high it inks, and how it is drawn.
 #pragma once
 
 #include <QFont>
@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "qtfront/print_plan.h"
 
@@ -23,15 +24,28 @@ namespace qtfront {
 // without the OpenType tables that Devanagari or Thaana need), a control character, a line or
 // paragraph separator, a lone surrogate or a code point unassigned in Unicode 15 as ICU has it, as
 // U+FFFD, so that it takes one width wherever it stands, whatever was printed before; a
-// default-ignorable code point (a selector, a filler) that no face draws is left out.
+// default-ignorable code point (a selector, a filler) that no face draws is left out. A row may print
+// a character so even where some face draws it alone, when no face draws it where it stands in the row
+// (PrintedRow).
 QString PrintedForm(const QString& text);
+// The same, but that a text of one code point whose face is yet to be learnt, where Qt may draw it, is
+// answered as it stands, with the code point in `lone`: a PrintedRow of that text learns what the
+// fonts make of it from its own layout, so that it is not laid out alone a second time.
+QString PrintedForm(const QString& text, char32_t* lone);
 
-// The printing font at a size in points, for `device`.
-QFont PrintingFont(double points, QPaintDevice& device);
+// Whether a row is drawn by the painter in one piece, in the printing font itself: Latin letters
+// (below U+0300) that the printing font has, every one, blanks at its end aside (which are neither
+// drawn nor measured).
+bool DrawnInOnePiece(const QString& row);
 
 // One row of text laid out whole as the printer draws it, in the printing font, in one direction, by
 // Qt's text layout: right-to-left text in its order, brackets mirrored, letters joined and fonts chosen
-// as on screen. It is measured and drawn from that very layout.
+// as on screen. It is measured and drawn from that very layout, and its own glyph runs tell which face
+// draws each character: a character that the row's layout draws from no face (as Qt's box or a font's
+// .notdef glyph, where Qt sets it in the face of the script it stands in, which lacks it), or from a face
+// stretched to the printing font's width, is set in the face it is drawn from alone, where Qt draws the
+// script there from that face, else printed as U+FFFD (or left out, if default-ignorable). So no glyph
+// of a printed row is a box, whatever was printed before.
 class PrintedRow final : public LaidOutRow {
  public:
   PrintedRow(const QString& text, const QFont& font, QPaintDevice& device,
@@ -62,46 +76,88 @@ class PrintedRow final : public LaidOutRow {
   const QTextLayout& Layout() const { return layout_; }
 
  private:
-  // The glyphs of the characters placed near either end of the row, or of all where that is not
-  // known without looking at them all.
-  QList<QGlyphRun> GlyphsNearTheEnds() const;
-  // The same for a row that mixes directions, whose code points' directions ICU and Qt tell alike: the
-  // glyphs of its runs of one direction, taken from either end inwards a few characters at a time, up
-  // to the first that lie wholly further than `window` (device units) from that end or a reach further.
-  QList<QGlyphRun> GlyphsOfRunsNearTheEnds(double window) const;
+  // How a code point of the row is printed.
+  struct Setting {
+    char32_t c = 0;
+    int face = -1;          // the face of its own it is set in (FaceTables), or -1
+    bool replaced = false;  // printed as U+FFFD
+    bool leftOut = false;   // not printed
+    qsizetype at = -1;      // where it begins in the layout's text
+  };
+  // How far ink reaches from a point on the baseline: left and right of it, above and below it.
+  struct Extent {
+    double left = 0;
+    double right = 0;
+    double above = 0;
+    double below = 0;
+  };
+
+  // The code points of `printed`, each set in the face the fonts' tables give it (where some code point
+  // has one: `ownFaces`) where Qt draws the script it stands in from that face; then, where a code point
+  // is set in one, the layout's text and its faces.
+  void SetUp(const QString& printed, bool ownFaces);
+  // The layout's text and the parts of it set in faces of their own, from the settings.
+  void Apply();
   // Lays the text out on one line, as its formats have it.
   void LayOut();
+  // A text of one code point whose face is yet to be learnt, learnt from the row's own layout.
+  void LearnFromItself(char32_t lone, const QString& text);
+  // Where the row's own glyph runs draw a character from no face, or from one stretched to the printing
+  // font's width, sets it otherwise and lays the row out again, until every glyph is drawn as designed
+  // or nothing more can be done.
+  void Settle();
+  // The settings whose glyphs the layout might draw from no face: all but those drawn from a face
+  // wherever they stand (the printing font's own in a script Qt takes it for, a face of their own,
+  // a code point drawn in the script it has alone, an invisible one).
+  std::vector<std::size_t> Unsure() const;
+  // Into `missing`, the settings of `unsure[lo, hi)` of which the layout draws some glyph as a box or
+  // .notdef or from a stretched face, found by halving the range.
+  void FindMissing(const std::vector<std::size_t>& unsure, std::size_t lo, std::size_t hi,
+                   std::vector<std::size_t>& missing) const;
+  // Sets code point `k`, which its layout draws from no face as designed, otherwise in `script`, the script it
+  // stands in: in the face it is drawn from alone where it is not yet so and Qt draws the script from
+  // that face, else as U+FFFD or nothing; false where it is so already.
+  bool SetOtherwise(std::size_t k, int script);
+  // The scripts the settings stand in, one for each.
+  std::vector<int> Scripts() const;
+  // The layout's glyph runs, copied out of it once.
+  const QList<QGlyphRun>& Runs() const;
+  // How far the ink of the glyphs reaches, from the start of the advances and the baseline: of all the
+  // glyphs, or of those placed within the reach of either end.
+  Extent InkOfGlyphs(bool nearTheEndsOnly) const;
+  // The same, from the ink of each character alone, placed side by side (for a row DrawnAsItsCharacters).
+  Extent InkOfCharacters(bool nearTheEndsOnly) const;
+  // The row's Extent, from its glyphs or its characters, once.
+  const Extent& Ink(bool nearTheEndsOnly) const;
   // Draws the layout at `origin`, as QTextLayout::draw places it.
   void DrawLayout(QPainter& painter, const QPointF& origin) const;
 
   QTextLayout layout_;
   QTextLine line_;
+  QFont font_;
+  QPaintDevice* device_;
+  Qt::LayoutDirection direction_;
+  std::vector<Setting> settings_;
+  // Whether the row is drawn as its characters are alone, side by side: characters of the printing
+  // font in scripts whose letters do not change with their neighbours, and invisible code points.
+  bool asItsCharacters_ = false;
   double pointsPerUnit_ = 1;
   double reach_ = 0;  // how far ink is looked for past the advances: twice the type size
-  Qt::LayoutDirection direction_ = Qt::LeftToRight;
+  mutable QList<QGlyphRun> runs_;
+  mutable bool runsCopied_ = false;
+  mutable Extent extent_;
+  mutable int extentKnown_ = 0;   // 1: near the ends, 2: of all the glyphs
   mutable double ink_ = -1;       // Width(), once known
   mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known
-  mutable double inkAbove_ = -1;  // InkAboveAndBelow(), once known
-  mutable double inkBelow_ = 0;
 };
 
 // Draws a planned row in `font` (the printing font at the plan's size on `device`) with its baseline
 // starting at `baseline`, blanks at its end aside: from the layout that measured it where that is a
-// PrintedRow, else laid out whole here; a row of Latin letters (measured from the font's table) is drawn
-// by the painter in one piece. A laid-out row is narrowed to `room` (device units) only should it come
-// out wider, which the plan never means.
+// PrintedRow, else laid out whole here; a row of Latin letters of the printing font is drawn by the
+// painter in one piece. A laid-out row is narrowed to `room` (device units) only should it come out
+// wider, which the plan never means.
 void DrawTextRow(QPainter& painter, QPaintDevice& device, const TextPagePlan::Line& row,
                  const std::shared_ptr<const LaidOutRow>& laidOut, const QFont& font, const QPointF& baseline,
                  double room);
-
-// The printing font at a size in points, and its metrics on a device (which must outlive them). What
-// each character takes alone is measured once in a process, and kept for every later plan and print.
-QFont TextFont(double points);
-TextMetrics DeviceTextMetrics(QPaintDevice& device);
-
-// Forgets what each character was measured at alone, so that the next plan lays each out again, as a
-// process's first plan does (what the fonts make of each code point stays learnt): for a test that
-// tells whether what was printed between two plans changed how Qt lays text out.
-void ForgetCharacterAdvances();
 
 }  // namespace qtfront

@@ -1,5 +1,7 @@
 // Printing on the default printer: plain text lines in a fixed-pitch font, and a form's image. The plan
-// of the rows is in print_plan.h, the row as Qt lays it out and draws it in printed_row.h.
+// of the rows is in print_plan.h, the printing font's metrics on a device in device_metrics.h, the row
+// as Qt lays it out and draws it in printed_row.h, and what the fonts make of each code point in
+// face_tables.h.
 #pragma once
 
 #include <QImage>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qtfront/device_metrics.h"
 #include "qtfront/print_plan.h"
 #include "qtfront/printed_row.h"
 #include "ui/services.h"

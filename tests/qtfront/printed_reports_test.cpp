@@ -58,6 +58,7 @@
 #include "methods/pyramids_window.h"
 #include "personal/dream_book_window.h"
 #include "qt_test_support.h"
+#include "qtfront/face_tables.h"
 #include "qtfront/qt_printer.h"
 #include "qtfront/text_clusters.h"
 #include "statistics/block_trends_window.h"
@@ -398,11 +399,13 @@ TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   EXPECT_TRUE(none.pages[0].empty());
 }
 
-// A page's rows move down as far as its first row inks above its line box; a row whose ink would pass
-// the page's bottom begins the next page, wherever it stands where its marks are stacked; a row inking
-// more than a page high starts that page at its top.
+// A row whose ink reaches past its line box gets the room its ink needs, and a small clearance: it moves
+// down as far as it inks above its box, and the rows after it on its page as far again as it inks
+// below; a row whose ink would pass the page's bottom begins the next page; a row inking more than a
+// page high stands alone on a page of its own with its baseline where a first row's is. Rows inside
+// their boxes keep their places.
 // Even metrics: 64 rows of 12 points on a page of 770, 2 points to spare below the last.
-TEST(TextPages, RowsInkingPastTheirLineBoxesStayInsideThePage) {
+TEST(TextPages, RowsInkingPastTheirLineBoxesGetTheRoomTheirInkNeeds) {
   qtfront::TextMetrics metrics = EvenMetrics();
   metrics.rowInk = [](const QString& text, double, Qt::LayoutDirection, const qtfront::LaidOutRow*) {
     if (text == QStringLiteral("alto")) return qtfront::RowInk{3, -1};
@@ -410,33 +413,53 @@ TEST(TextPages, RowsInkingPastTheirLineBoxesStayInsideThePage) {
     if (text == QStringLiteral("x\u0301\u0301\u0301")) return qtfront::RowInk{5, 2000};
     return qtfront::RowInk{-1, -1};
   };
-  const auto plan = [&](std::vector<std::string> lines) {
+  const auto plan = [&](const std::vector<std::string>& lines) {
     return qtfront::PlanTextPages(lines, kPortrait, kLandscape, metrics);
   };
+  const double clear = qtfront::kInkClearance;
   std::vector<std::string> lines(70, "riga");
-  lines[0] = "alto";
-  TextPagePlan moved = plan(lines);
-  ASSERT_EQ(moved.pages.size(), 2u);
-  EXPECT_EQ(moved.pages[0].size(), 63u) << "3 points down, 64 rows no longer fit";
-  EXPECT_DOUBLE_EQ(moved.pages[0].back().drop, 3);
-  EXPECT_DOUBLE_EQ(moved.pages[1].front().drop, 0);
-  lines[0] = "riga";
-  lines[63] = "basso";  // the last row of a full page, 2 points above its bottom
-  moved = plan(lines);
-  ASSERT_EQ(moved.pages.size(), 2u);
-  EXPECT_EQ(moved.pages[0].size(), 63u);
-  EXPECT_EQ(moved.pages[1].front().source, 63u);
-  // Marks stacked on a letter may ink any depth: the row is looked at wherever it stands.
-  lines[63] = "riga";
-  lines[10] = "x\u0301\u0301\u0301";
-  moved = plan(lines);
-  ASSERT_EQ(moved.pages.size(), 2u);
-  EXPECT_EQ(moved.pages[0].size(), 10u);
-  EXPECT_EQ(moved.pages[1].front().source, 10u);
-  EXPECT_DOUBLE_EQ(moved.pages[1].front().drop, 5) << "its ink starts at the page's top";
-  EXPECT_EQ(moved.pages[1].size(), 60u) << "the rows after it follow it";
+  struct Case {
+    std::size_t at;
+    const char* row;
+    std::vector<std::size_t> pageSizes;
+    double dropOfRow, dropAfter;  // of the row, and of the row after it on its page
+  };
+  const Case cases[] = {
+      {0, "alto", {63, 7}, 3 + clear, 3 + clear},      // 3 points down: 64 rows no longer fit
+      {9, "alto", {63, 7}, 3 + clear, 3 + clear},      // the rows before it stay
+      {9, "basso", {62, 8}, 0, 20 + clear},            // the rows after it move down
+      {63, "basso", {63, 7}, 0, 20 + clear},           // the last row of a full page: to the next page
+      {10, "x\u0301\u0301\u0301", {10, 1, 59}, 0, 0},  // taller than a page: a page of its own
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " at row " + std::to_string(c.at + 1));
+    lines.assign(70, "riga");
+    lines[c.at] = c.row;
+    const TextPagePlan moved = plan(lines);
+    std::vector<std::size_t> sizes;
+    for (const auto& page : moved.pages) sizes.push_back(page.size());
+    EXPECT_EQ(sizes, c.pageSizes);
+    // Where the row stands in the plan, and what follows it.
+    for (std::size_t p = 0; p < moved.pages.size(); ++p) {
+      const auto& page = moved.pages[p];
+      for (std::size_t r = 0; r < page.size(); ++r) {
+        if (page[r].source < c.at) {
+          EXPECT_DOUBLE_EQ(page[r].drop, 0) << "row " << page[r].source + 1;
+        } else if (page[r].source == c.at) {
+          EXPECT_DOUBLE_EQ(page[r].drop, c.dropOfRow);
+          if (r + 1 < page.size()) {
+            EXPECT_DOUBLE_EQ(page[r + 1].drop, c.dropAfter);
+          }
+        }
+      }
+    }
+  }
   // Rows that stay inside their boxes are placed a line spacing apart from the top, as ever.
-  EXPECT_EQ(plan(std::vector<std::string>(150, "riga")).pages.size(), 3u);
+  const TextPagePlan plain = plan(std::vector<std::string>(150, "riga"));
+  EXPECT_EQ(plain.pages.size(), 3u);
+  for (const auto& page : plain.pages) {
+    for (const TextPagePlan::Line& row : page) EXPECT_DOUBLE_EQ(row.drop, 0);
+  }
 }
 
 // `text` laid out as one line as the printer lays it out (in its printed form, each character that no
@@ -1305,6 +1328,48 @@ std::vector<InkedArea> InkedAreas(const QString& pdf, int dpi) {
   return pages;
 }
 
+// Which scanlines of each page of a PDF rasterized at `dpi` hold ink, from `top` pixels below the paper's
+// top, `height` of them (to the paper's bottom where 0), over the paper's width or its first `width`
+// pixels.
+std::vector<std::vector<bool>> InkedScanlines(const QString& pdf, int dpi, int top = 0, int height = 0, int width = 0) {
+  const QTemporaryDir dir;
+  QStringList arguments = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray")};
+  if (top > 0 || height > 0 || width > 0) {
+    arguments << QStringLiteral("-y") << QString::number(top) << QStringLiteral("-H")
+              << QString::number(height > 0 ? height : 100000) << QStringLiteral("-x") << QStringLiteral("0")
+              << QStringLiteral("-W") << QString::number(width > 0 ? width : 100000);
+  }
+  arguments << pdf << dir.filePath(QStringLiteral("page"));
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"), arguments);
+  // A hang guard only, as for InkedAreas.
+  EXPECT_TRUE(pdftoppm.waitForFinished(120000)) << "pdftoppm (poppler-utils) is needed to look at the ink";
+  EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(0);
+  std::vector<std::vector<bool>> pages;
+  for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name)) {
+    const QImage page = QImage(QDir(dir.path()).filePath(name)).convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_FALSE(page.isNull()) << name.toStdString();
+    std::vector<bool> inked(static_cast<std::size_t>(page.height()));
+    for (int y = 0; y < page.height(); ++y) {
+      const uchar* row = page.constScanLine(y);
+      inked[static_cast<std::size_t>(y)] = std::any_of(row, row + page.width(), [](uchar v) { return v < 192; });
+    }
+    pages.push_back(std::move(inked));
+  }
+  QImageReader::setAllocationLimit(limit);
+  return pages;
+}
+
+// The first and last inked scanline of `inked` (-1 where it holds none).
+std::pair<int, int> InkedSpan(const std::vector<bool>& inked) {
+  const auto first = std::find(inked.begin(), inked.end(), true);
+  if (first == inked.end()) return {-1, -1};
+  const auto last = std::find(inked.rbegin(), inked.rend(), true);
+  return {static_cast<int>(first - inked.begin()), static_cast<int>(inked.rend() - last) - 1};
+}
+
 // Lines that inked past the printable area or were squeezed: marks at a row's end, letters with a tail
 // left of their start at a row's start (a final kaf at the left end of Arabic, a hook), characters
 // wider than a row followed by a blank, joiners, flags, NULs, right-to-left text and random mixtures,
@@ -1382,13 +1447,14 @@ TEST_F(ReportPrinting, NoInkFallsOutsideThePrintableArea) {
 
 // A page's first row is moved down as far as its ink reaches above its line box, and a row whose ink
 // would reach below the printable area goes to the next page: rasterized, the ink of no page passes the
-// top or bottom margin, where the first row carries marks stacked above its letters (Latin, Thai,
-// Tibetan) and the row that would be last on the page a Tibetan stack or marks below. The rows at
-// either edge are chosen among these by their ink on the fonts at hand.
+// top or bottom margin, where the first row carries marks stacked above its letters (Latin letters that
+// the printing font lacks, which a face of a desktop draws, Thai, Tibetan) and the row that would be
+// last on the page a Tibetan stack or marks below. Each is printed in its place and rasterized.
 TEST_F(ReportPrinting, NoInkFallsAboveOrBelowThePrintableArea) {
   const std::vector<std::string> tops = {
       "\u01FA\u01FB \u022A \u00C9", "\u0E1C\u0E39\u0E49\u0E43\u0E2B\u0E0D\u0E48 \u0E19\u0E49\u0E33",
-      "\u0F40\u0FB5\u0FB2\u0F80", "\u0F67\u0F90\u0FB5\u0FA8\u0FB3\u0FBA\u0FBC\u0FBB\u0F82"};
+      "\u0F40\u0FB5\u0FB2\u0F80", "\u0F67\u0F90\u0FB5\u0FA8\u0FB3\u0FBA\u0FBC\u0FBB\u0F82",
+      "x\u0301\u0301\u0301 \u00C5\u030A"};
   const std::vector<std::string> bottoms = {"\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66",
                                             "\u0F67\u0F90\u0FB5\u0FA8\u0FB3\u0FBA\u0FBC\u0FBB\u0F82",
                                             "x\u0323\u0324\u0325\u0330", "x\u0330\u0331\u0332\u0333"};
@@ -1397,41 +1463,146 @@ TEST_F(ReportPrinting, NoInkFallsAboveOrBelowThePrintableArea) {
   const TextPagePlan frame = qtfront::PlanTextPagesFor(printer, {"Appunti", tops[0]});
   printer.setPageLayout(qtfront::TextPageLayout(printer, frame.orientation));
   const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
-  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
-  const auto ink = [&](const std::string& line) {
-    return metrics.rowInk(QString::fromStdString(line), frame.points, Qt::LeftToRight, nullptr);
-  };
-  const auto highest = *std::max_element(tops.begin(), tops.end(), [&](const std::string& a, const std::string& b) {
-    return ink(a).above < ink(b).above;
-  });
-  const auto lowest =
-      *std::max_element(bottoms.begin(), bottoms.end(),
-                        [&](const std::string& a, const std::string& b) { return ink(a).below < ink(b).below; });
-  // Where the last row of a full page leaves room below its line box.
-  const double slack = area.height() - frame.linesPerPage * frame.lineSpacing;
-  const bool top = ink(highest).above > 0;
-  const bool bottom = ink(lowest).below > slack;
-  if (!top && !bottom) GTEST_SKIP() << "no row inks past its line box far enough on these fonts";
-  std::vector<std::string> lines = {highest};
-  for (int k = 2; k < frame.linesPerPage; ++k) lines.push_back("riga " + std::to_string(k));
-  lines.push_back(lowest);
-  for (int k = 0; k < 5; ++k) lines.push_back("dopo " + std::to_string(k));
-  const TextPagePlan plan = PrintOnA4(lines, "edges");
-  ASSERT_EQ(plan.points, frame.points);
-  if (bottom) {
-    ASSERT_EQ(plan.pages.size(), 2u);
-    EXPECT_EQ(plan.pages[1].front().text.toStdString(), lowest) << "the row inking below the page stays on it";
-  }
-  // 600 dots to the inch, where the first row's ink reaches a fifth of a point above its box.
+  // 600 dots to the inch: a fifth of a point is some two dots. Only the bands at the paper's top and
+  // bottom, an inch past the margins, are rasterized.
   constexpr int kDpi = 600;
-  const std::vector<InkedArea> pages = InkedAreas(lastPdf, kDpi);
-  ASSERT_EQ(pages.size(), plan.pages.size());
-  for (std::size_t p = 0; p < pages.size(); ++p) {
-    EXPECT_GE(pages[p].top, std::floor(area.top() * kDpi / 72))
-        << "page " << p + 1 << ": ink above the top margin" << (top ? "" : " (not shown on these fonts)");
-    EXPECT_LE(pages[p].bottom, std::ceil(area.bottom() * kDpi / 72))
-        << "page " << p + 1 << ": ink below the bottom margin";
+  const int top = static_cast<int>(std::floor(area.top() * kDpi / 72));
+  const int bottom = static_cast<int>(std::ceil(area.bottom() * kDpi / 72));
+  int moved = 0;  // jobs whose rows the ink moved
+  const auto expectInside = [&](const std::vector<std::string>& lines, const std::string& name) {
+    SCOPED_TRACE(name);
+    const TextPagePlan plan = PrintOnA4(lines, name);
+    for (const auto& page : plan.pages)
+      moved += std::any_of(page.begin(), page.end(), [](const auto& r) { return r.drop > 0; });
+    moved += plan.pages.size() > 1 && plan.pages[0].size() < static_cast<std::size_t>(plan.linesPerPage);
+    const auto above = InkedScanlines(lastPdf, kDpi, 0, top + kDpi);
+    const auto below = InkedScanlines(lastPdf, kDpi, bottom - kDpi, 0);
+    ASSERT_EQ(above.size(), plan.pages.size());
+    ASSERT_EQ(below.size(), plan.pages.size());
+    for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+      const int first = InkedSpan(above[p]).first;
+      const int last = InkedSpan(below[p]).second;
+      EXPECT_TRUE(first < 0 || first >= top)
+          << "page " << p + 1 << ": ink " << top - first << " dots above the top margin";
+      EXPECT_TRUE(last < 0 || bottom - kDpi + last <= bottom)
+          << "page " << p + 1 << ": ink " << bottom - kDpi + last - bottom << " dots below the bottom margin";
+    }
+  };
+  // At the largest type, and at a smaller one, which a line of 100 columns asks for: each row is then
+  // laid out again at that size, or its ink known from the printing font's own letters.
+  for (std::size_t k = 0; k < tops.size(); ++k) {
+    expectInside({tops[k], "riga 2", "riga 3"}, "top_" + std::to_string(k));
+    expectInside({tops[k], "riga 2", std::string(100, 'x')}, "smaller_top_" + std::to_string(k));
   }
+  for (std::size_t k = 0; k < bottoms.size(); ++k) {
+    std::vector<std::string> lines = {"Appunti"};
+    for (int r = 2; r < frame.linesPerPage; ++r) lines.push_back("riga " + std::to_string(r));
+    lines.push_back(bottoms[k]);
+    for (int r = 0; r < 3; ++r) lines.push_back("dopo " + std::to_string(r));
+    expectInside(lines, "bottom_" + std::to_string(k));
+  }
+  // The Latin stacks ink past their boxes in the printing font itself, whatever else is installed.
+  EXPECT_GT(moved, 0) << "no row inked past its line box on these fonts";
+}
+
+// Rows whose ink reaches past their line boxes get the room it needs, wherever they stand on a page: a
+// Thai letter carrying twelve marks below a first row, rows of Tibetan stacks, Tibetan and Myanmar words
+// between other rows, Latin letters carrying marks piled above and below (where a face piles them), and
+// rows taller than a page, which stand alone. Each row's ink is found by printing it alone and rasterizing it; placed
+// where the job puts its baseline, no row's ink touches the next one's, and none passes the margins (but a row taller
+// than the page, whose letters are on the paper where a first row's are). Rasterized, each job's pages hold no ink but
+// those rows'.
+TEST_F(ReportPrinting, EveryRowsInkIsClearOfItsNeighboursAndInsideTheMargins) {
+  const std::string thai = "\u0E1C" + Repeat("\u0E39\u0E49", 6);
+  const std::string stacks = "\u0F67\u0F90\u0FB5\u0FA8\u0FB3\u0FBA\u0FBC\u0FBB\u0F82 \u0F40\u0FB5\u0FB2\u0F80";
+  const std::string above = "x" + Repeat("\u0301", 8);
+  const std::string below = "x" + Repeat("\u0323", 8);
+  // A letter with 204 subjoined letters below it, where the fonts draw Tibetan, else a Latin letter with
+  // 300 marks below it.
+  const std::string deep = "\u0F40" + Repeat("\u0F90", 204);
+  const std::string tall =
+      qtfront::PrintedForm(QString::fromStdString(deep)).toStdString() == deep ? deep : "x" + Repeat("\u0323", 300);
+  const std::vector<std::vector<std::string>> jobs = {
+      {"Riga 1", thai, "Riga 3", "Riga 4"},
+      {stacks, stacks, stacks, "Riga 4"},
+      {"Riga 1", "\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66", "Riga 3",
+       "\u1000\u103B\u103D\u1014\u103A\u1010\u1031\u102C\u103A", "Riga 5"},
+      {"Riga 1", above, below, above, "Riga 5"},
+      {"Riga 1", tall, "Riga 3"},
+      {"Bandiera", "\U0001F1EE\U0001F1F9" + Repeat("\u0301", 400), "Dopo"},
+  };
+  // DejaVu alone has none of these scripts and piles no marks: no row inks past its box.
+  if (qtfront::PrintedForm(QString::fromStdString(thai)) != QString::fromStdString(thai)) {
+    GTEST_SKIP() << "no font here draws Thai";
+  }
+  constexpr int kDpi = 600;
+  QPrinter printer(QPrinter::HighResolution);
+  qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "rows.pdf").string()));
+  const TextPagePlan frame = qtfront::PlanTextPagesFor(printer, jobs.front());
+  printer.setPageLayout(qtfront::TextPageLayout(printer, frame.orientation));
+  const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+  const double ascent =
+      QFontMetricsF(qtfront::PrintingFont(frame.points, printer), &printer).ascent() * 72 / printer.logicalDpiY();
+  const auto dots = [](double points) { return points * kDpi / 72; };
+  // The rows are short: only the paper's left part is rasterized.
+  const int strip = static_cast<int>(dots(area.left() + 144));
+  // Where a planned row's baseline is on its page, in dots from the paper's top.
+  const auto baseline = [&](std::size_t index, const TextPagePlan::Line& row) {
+    return dots(area.top() + static_cast<double>(index) * frame.lineSpacing + ascent + row.drop);
+  };
+  // How far each row's ink reaches above and below its baseline, in dots: printed alone.
+  std::map<std::string, std::pair<double, double>> alone;
+  const auto inkAlone = [&](const std::string& text) {
+    auto known = alone.find(text);
+    if (known != alone.end()) return known->second;
+    const TextPagePlan plan = PrintOnA4({text}, "alone");
+    EXPECT_EQ(plan.points, frame.points);
+    const auto [first, last] = InkedSpan(InkedScanlines(lastPdf, kDpi, 0, 0, strip).at(0));
+    const double at = baseline(0, plan.pages[0][0]);
+    return alone.emplace(text, std::pair(at - first, last - at)).first->second;
+  };
+  int moved = 0;
+  for (std::size_t j = 0; j < jobs.size(); ++j) {
+    SCOPED_TRACE("job " + std::to_string(j + 1));
+    const TextPagePlan plan = PrintOnA4(jobs[j], "rows_" + std::to_string(j));
+    ASSERT_EQ(plan.points, frame.points);
+    const std::vector<std::vector<bool>> pages = InkedScanlines(lastPdf, kDpi, 0, 0, strip);
+    ASSERT_EQ(pages.size(), plan.pages.size());
+    for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+      std::vector<bool> expected(pages[p].size());  // where the rows of the page ink, as found alone
+      double above = -1;                            // where the row before ends inking, in dots
+      for (std::size_t r = 0; r < plan.pages[p].size(); ++r) {
+        const TextPagePlan::Line& row = plan.pages[p][r];
+        const std::string text = row.text.toStdString();
+        const auto [up, down] = inkAlone(text);
+        const double at = baseline(r, row);
+        const bool tall = up + down > dots(area.height());
+        moved += row.drop > 0 || tall;
+        SCOPED_TRACE("page " + std::to_string(p + 1) + ", row " + std::to_string(r + 1));
+        if (tall) {
+          // Alone on its page, its baseline where a first row's is: its letters on the paper.
+          EXPECT_EQ(plan.pages[p].size(), 1u);
+          EXPECT_DOUBLE_EQ(row.drop, 0);
+        } else {
+          EXPECT_GE(at - up, dots(area.top()) - 1) << "ink above the top margin";
+          EXPECT_LE(at + down, dots(area.bottom()) + 1) << "ink below the bottom margin";
+          EXPECT_GT(at - up, above + 1) << "ink touching the row before";
+        }
+        above = at + down;
+        for (int y = std::max(0, static_cast<int>(at - up) - 2);
+             y <= std::min(static_cast<int>(expected.size()) - 1, static_cast<int>(at + down) + 2); ++y) {
+          expected[static_cast<std::size_t>(y)] = true;
+        }
+      }
+      for (std::size_t y = 0; y < pages[p].size(); ++y) {
+        if (pages[p][y] && !expected[y]) {
+          ADD_FAILURE() << "page " << p + 1 << ": ink at dot " << y << " where no row was found to ink";
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_GE(moved, 6) << "too few rows ink past their boxes on these fonts";
 }
 
 // A character wider than a row is cut between its code points over several rows whatever follows it,
@@ -2294,31 +2465,141 @@ TEST(TextPages, AJobOfLettersOfOneFaceOnlyIsPlannedAsItWillBeAgain) {
   qtfront::ForgetCharacterAdvances();  // each character measured again, as by a first plan
   SCOPED_TRACE(letters->family);
   ExpectSamePlan(qtfront::PlanTextPagesFor(printer, {line}), first);
+  // `late` is set in a face of its own, the family's, whatever was laid out before it (here `early`,
+  // which loaded the family): alone and after a Greek letter, where Qt would not find it unless it had
+  // loaded the family there before.
+  const QFont font = qtfront::PrintingFont(first.points, printer);
+  for (const QString& text :
+       {QString::fromUcs4(&letters->late, 1), QStringLiteral("\u03B1") + QString::fromUcs4(&letters->late, 1)}) {
+    const qtfront::PrintedRow row(text, font, printer);
+    const QList<QTextLayout::FormatRange> parts = row.Layout().formats();
+    EXPECT_TRUE(std::any_of(parts.begin(), parts.end(),
+                            [&](const QTextLayout::FormatRange& part) {
+                              return part.format.font().family() == QString::fromStdString(letters->family);
+                            }))
+        << "U+" << std::hex << static_cast<std::uint32_t>(letters->late) << " is not set in a face of its own";
+  }
 }
 
+// The test above, in a process of its own, with the fonts installed where some font has such letters, and
+// under a fontconfig file of its own that holds only the printing font's folder and Ellinia CLM's faces
+// (which scripts/desktop_fonts.sh unpacks into the build folder with Culmus).
 TEST(FontSettings, LettersOfOneFaceOnlyInAFreshProcess) {
-  if (!FindLettersOfOneFaceOnly()) {
-    GTEST_SKIP() << "no font here draws a private-use letter that the face its family's name matches lacks";
+  if (FindLettersOfOneFaceOnly()) {
+    RunUnderFontRules(QStringLiteral("TextPages.AJobOfLettersOfOneFaceOnlyIsPlannedAsItWillBeAgain"), kAFreshProcess,
+                      QString());
   }
+  const QDir type1(QStringLiteral(ZANDORIA_BINARY_DIR "/desktop-fonts/root/usr/share/fonts/X11/Type1"));
+  const QStringList ellinia = type1.entryList({QStringLiteral("ElliniaCLM-*")}, QDir::Files);
+  if (ellinia.isEmpty())
+    GTEST_SKIP() << "scripts/desktop_fonts.sh has not unpacked Culmus into " << type1.path().toStdString();
+  const QString printing = FileOfFont("DejaVu Sans Mono");
+  ASSERT_TRUE(printing.endsWith(QStringLiteral("DejaVuSansMono.ttf"))) << printing.toStdString();
+  const QTemporaryDir fonts;
+  for (const QString& name : ellinia) ASSERT_TRUE(QFile::link(type1.filePath(name), fonts.filePath(name)));
   RunUnderFontRules(QStringLiteral("TextPages.AJobOfLettersOfOneFaceOnlyIsPlannedAsItWillBeAgain"), kAFreshProcess,
-                    QString());
+                    QStringLiteral("  <dir>%1</dir>\n  <dir>%2</dir>\n")
+                        .arg(QFileInfo(printing).absolutePath().toHtmlEscaped(), fonts.path().toHtmlEscaped()),
+                    false);
+}
+
+// Lines of random mixtures of letters and marks of many scripts, emoji, flags, skin tones, joiners and
+// private-use letters, as a pasted text may hold.
+std::vector<std::string> RandomMixtures(int count, unsigned seed) {
+  const std::vector<std::string> pieces = {"x",
+                                           " ",
+                                           "fine ",
+                                           "1",
+                                           "(",
+                                           "\u0915",
+                                           "\u093F",
+                                           "\u094D",
+                                           "\u0995",
+                                           "\u0A15",
+                                           "\u0A95",
+                                           "\u0B95",
+                                           "\u0C15",
+                                           "\u0D15",
+                                           "\u0DCA",
+                                           "\u0D87",
+                                           "\u0710",
+                                           "\u0712",
+                                           "\u0780",
+                                           "\u07A6",
+                                           "\u07CA",
+                                           "\u1780",
+                                           "\u17D2",
+                                           "\u05E9",
+                                           "\u05B8",
+                                           "\u0628",
+                                           "\u064E",
+                                           "\u0E01",
+                                           "\u0E49",
+                                           "\u0F40",
+                                           "\u0FB2",
+                                           "\u1000",
+                                           "\u103B",
+                                           "\u4E00",
+                                           "\uAC00",
+                                           "\u182E",
+                                           "\u180F",
+                                           "\u0301",
+                                           "\u200D",
+                                           "\uFE0F",
+                                           "\uE000",
+                                           "\uE001",
+                                           "\uE003",
+                                           "\uE801",
+                                           "\U0001F600",
+                                           "\U0001F3FD",
+                                           "\U0001F44D",
+                                           "\u2764",
+                                           "\U0001F1EE\U0001F1F9",
+                                           "\U0001F469\u200D\U0001F4BB",
+                                           "1\uFE0F\u20E3"};
+  std::mt19937 random(seed);
+  std::vector<std::string> lines;
+  for (int line = 0; line < count; ++line) {
+    std::string text;
+    for (int k = 0; k < 16; ++k) text += pieces[random() % pieces.size()];
+    lines.push_back(std::move(text));
+  }
+  return lines;
 }
 
 // No glyph of a printed row is Qt's box for what no font has or a font's .notdef glyph (glyph 0): a
 // letter that only a face Qt refuses for its script has (a face without the OpenType tables that
 // Devanagari or Thaana need) prints as "\uFFFD", and a default-ignorable code point that no face draws
-// (a Mongolian selector newer than Qt's tables) prints as nothing. Run again under
-// FontSettings.ALetterOnlyAFaceQtRefusesHasPrintsAsAReplacementCharacter, where GNU Unifont alone has
-// the letters of thirteen scripts.
+// (a Mongolian selector newer than Qt's tables) prints as nothing; a character that a face draws alone
+// but that no face draws where it stands in a row (after a letter of a script Qt draws from no face that
+// has it) is set in that face there, or printed as "\uFFFD". So for random mixtures of scripts. Run
+// again under FontSettings.ALetterOnlyAFaceQtRefusesHasPrintsAsAReplacementCharacter, where GNU Unifont
+// alone has the letters of thirteen scripts, and under FontSettings.NoGlyphIsMissingBesideFreeFontAndUnifont.
 TEST_F(ReportPrinting, NoGlyphOfAPrintedRowIsQtsBoxOrANotdefGlyph) {
-  const std::vector<std::string> lines = {
+  // Letters of the scripts Qt draws only from a face whose tables name them, first in the process: where
+  // no face names them (Unifont alone), no face is laid out to learn that.
+  const std::vector<std::string> refused = {
+      "\u0915 \u0995 \u0A15 \u0A95 \u0B15 \u0B95 \u0C15 \u0C95 \u0D15 \u0DA9 \u1780 \u0710 \u0780",
+      "Riga \u0780\u07AC\u078D\u07AF fine"};
+  const int laidOut = qtfront::FaceTables::Get().FacesLaidOut();
+  PrintOnA4(refused, "refused");
+  if (FontSetting() == kUnifontAlone) {
+    EXPECT_EQ(qtfront::FaceTables::Get().FacesLaidOut(), laidOut) << "a face that Qt refuses was laid out";
+  }
+  std::vector<std::string> lines = {
       "Appunti",
       "Riga \u0780\u07AC\u078D\u07AF fine",
       "Prova \u0915 \u0916 \u0917 fine",
       "\u0915 \u0995 \u0A15 \u0A95 \u0B15 \u0B95 \u0C15 \u0C95 \u0D15 \u0DA9 \u1780 \u0710 \u0780",
       "Mongol \u182E\u1823\u1829\u180F x\u180Fy",
       "\u0915\u0301 \u0780\u07A6 \u17B4 \u115F",
+      // Private-use letters after Syriac and Sinhala, a flag and a skin tone after Devanagari: each drawn
+      // alone by a face that Qt may not draw from in the script it stands in.
+      "Riga \u0710\u0712\uE000 fine \u0D87\uE001 fine",
+      "Prova \u0915\U0001F1EE\U0001F1F9 fine \u0915\U0001F44D\U0001F3FD fine",
   };
+  const std::vector<std::string> mixtures = RandomMixtures(200, 93);
+  lines.insert(lines.end(), mixtures.begin(), mixtures.end());
   if (FontSetting() == kUnifontAlone) {
     ASSERT_TRUE(SomeInstalledFontHas(U'\u0915') && SomeInstalledFontHas(U'\u0780')) << "Unifont is not reached";
   }
@@ -2333,7 +2614,8 @@ TEST_F(ReportPrinting, NoGlyphOfAPrintedRowIsQtsBoxOrANotdefGlyph) {
       for (const QGlyphRun& run : printed.Layout().glyphRuns()) {
         // Qt's box is a face of no size (and no name).
         EXPECT_GT(run.rawFont().pixelSize(), 0) << "drawn as Qt's box: " << row.text.toStdString();
-        for (const quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << row.text.toStdString();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), 0u), 0) << row.text.toStdString();
       }
     }
   }
@@ -2359,6 +2641,25 @@ TEST(FontSettings, ALetterOnlyAFaceQtRefusesHasPrintsAsAReplacementCharacter) {
                     QStringLiteral("  <dir>%1</dir>\n  <dir>%2</dir>\n")
                         .arg(QFileInfo(printing).absolutePath().toHtmlEscaped(), fonts.path().toHtmlEscaped()),
                     false);
+}
+
+const QString kFreeFontAndUnifont = QStringLiteral("FreeFont and Unifont beside the installed fonts");
+
+// The test of boxes above, under a fontconfig file of its own that adds GNU FreeFont and GNU Unifont
+// (without its faces for the planes above the first and for private use) to the installed fonts:
+// FreeFont has letters of many scripts with their tables, Unifont of nearly every script without them.
+TEST(FontSettings, NoGlyphIsMissingBesideFreeFontAndUnifont) {
+  const QString root = QStringLiteral(ZANDORIA_BINARY_DIR "/desktop-fonts");
+  const QString unifont = root + QStringLiteral("/unifont/usr/share/fonts/opentype/unifont/unifont.otf");
+  const QString freefont = root + QStringLiteral("/root/usr/share/fonts/truetype/freefont");
+  if (!QFileInfo::exists(unifont) || !QFileInfo::exists(freefont)) {
+    GTEST_SKIP() << "scripts/desktop_fonts.sh has not unpacked GNU Unifont and FreeFont into " << root.toStdString();
+  }
+  const QTemporaryDir fonts;
+  ASSERT_TRUE(QFile::link(unifont, fonts.filePath(QStringLiteral("unifont.otf"))));
+  RunUnderFontRules(
+      QStringLiteral("ReportPrinting.NoGlyphOfAPrintedRowIsQtsBoxOrANotdefGlyph"), kFreeFontAndUnifont,
+      QStringLiteral("  <dir>%1</dir>\n  <dir>%2</dir>\n").arg(freefont.toHtmlEscaped(), fonts.path().toHtmlEscaped()));
 }
 
 // What is joined to a character set in a face of its own (a mark, a joiner) is set in that face too, so

@@ -1,0 +1,583 @@
+// What the installed fonts make of each code point the printer draws, and what each face asks of it.
+#include "qtfront/face_tables.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QFontMetricsF>
+#include <QPointF>
+#include <QRectF>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include <fontconfig/fontconfig.h>
+#include <unicode/uchar.h>
+
+#include "qtfront/device_metrics.h"
+#include "qtfront/print_plan.h"
+
+namespace qtfront {
+
+namespace {
+
+// A big-endian 16-bit word of a font table.
+int Word(const QByteArray& table, qsizetype at) {
+  return static_cast<int>(static_cast<quint8>(table[at])) << 8 | static_cast<quint8>(table[at + 1]);
+}
+
+// Whether a font has pictures for its glyphs and no outlines. Each table asked for is copied whole, so
+// only the small ones are: the bitmaps' index (an ordinary font has none, which is told at once), then
+// the outlines' index.
+bool PicturesOnly(const QRawFont& font) {
+  if (font.fontTable("CBLC").isEmpty() && font.fontTable("EBLC").isEmpty() && font.fontTable("sbix").isEmpty()) {
+    return false;
+  }
+  return font.fontTable("loca").isEmpty() && font.fontTable("CFF ").isEmpty() && font.fontTable("CFF2").isEmpty();
+}
+
+// Whether Qt draws a font's glyphs at another width than their design: the advance of its first glyph
+// that has one, unhinted, against the font's table of advances, scaled to the size. A face Qt stretches
+// differs by a width class (87.5% against 100%) or more; hinting and rounding by far less.
+bool Stretched(const QRawFont& font) {
+  const QByteArray header = font.fontTable("hhea");
+  const QByteArray metrics = font.fontTable("hmtx");
+  if (header.size() < 36 || font.unitsPerEm() <= 0 || font.pixelSize() <= 0) return false;
+  const qsizetype advances = std::min<qsizetype>(Word(header, 34), metrics.size() / 4);
+  for (qsizetype glyph = 0; glyph < advances; ++glyph) {
+    const int designed = Word(metrics, 4 * glyph);
+    if (designed == 0) continue;
+    const QList<QPointF> drawn =
+        font.advancesForGlyphIndexes(QList<quint32>{static_cast<quint32>(glyph)}, QRawFont::UseDesignMetrics);
+    if (drawn.isEmpty()) return false;
+    const double ratio = drawn[0].x() * font.unitsPerEm() / (designed * font.pixelSize());
+    return std::abs(ratio - 1) > 0.03;
+  }
+  return false;
+}
+
+// A face asked for by its family and style, with no width: Qt then draws it as designed.
+QFont FaceAskedForItself(const QString& family, const QString& style) {
+  QFont font(family);
+  font.setStyleName(style);
+  return font;
+}
+
+// The glyph runs of `text` laid out alone on one line in `font`.
+QList<QGlyphRun> RunsAlone(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 128.0);
+  layout.endLayout();
+  return line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+}
+
+// Whether Qt draws `c` from the fonts of `runs`, the glyph runs of `c` laid out alone: from a face
+// (not Qt's box for what no font draws), with no glyph 0 (a font's .notdef).
+bool DrawnFrom(const QList<QGlyphRun>& runs) { return !runs.isEmpty() && !SomeGlyphMissing(runs); }
+
+// The OpenType tags of a script that needs them, as HarfBuzz names them (the newer Indic ones first).
+std::vector<QByteArray> OpenTypeTags(int script) {
+  switch (script) {
+    case QChar::Script_Syriac:
+      return {"syrc"};
+    case QChar::Script_Thaana:
+      return {"thaa"};
+    case QChar::Script_Devanagari:
+      return {"dev3", "dev2", "deva"};
+    case QChar::Script_Bengali:
+      return {"bng3", "bng2", "beng"};
+    case QChar::Script_Gurmukhi:
+      return {"gur3", "gur2", "guru"};
+    case QChar::Script_Gujarati:
+      return {"gjr3", "gjr2", "gujr"};
+    case QChar::Script_Oriya:
+      return {"ory3", "ory2", "orya"};
+    case QChar::Script_Tamil:
+      return {"tml3", "tml2", "taml"};
+    case QChar::Script_Telugu:
+      return {"tel3", "tel2", "telu"};
+    case QChar::Script_Kannada:
+      return {"knd3", "knd2", "knda"};
+    case QChar::Script_Malayalam:
+      return {"mlm3", "mlm2", "mlym"};
+    case QChar::Script_Sinhala:
+      return {"sinh"};
+    case QChar::Script_Khmer:
+      return {"khmr"};
+    case QChar::Script_Nko:
+      return {"nko "};
+    default:
+      return {};
+  }
+}
+
+// The scripts a face's glyph substitutions name (the tags of its GSUB table's script list), the way Qt
+// tells whether it draws a script that needs OpenType from the face; a face of Apple's own tables
+// (morx, mort) takes every script.
+std::vector<QByteArray> SubstitutedScripts(const QRawFont& font, bool* apple) {
+  *apple = !font.fontTable("morx").isEmpty() || !font.fontTable("mort").isEmpty();
+  std::vector<QByteArray> tags;
+  const QByteArray gsub = font.fontTable("GSUB");
+  if (gsub.size() < 10) return tags;
+  const qsizetype list = Word(gsub, 4);
+  if (list + 2 > gsub.size()) return tags;
+  const int count = Word(gsub, list);
+  for (int k = 0; k < count && list + 2 + 6 * (k + 1) <= gsub.size(); ++k) {
+    tags.push_back(gsub.mid(list + 2 + 6 * k, 4));
+  }
+  return tags;
+}
+
+// A face's tables as Qt reads them to tell whether it draws a script: read once for each face.
+struct ScriptTables {
+  std::vector<QByteArray> tags;  // the scripts its OpenType substitutions name
+  bool apple = false;            // it has Apple's tables instead, which Qt takes for every script
+  bool read = false;
+
+  bool Name(const QRawFont& font, int script) {
+    if (!NeedsOpenType(script)) return true;
+    if (!read) {
+      tags = SubstitutedScripts(font, &apple);
+      read = true;
+    }
+    if (apple) return true;
+    const std::vector<QByteArray> wanted = OpenTypeTags(script);
+    return std::any_of(wanted.begin(), wanted.end(), [this](const QByteArray& tag) {
+      return std::find(tags.begin(), tags.end(), tag) != tags.end();
+    });
+  }
+};
+
+}  // namespace
+
+bool DrawnAsBoxes(const QGlyphRun& run) { return run.rawFont().pixelSize() <= 0; }
+
+bool SomeGlyphMissing(const QList<QGlyphRun>& runs) {
+  return std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    return DrawnAsBoxes(run) || std::find(glyphs.begin(), glyphs.end(), 0u) != glyphs.end();
+  });
+}
+
+bool SomeGlyphAmiss(const QList<QGlyphRun>& runs) {
+  FaceTables& fonts = FaceTables::Get();
+  return SomeGlyphMissing(runs) || std::any_of(runs.begin(), runs.end(), [&fonts](const QGlyphRun& run) {
+           return fonts.Traits(run.rawFont()).stretched;
+         });
+}
+
+bool NeedsOpenType(int script) {
+  return (script >= QChar::Script_Syriac && script <= QChar::Script_Sinhala) || script == QChar::Script_Khmer ||
+         script == QChar::Script_Nko;
+}
+
+// The installed fonts as fontconfig sorts them for the printing font, with the characters of each:
+// what Qt's fallback finds a face for in them, where it stops short. Qt 6.4 looks through 255 fonts at
+// most, so that on a desktop of very many fonts a flag or an emoji that some font has may lie past them.
+// Asked for once, at the first character Qt finds in no font, and kept.
+class SortedFonts {
+ public:
+  explicit SortedFonts(const QString& family) : family_(family.toUtf8()) {}
+  SortedFonts(const SortedFonts&) = delete;
+  SortedFonts& operator=(const SortedFonts&) = delete;
+  ~SortedFonts() {
+    if (sorted_ != nullptr) FcFontSetDestroy(sorted_);
+    if (every_ != nullptr) FcCharSetDestroy(every_);
+    if (unsure_ != nullptr) FcCharSetDestroy(unsure_);
+  }
+
+  // Whether Qt's fallback may find `c` in one font and not in another: in some face of a family but
+  // not in the face fontconfig matches to the family's name alone. Qt 6.4 looks into a fallback family
+  // for a character only where that face has it, or where it has loaded the family's face for an
+  // earlier character; and the face it loads is the one nearest the printing font (Ellinia CLM's Light,
+  // which has U+E000, where its name alone matches its Bold, which has not). So what Qt draws such a
+  // character from depends on what it drew before, in each script at each size.
+  bool ReachedOnceLoaded(char32_t c) {
+    Sort();
+    return unsure_ != nullptr && FcCharSetHasChar(unsure_, static_cast<FcChar32>(c));
+  }
+
+  // Whether some installed font has `c`, as fontconfig tells (true where it cannot tell).
+  bool SomeFaceMayHave(char32_t c) {
+    Sort();
+    return every_ == nullptr || FcCharSetHasChar(every_, static_cast<FcChar32>(c));
+  }
+
+  // Calls `visit(family, style)` for each font that has `c`, in fontconfig's order, until it answers
+  // true.
+  template <class Visit>
+  void EachWith(char32_t c, Visit&& visit) {
+    Sort();
+    if (every_ == nullptr || !FcCharSetHasChar(every_, static_cast<FcChar32>(c))) return;
+    for (int k = 0; k < sorted_->nfont; ++k) {
+      FcPattern* font = sorted_->fonts[k];
+      FcCharSet* characters = nullptr;
+      FcChar8* family = nullptr;
+      FcChar8* style = nullptr;
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, static_cast<FcChar32>(c)) ||
+          FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) {
+        continue;
+      }
+      if (FcPatternGetString(font, FC_STYLE, 0, &style) != FcResultMatch) style = nullptr;
+      if (visit(QString::fromUtf8(reinterpret_cast<const char*>(family)),
+                style == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(style)))) {
+        return;
+      }
+    }
+  }
+
+ private:
+  void Sort() {
+    if (asked_) return;
+    asked_ = true;
+    FcPattern* pattern = FcPatternCreate();
+    if (pattern == nullptr) return;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family_.constData()));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    sorted_ = FcFontSort(nullptr, pattern, FcFalse, &every_, &result);
+    FcPatternDestroy(pattern);
+    if (sorted_ == nullptr && every_ != nullptr) {
+      FcCharSetDestroy(every_);
+      every_ = nullptr;
+    }
+    if (sorted_ != nullptr) FindUnsure();
+  }
+
+  // The faces of each family, by its name.
+  std::map<QByteArray, std::vector<FcCharSet*>> Families() const {
+    std::map<QByteArray, std::vector<FcCharSet*>> families;
+    for (int k = 0; k < sorted_->nfont; ++k) {
+      FcCharSet* characters = nullptr;
+      FcChar8* family = nullptr;
+      if (FcPatternGetCharSet(sorted_->fonts[k], FC_CHARSET, 0, &characters) == FcResultMatch &&
+          FcPatternGetString(sorted_->fonts[k], FC_FAMILY, 0, &family) == FcResultMatch) {
+        families[QByteArray(reinterpret_cast<const char*>(family))].push_back(characters);
+      }
+    }
+    return families;
+  }
+
+  // The characters of ReachedOnceLoaded(): those of each font that the face matched to its family's
+  // name alone, as Qt matches it, lacks. Only a family whose faces differ in their characters is
+  // matched (once): where they all have the same, whichever face the name matches has them.
+  void FindUnsure() {
+    unsure_ = FcCharSetCreate();
+    if (unsure_ == nullptr) return;
+    for (const auto& [family, faces] : Families()) {
+      FcCharSet* const first = faces.front();
+      if (std::all_of(faces.begin() + 1, faces.end(),
+                      [first](FcCharSet* face) { return FcCharSetEqual(face, first) != FcFalse; })) {
+        continue;
+      }
+      FcPattern* byName = FcPatternCreate();
+      if (byName == nullptr) continue;
+      FcPatternAddString(byName, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+      FcResult result = FcResultNoMatch;
+      FcPattern* match = FcFontMatch(nullptr, byName, &result);
+      FcPatternDestroy(byName);
+      FcCharSet* reached = nullptr;
+      if (match != nullptr && FcPatternGetCharSet(match, FC_CHARSET, 0, &reached) == FcResultMatch) {
+        for (FcCharSet* face : faces) {
+          FcCharSet* missed = FcCharSetSubtract(face, reached);
+          if (missed == nullptr) continue;
+          if (FcCharSetCount(missed) > 0) FcCharSetMerge(unsure_, missed, nullptr);
+          FcCharSetDestroy(missed);
+        }
+      }
+      if (match != nullptr) FcPatternDestroy(match);
+    }
+  }
+
+  QByteArray family_;  // the printing font's
+  bool asked_ = false;
+  FcFontSet* sorted_ = nullptr;
+  FcCharSet* every_ = nullptr;   // the characters of them all
+  FcCharSet* unsure_ = nullptr;  // those of ReachedOnceLoaded()
+};
+
+// A face fontconfig lists, and which scripts Qt draws from it: Qt refuses a face for a script that
+// needs OpenType's tables (Devanagari, Thaana, Khmer...) where the face has no tables for it, and draws
+// the run as boxes.
+struct FaceTables::Candidate {
+  QString family;
+  QString style;
+  QRawFont raw;
+  std::map<int, bool> scripts;  // by QChar::Script: whether Qt draws from it
+  ScriptTables tables;
+};
+
+// A face code points are set in, asked for itself.
+struct FaceTables::Own {
+  QFont font;
+  QRawFont raw;
+  ScriptTables tables;
+};
+
+FaceTables& FaceTables::Get() {
+  static FaceTables tables;
+  return tables;
+}
+
+FaceTables::FaceTables()
+    : printing_(TextFont(kLargestTextPoints)),
+      primary_(QRawFont::fromFont(printing_)),
+      alone_(kCodePoints, kUnasked),
+      sorted_(std::make_unique<SortedFonts>(printing_.family())),
+      latinInk_(kLatinEnd),
+      latinKnown_(kLatinEnd, -1) {}
+
+FaceTables::~FaceTables() = default;
+
+bool FaceTables::Ignorable(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+}
+
+bool FaceTables::DrawnAsNothing(char32_t c) {
+  if (c < 0x80) return c < 0x20 || c == 0x7F;
+  if (!Known(c)) Learn(c);
+  return alone_[c] == kNotDrawn || alone_[c] == kLeftOut;
+}
+
+int FaceTables::OwnFace(char32_t c) {
+  if (c < 0x80) return -1;
+  if (!Known(c)) Learn(c);
+  return alone_[c] < own_.size() ? alone_[c] : -1;
+}
+
+int FaceTables::FaceAlone(char32_t c) {
+  if (c < 0x80 || InPrintingFont(c)) {
+    // Without the printing font (no font at all is installed), Qt draws its box, of no name.
+    if (primary_.pixelSize() <= 0) return -1;
+    const std::uint8_t printing = OwnIndex(primary_.familyName(), primary_.styleName());
+    return printing < own_.size() ? printing : -1;
+  }
+  const int own = OwnFace(c);
+  if (own >= 0 || DrawnAsNothing(c)) return own;
+  auto known = faceAlone_.constFind(c);
+  if (known == faceAlone_.constEnd()) {
+    const std::uint8_t face = FaceOfRuns(RunsAlone(QString::fromUcs4(&c, 1), printing_), c);
+    known = faceAlone_.insert(c, face < own_.size() ? face : -1);
+  }
+  return known.value();
+}
+
+const QFont& FaceTables::Face(int face) const { return own_[static_cast<std::size_t>(face)].font; }
+
+bool FaceTables::Accepts(int face, int script) {
+  Own& own = own_[static_cast<std::size_t>(face)];
+  return own.raw.isValid() && own.tables.Name(own.raw, script);
+}
+
+int FaceTables::LearnAlone(char32_t c, const QList<QGlyphRun>& runs) {
+  if (DrawnFrom(runs)) {
+    alone_[c] = kAsQtChooses;
+    for (const QGlyphRun& run : runs) {
+      const QRawFont face = run.rawFont();
+      if (Traits(face).stretched && face.supportsCharacter(c)) {
+        alone_[c] = OwnIndex(face.familyName(), face.styleName());
+      }
+    }
+  } else if (!FoundPastTheFallbacks(c)) {
+    // ICU's default-ignorable code points (assigned ones: the others are Structural()) are left out.
+    alone_[c] = Ignorable(c) ? kLeftOut : kNotDrawn;
+    return -2;
+  }
+  return alone_[c] < own_.size() ? alone_[c] : -1;
+}
+
+bool FaceTables::QtMayDraw(char32_t c) {
+  // A text of that code point alone asks twice: once to tell what it prints as, once to lay it out.
+  if (c != mayDrawAsked_) {
+    mayDrawAsked_ = c;
+    mayDraw_ = AskWhetherQtMayDraw(c);
+  }
+  return mayDraw_;
+}
+
+FaceTables::FaceAtSize& FaceTables::FaceOf(const QRawFont& font) {
+  for (FaceAtSize& known : faces_) {
+    if (known.font == font) return known;
+  }
+  FaceTraits traits;
+  // Qt's box for what no font has has no tables, and no name either.
+  if (font.isValid() && !font.fontTable("head").isEmpty()) {
+    traits.picturesOnly = PicturesOnly(font);
+    traits.stretched = !traits.picturesOnly && Stretched(font);
+  }
+  if (faces_.size() >= kMostFaces) faces_.clear();
+  faces_.push_back({font, traits, {}});
+  return faces_.back();
+}
+
+FaceTraits FaceTables::Traits(const QRawFont& font) { return FaceOf(font).traits; }
+
+std::array<double, 4> FaceTables::GlyphInks::operator()(quint32 glyph) const {
+  // Kept for the glyphs of text fonts: CJK faces number theirs in the tens of thousands.
+  constexpr quint32 kKeptGlyphs = 8192;
+  const auto read = [this, glyph] {
+    const QRectF box = font_.boundingRect(glyph);
+    return std::array<double, 4>{box.left(), box.top(), box.right(), box.bottom()};
+  };
+  if (glyph >= kKeptGlyphs) return read();
+  if (glyph >= kept_.size()) kept_.resize(glyph + 1, {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0});
+  std::array<float, 4>& kept = kept_[glyph];
+  if (std::isnan(kept[0])) {
+    const std::array<double, 4> box = read();
+    for (std::size_t k = 0; k < 4; ++k) kept[k] = static_cast<float>(box[k]);
+  }
+  return {kept[0], kept[1], kept[2], kept[3]};
+}
+
+bool FaceTables::PrintingFontHas(char16_t u) {
+  std::int8_t& known = latinKnown_[u];
+  if (known < 0) known = primary_.supportsCharacter(QChar(u)) ? 0 : -2;
+  return known >= 0;
+}
+
+std::pair<float, float> FaceTables::LatinInk(char16_t u) {
+  if (!PrintingFontHas(u)) return {0, 0};
+  if (latinKnown_[u] == 0) {
+    if (!fine_.isValid()) {
+      fine_ = primary_;
+      fine_.setPixelSize(2048);
+    }
+    const QList<quint32> glyphs = fine_.glyphIndexesForString(QString(QChar(u)));
+    const QRectF box = glyphs.size() == 1 ? fine_.boundingRect(glyphs[0]) : QRectF();
+    const double em = fine_.pixelSize() > 0 ? fine_.pixelSize() : 1;
+    latinInk_[u] = box.isEmpty() ? std::pair<float, float>(0, 0)
+                                 : std::pair<float, float>(static_cast<float>(-box.top() / em),
+                                                           static_cast<float>(box.bottom() / em));
+    latinKnown_[u] = 1;
+  }
+  return latinInk_[u];
+}
+
+bool FaceTables::Known(char32_t c) {
+  if (alone_[c] != kUnasked) return true;
+  if (Structural(c)) {
+    alone_[c] = kNotDrawn;
+    return true;
+  }
+  if (!primary_.supportsCharacter(c)) return false;
+  alone_[c] = kInside;
+  return true;
+}
+
+bool FaceTables::Structural(char32_t c) {
+  switch (u_charType(static_cast<UChar32>(c))) {
+    case U_CONTROL_CHAR:
+    case U_SURROGATE:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void FaceTables::Learn(char32_t c) {
+  LearnAlone(c, QtMayDraw(c) ? RunsAlone(QString::fromUcs4(&c, 1), printing_) : QList<QGlyphRun>());
+}
+
+bool FaceTables::AskWhetherQtMayDraw(char32_t c) {
+  // HarfBuzz draws the default-ignorable code points it knows as nothing, in whatever face.
+  if (Ignorable(c)) return true;
+  // Qt falls back only to the fonts fontconfig knows: where none has `c` as fontconfig tells, Qt
+  // draws it from none, or from a face loaded before whose own table has a glyph fontconfig left out,
+  // by what it drew before.
+  if (!sorted_->SomeFaceMayHave(c)) return false;
+  // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
+  if (sorted_->ReachedOnceLoaded(c)) return false;
+  // Qt's fallback is asked of the script of `c`: for a script that needs OpenType it would load every
+  // face it falls back to where it draws the script from none, so the faces are asked first.
+  const int script = QChar::script(c);
+  if (NeedsOpenType(script)) return SomeFaceDrawsTheScript(c, script);
+  return QFontMetricsF(printing_).inFontUcs4(c);
+}
+
+bool FaceTables::SomeFaceDrawsTheScript(char32_t c, int script) {
+  bool some = false;
+  sorted_->EachWith(c, [&](const QString& family, const QString& style) {
+    Candidate& face = CandidateFor(family, style);
+    some = face.raw.isValid() && face.raw.supportsCharacter(c) && DrawnFromCandidate(face, c, script);
+    return some;
+  });
+  return some;
+}
+
+bool FaceTables::DrawnFromCandidate(Candidate& face, char32_t c, int script) {
+  const auto known = face.scripts.find(script);
+  if (known != face.scripts.end()) return known->second;
+  bool drawn = false;
+  // Laid out only where the face's tables tell that Qt may draw the script from it, and with no
+  // fallback, so that a face Qt refuses is not followed by every face it falls back to.
+  if (face.tables.Name(face.raw, script)) {
+    QFont font = FaceAskedForItself(face.family, face.style);
+    font.setPointSizeF(kLargestTextPoints);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    ++facesLaidOut_;
+    const QList<QGlyphRun> runs = RunsAlone(QString::fromUcs4(&c, 1), font);
+    drawn = DrawnFrom(runs) && std::all_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+              return run.rawFont().familyName() == face.family;
+            });
+  }
+  face.scripts.emplace(script, drawn);
+  return drawn;
+}
+
+bool FaceTables::FoundPastTheFallbacks(char32_t c) {
+  int script = -1;  // QChar::script(c), once some font has `c`
+  bool found = false;
+  sorted_->EachWith(c, [&](const QString& family, const QString& style) {
+    if (script < 0) script = QChar::script(c);
+    Candidate& face = CandidateFor(family, style);
+    if (!face.raw.isValid() || !face.raw.supportsCharacter(c) || !DrawnFromCandidate(face, c, script)) return false;
+    const std::uint8_t own = OwnIndex(family, style);
+    if (own == kAsQtChooses) return false;
+    alone_[c] = own;
+    found = true;
+    return true;
+  });
+  return found;
+}
+
+FaceTables::Candidate& FaceTables::CandidateFor(const QString& family, const QString& style) {
+  for (Candidate& known : candidates_) {
+    if (known.family == family && known.style == style) return known;
+  }
+  Candidate& face = candidates_.emplace_back();
+  face.family = family;
+  face.style = style;
+  face.raw = QRawFont::fromFont(FaceAskedForItself(family, style));
+  if (face.raw.isValid() && face.raw.familyName() != family) face.raw = QRawFont();
+  return face;
+}
+
+std::uint8_t FaceTables::OwnIndex(const QString& family, const QString& style) {
+  for (std::size_t k = 0; k < own_.size(); ++k) {
+    if (own_[k].font.family() == family && own_[k].font.styleName() == style) return static_cast<std::uint8_t>(k);
+  }
+  if (own_.size() >= kLeftOut) return kAsQtChooses;
+  Own& own = own_.emplace_back();
+  own.font = FaceAskedForItself(family, style);
+  own.raw = QRawFont::fromFont(own.font);
+  return static_cast<std::uint8_t>(own_.size() - 1);
+}
+
+std::uint8_t FaceTables::FaceOfRuns(const QList<QGlyphRun>& runs, char32_t c) {
+  for (const QGlyphRun& run : runs) {
+    const QRawFont face = run.rawFont();
+    if (!DrawnAsBoxes(run) && face.supportsCharacter(c)) return OwnIndex(face.familyName(), face.styleName());
+  }
+  return kAsQtChooses;
+}
+
+}  // namespace qtfront

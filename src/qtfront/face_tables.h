@@ -1,0 +1,181 @@
+// What the installed fonts make of each code point the printer draws: whether Qt draws it, from which
+// face, and what each face asks of the printer. These are facts of the fonts installed, learnt once for
+// each code point and each face, the same whatever was printed or planned before and in whatever order
+// the code points are asked about.
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace qtfront {
+
+// What a face asks of the printer, beside drawing its glyphs.
+struct FaceTraits {
+  // Pictures for its glyphs and no outlines (colour emoji): its runs are never drawn into a PDF.
+  bool picturesOnly = false;
+  // Its glyphs drawn wider or narrower than designed: Qt asks each face it falls back to for the width
+  // of the printing font's face (normal), and stretches a face of another width class (Symbola,
+  // semi-condensed, comes out 115% wide, on paper and in the layout alike).
+  bool stretched = false;
+};
+
+// Whether a glyph run is drawn by Qt's box for what no font draws: a face of no size and no name.
+bool DrawnAsBoxes(const QGlyphRun& run);
+// Whether some glyph of `runs` is Qt's box or a font's .notdef glyph (glyph 0): a character the row
+// does not draw.
+bool SomeGlyphMissing(const QList<QGlyphRun>& runs);
+// The same, or drawn from a face Qt stretches to the printing font's width (FaceTraits::stretched):
+// a character the row does not draw as it is designed.
+bool SomeGlyphAmiss(const QList<QGlyphRun>& runs);
+
+// Whether Qt draws text of `script` (a QChar::Script) only from faces whose OpenType tables have it:
+// Qt 6.4 asks that of Syriac, Thaana, the Indic scripts, Sinhala, Khmer and N'Ko, and draws their
+// letters from any other face as boxes.
+bool NeedsOpenType(int script);
+
+class SortedFonts;
+
+// What the fonts make of each code point (a byte for each, 1.1 megabytes in all) and of each face Qt
+// draws glyph runs in, kept for the whole process.
+class FaceTables {
+ public:
+  static FaceTables& Get();
+  FaceTables(const FaceTables&) = delete;
+  FaceTables& operator=(const FaceTables&) = delete;
+  ~FaceTables();
+
+  // Whether the printer draws nothing for `c` itself: a control character, a line or paragraph
+  // separator, a lone surrogate, an unassigned code point, or one that no face Qt draws from has
+  // (ICU's default-ignorable code points among those are left out, the others print as U+FFFD). What
+  // a code point is comes from ICU, as its characters do. Joiners, selectors and the like that some
+  // face draws (as nothing) are kept: they shape what is around them.
+  bool DrawnAsNothing(char32_t c);
+  // Whether DrawnAsNothing(c) leaves `c` out rather than printing U+FFFD for it.
+  bool LeftOut(char32_t c) const { return c >= 0x80 && alone_[c] == kLeftOut; }
+  // Whether a code point the printer draws nothing for in some row is left out there rather than
+  // printed as U+FFFD: ICU's default-ignorable code points.
+  static bool Ignorable(char32_t c);
+
+  // The face `c` is set in, as an index for Face(); -1 where Qt chooses it. `c` is set in a face of
+  // its own where Qt would draw it alone in a face it stretches, so that it is drawn as designed, and
+  // where Qt's fallback does not reach a face that draws it.
+  int OwnFace(char32_t c);
+  // The face `c` is drawn from laid out alone, as an index for Face(); -1 where it is drawn from none.
+  // Learnt for a code point only when a row asks (one layout alone).
+  int FaceAlone(char32_t c);
+  // Whether Qt draws text of `script` (a QChar::Script) from Face(face): it refuses a face for a script
+  // that needs OpenType's tables where the face's tables do not name the script.
+  bool Accepts(int face, int script);
+  // A face asked for itself (its family and style, with no width or size): so Qt draws it as designed.
+  const QFont& Face(int face) const;
+
+  // Whether `c` is yet to be laid out alone to learn what the fonts make of it: a code point the
+  // printing font lacks that is not yet known. A text of that code point alone may tell it by its own
+  // layout (LearnAlone), so that it is not laid out alone a second time.
+  bool Unasked(char32_t c) { return c >= 0x80 && !Known(c); }
+  // What the fonts make of `c`, learnt from `runs`: the glyph runs of `c` laid out alone, in the
+  // printing font at any size, for a `c` that is Unasked(). Answers OwnFace(c), or -2 where `c` is
+  // drawn as nothing.
+  int LearnAlone(char32_t c, const QList<QGlyphRun>& runs);
+  // Whether it is worth laying `c` out alone in the printing font to see whether Qt's fallback draws
+  // it: some face Qt falls back to has it whatever Qt loaded before and, for a script that needs
+  // OpenType, some installed face that has it is one Qt draws the script from. That is told without
+  // asking Qt's fallback for the script: where Qt draws a script that needs OpenType from no face, it
+  // loads every face it falls back to, some thousands on a desktop of many fonts, at each size and for
+  // each row, before it gives up.
+  bool QtMayDraw(char32_t c);
+
+  // What a glyph run's face asks, remembered for each face at each size.
+  FaceTraits Traits(const QRawFont& font);
+  // Whether the printing font has `c` itself (and it is drawn): asked of the font once for each.
+  bool InPrintingFont(char32_t c) { return Known(c) && alone_[c] == kInside; }
+  // The same for a character below U+0300, which a row of Latin letters is made of.
+  bool PrintingFontHas(char16_t u);
+  // The ink of a Latin letter (below U+0300) of the printing font alone, in ems above and below its
+  // baseline, read once for each from the font at a large size, so that the whole pixels its boxes
+  // come in are fine.
+  std::pair<float, float> LatinInk(char16_t u);
+
+  // The ink of the glyphs of a face (at a size), as QRawFont::boundingRect gives it, from where each
+  // glyph is placed: left, top (negative above the baseline), right and bottom. Read of the face once
+  // for each of its first glyphs (those of text fonts), each time for the others. Valid until the tables
+  // are next asked about another face.
+  class GlyphInks {
+   public:
+    std::array<double, 4> operator()(quint32 glyph) const;
+
+   private:
+    friend class FaceTables;
+    GlyphInks(const QRawFont& font, std::vector<std::array<float, 4>>& kept) : font_(font), kept_(kept) {}
+    const QRawFont& font_;
+    std::vector<std::array<float, 4>>& kept_;
+  };
+  GlyphInks InkOfGlyphs(const QRawFont& font) { return GlyphInks(font, FaceOf(font).ink); }
+
+  // How many times a face was laid out to learn whether Qt draws a code point from it: once for each
+  // face and script at most, and never for a face whose tables tell that Qt refuses it.
+  int FacesLaidOut() const { return facesLaidOut_; }
+
+ private:
+  struct Candidate;
+  struct Own;
+
+  static constexpr std::size_t kCodePoints = 0x110000;
+  static constexpr std::size_t kMostFaces = 64;
+  // What alone_ holds for a code point not yet asked about, one the printing font has, one that Qt
+  // draws as it chooses, one that no face draws, and one of those left out; any other value is a face
+  // of own_.
+  static constexpr std::uint8_t kUnasked = 255;
+  static constexpr std::uint8_t kInside = 254;
+  static constexpr std::uint8_t kAsQtChooses = 253;
+  static constexpr std::uint8_t kNotDrawn = 252;
+  static constexpr std::uint8_t kLeftOut = 251;  // not drawn, and left out of the text
+
+  FaceTables();
+  bool Known(char32_t c);
+  static bool Structural(char32_t c);
+  void Learn(char32_t c);
+  bool AskWhetherQtMayDraw(char32_t c);
+  bool SomeFaceDrawsTheScript(char32_t c, int script);
+  bool DrawnFromCandidate(Candidate& face, char32_t c, int script);
+  bool FoundPastTheFallbacks(char32_t c);
+  Candidate& CandidateFor(const QString& family, const QString& style);
+  std::uint8_t OwnIndex(const QString& family, const QString& style);
+  std::uint8_t FaceOfRuns(const QList<QGlyphRun>& runs, char32_t c);
+
+  QFont printing_;
+  QRawFont primary_;  // the printing font's own face
+  // For each code point: kUnasked, kInside, kAsQtChooses, kNotDrawn, kLeftOut or a face of own_.
+  std::vector<std::uint8_t> alone_;
+  std::vector<Own> own_;            // each face code points are set in, asked for itself
+  QHash<char32_t, int> faceAlone_;  // FaceAlone(c) of the code points asked about
+  // A face at a size: what it asks, and its first glyphs' ink (GlyphInk), NaN where not yet read.
+  struct FaceAtSize {
+    QRawFont font;
+    FaceTraits traits;
+    std::vector<std::array<float, 4>> ink;
+  };
+  FaceAtSize& FaceOf(const QRawFont& font);
+  std::vector<FaceAtSize> faces_;
+  std::deque<Candidate> candidates_;  // the faces fontconfig lists that were asked about
+  std::unique_ptr<SortedFonts> sorted_;
+  QRawFont fine_;  // the printing font's own face at 2048 pixels
+  std::vector<std::pair<float, float>> latinInk_;
+  std::vector<std::int8_t> latinKnown_;  // for each Latin letter: -1 not asked, -2 lacking, 0 had, 1 ink read
+  char32_t mayDrawAsked_ = kCodePoints;  // the code point QtMayDraw was last asked about (none yet), and its answer
+  bool mayDraw_ = false;
+  int facesLaidOut_ = 0;
+};
+
+}  // namespace qtfront
