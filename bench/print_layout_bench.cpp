@@ -226,6 +226,22 @@ void BM_RowsLaidOutOnce(benchmark::State& state, std::vector<std::string> (*repo
   }
 }
 
+// A process's first print of a line, the fonts loaded by a print of Latin letters before it, which is
+// not measured: what the fonts make of the line's code points is asked once, in that print.
+void BM_FirstPrint(benchmark::State& state, const char* line) {
+  QTemporaryDir dir;
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, dir);
+    if (!qtfront::PrintLinesOn(printer, {"Appunti"}).empty()) state.SkipWithError("the print failed");
+  }
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    PdfPrinter(printer, dir);
+    if (!qtfront::PrintLinesOn(printer, {"Appunti", line}).empty()) state.SkipWithError("the print failed");
+  }
+}
+
 }  // namespace
 
 // Registered first, so that in a run of every case it is the process's first plan: one iteration, which
@@ -239,6 +255,19 @@ BENCHMARK_CAPTURE(BM_PrintLayout, cjk_ideographs_first, CjkIdeographs)
 // A process's first plan of lines holding a letter Qt refuses to draw from the face that has it (run
 // it alone, as the CJK case above).
 BENCHMARK_CAPTURE(BM_PrintLayout, refused_script_first, RefusedScript)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+// A process's first print of a line of Thaana letters beside the same line with U+FFFD in their place,
+// as it prints where no face Qt draws Thaana from has them (run the two alone, in one run, on a desktop of
+// many fonts: every fonts-noto* package, FreeFont and Unifont, named by FONTCONFIG_FILE). Qt loads
+// every face it falls back to before it draws Thaana from none; the line is told to print as U+FFFD
+// without asking it.
+BENCHMARK_CAPTURE(BM_FirstPrint, thaana_line_first, "Riga \u0780\u07AC\u078D\u07AF fine")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_FirstPrint, replacement_line_first, "Riga \uFFFD\uFFFD\uFFFD\uFFFD fine")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -3,14 +3,17 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
@@ -131,16 +134,62 @@ std::vector<QByteArray> SubstitutedScripts(const QRawFont& font, bool* apple) {
   return tags;
 }
 
-// A face's tables as Qt reads them to tell whether it draws a script: read once for each face.
+// `length` bytes of `file` from `at`, or fewer where it ends.
+QByteArray Bytes(QFile& file, qint64 at, qint64 length) { return file.seek(at) ? file.read(length) : QByteArray(); }
+
+// A big-endian 32-bit word of a font table.
+qint64 Long(const QByteArray& table, qsizetype at) {
+  return static_cast<qint64>(Word(table, at)) << 16 | Word(table, at + 2);
+}
+
+// The scripts the glyph substitutions of face `index` of a font file name, read from the file itself
+// (its table directory, and the GSUB table's script list), as SubstitutedScripts reads them of a face
+// Qt loaded: a file of no such tables (a Type 1 font, say) names none.
+std::vector<QByteArray> SubstitutedScripts(const QString& path, int index, bool* apple) {
+  *apple = false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  qint64 start = 0;
+  QByteArray head = Bytes(file, 0, 12);
+  if (head.size() == 12 && head.startsWith("ttcf")) {
+    const QByteArray offset = Bytes(file, 12 + 4 * static_cast<qint64>(index), 4);
+    if (offset.size() < 4) return {};
+    start = Long(offset, 0);
+    head = Bytes(file, start, 12);
+  }
+  if (head.size() < 12) return {};
+  const QByteArray directory = Bytes(file, start + 12, 16 * static_cast<qint64>(Word(head, 4)));
+  QByteArray gsub;
+  for (qsizetype k = 0; k + 16 <= directory.size(); k += 16) {
+    const QByteArray tag = directory.mid(k, 4);
+    *apple = *apple || tag == "morx" || tag == "mort";
+    // Only the header and the script list are read, not the lookups.
+    if (tag == "GSUB" && Long(directory, k + 12) >= 10) {
+      gsub = Bytes(file, Long(directory, k + 8), std::min<qint64>(Long(directory, k + 12), 4096));
+    }
+  }
+  std::vector<QByteArray> tags;
+  if (gsub.size() < 10) return tags;
+  const qsizetype list = Word(gsub, 4);
+  if (list + 2 > gsub.size()) return tags;
+  const int count = Word(gsub, list);
+  for (int k = 0; k < count && list + 2 + 6 * (k + 1) <= gsub.size(); ++k)
+    tags.push_back(gsub.mid(list + 2 + 6 * k, 4));
+  return tags;
+}
+
+// A face's tables as Qt reads them to tell whether it draws a script: read once for each face, of the
+// face Qt loaded or of its file, by `read`.
 struct ScriptTables {
   std::vector<QByteArray> tags;  // the scripts its OpenType substitutions name
   bool apple = false;            // it has Apple's tables instead, which Qt takes for every script
   bool read = false;
 
-  bool Name(const QRawFont& font, int script) {
+  template <class Read>
+  bool Name(int script, Read&& readTags) {
     if (!NeedsOpenType(script)) return true;
     if (!read) {
-      tags = SubstitutedScripts(font, &apple);
+      tags = readTags(&apple);
       read = true;
     }
     if (apple) return true;
@@ -152,6 +201,29 @@ struct ScriptTables {
 };
 
 }  // namespace
+
+// An installed font as fontconfig lists it: its family and style, and its file and face in the file.
+struct InstalledFont {
+  QString family;
+  QString style;
+  QString file;
+  int index = 0;
+
+  static std::optional<InstalledFont> Of(FcPattern* pattern) {
+    FcChar8* family = nullptr;
+    FcChar8* style = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) != FcResultMatch) return std::nullopt;
+    if (FcPatternGetString(pattern, FC_STYLE, 0, &style) != FcResultMatch) style = nullptr;
+    if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch) file = nullptr;
+    if (FcPatternGetInteger(pattern, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    const auto text = [](const FcChar8* value) {
+      return value == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(value));
+    };
+    return InstalledFont{text(family), text(style), text(file), index};
+  }
+};
 
 bool DrawnAsBoxes(const QGlyphRun& run) { return run.rawFont().pixelSize() <= 0; }
 
@@ -184,6 +256,9 @@ class SortedFonts {
   SortedFonts(const SortedFonts&) = delete;
   SortedFonts& operator=(const SortedFonts&) = delete;
   ~SortedFonts() {
+    for (const auto& [script, fonts] : naming_) {
+      for (const auto& [font, characters] : fonts) FcCharSetDestroy(characters);
+    }
     if (sorted_ != nullptr) FcFontSetDestroy(sorted_);
     if (every_ != nullptr) FcCharSetDestroy(every_);
     if (unsure_ != nullptr) FcCharSetDestroy(unsure_);
@@ -206,27 +281,32 @@ class SortedFonts {
     return every_ == nullptr || FcCharSetHasChar(every_, static_cast<FcChar32>(c));
   }
 
-  // Calls `visit(family, style)` for each font that has `c`, in fontconfig's order, until it answers
-  // true.
+  // Calls `visit(font)` for each font that has `c`, in fontconfig's order, until it answers true.
   template <class Visit>
   void EachWith(char32_t c, Visit&& visit) {
     Sort();
     if (every_ == nullptr || !FcCharSetHasChar(every_, static_cast<FcChar32>(c))) return;
     for (int k = 0; k < sorted_->nfont; ++k) {
-      FcPattern* font = sorted_->fonts[k];
       FcCharSet* characters = nullptr;
-      FcChar8* family = nullptr;
-      FcChar8* style = nullptr;
-      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
-          !FcCharSetHasChar(characters, static_cast<FcChar32>(c)) ||
-          FcPatternGetString(font, FC_FAMILY, 0, &family) != FcResultMatch) {
+      if (FcPatternGetCharSet(sorted_->fonts[k], FC_CHARSET, 0, &characters) != FcResultMatch ||
+          !FcCharSetHasChar(characters, static_cast<FcChar32>(c))) {
         continue;
       }
-      if (FcPatternGetString(font, FC_STYLE, 0, &style) != FcResultMatch) style = nullptr;
-      if (visit(QString::fromUtf8(reinterpret_cast<const char*>(family)),
-                style == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(style)))) {
-        return;
-      }
+      const std::optional<InstalledFont> font = InstalledFont::Of(sorted_->fonts[k]);
+      if (font && visit(*font)) return;
+    }
+  }
+
+  // Calls `visit(font)` for each installed font whose OpenType tables name `script` (one that needs
+  // them) as fontconfig tells (of the substitutions or of the positioning) and that has `c`, in no
+  // order, until it answers true. The fonts that name each script are found once, among fontconfig's
+  // own list of the installed fonts, which is not copied.
+  template <class Visit>
+  void EachNaming(int script, char32_t c, Visit&& visit) {
+    auto listed = naming_.find(script);
+    if (listed == naming_.end()) listed = naming_.emplace(script, ListNaming(script)).first;
+    for (const auto& [font, characters] : listed->second) {
+      if (FcCharSetHasChar(characters, static_cast<FcChar32>(c)) && visit(font)) return;
     }
   }
 
@@ -295,7 +375,36 @@ class SortedFonts {
     }
   }
 
+  // The installed fonts whose capabilities name one of the OpenType tags of `script`, with their
+  // characters (held).
+  static std::vector<std::pair<InstalledFont, FcCharSet*>> ListNaming(int script) {
+    std::vector<std::pair<InstalledFont, FcCharSet*>> naming;
+    std::vector<QByteArray> capabilities;  // as fontconfig writes them
+    for (const QByteArray& tag : OpenTypeTags(script)) capabilities.push_back("otlayout:" + tag.trimmed());
+    for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
+      const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
+      for (int k = 0; fonts != nullptr && k < fonts->nfont; ++k) {
+        FcChar8* capability = nullptr;
+        FcCharSet* characters = nullptr;
+        if (FcPatternGetString(fonts->fonts[k], FC_CAPABILITY, 0, &capability) != FcResultMatch ||
+            std::none_of(capabilities.begin(), capabilities.end(),
+                         [capability](const QByteArray& named) {
+                           return std::strstr(reinterpret_cast<const char*>(capability), named.constData()) != nullptr;
+                         }) ||
+            FcPatternGetCharSet(fonts->fonts[k], FC_CHARSET, 0, &characters) != FcResultMatch) {
+          continue;
+        }
+        if (const std::optional<InstalledFont> font = InstalledFont::Of(fonts->fonts[k])) {
+          naming.emplace_back(*font, FcCharSetCopy(characters));
+        }
+      }
+    }
+    return naming;
+  }
+
   QByteArray family_;  // the printing font's
+  // The installed fonts that name each script (EachNaming), with their characters.
+  std::map<int, std::vector<std::pair<InstalledFont, FcCharSet*>>> naming_;
   bool asked_ = false;
   FcFontSet* sorted_ = nullptr;
   FcCharSet* every_ = nullptr;   // the characters of them all
@@ -306,11 +415,9 @@ class SortedFonts {
 // needs OpenType's tables (Devanagari, Thaana, Khmer...) where the face has no tables for it, and draws
 // the run as boxes.
 struct FaceTables::Candidate {
-  QString family;
-  QString style;
-  QRawFont raw;
+  InstalledFont font;
   std::map<int, bool> scripts;  // by QChar::Script: whether Qt draws from it
-  ScriptTables tables;
+  ScriptTables tables;          // of its file
 };
 
 // A face code points are set in, asked for itself.
@@ -372,7 +479,8 @@ const QFont& FaceTables::Face(int face) const { return own_[static_cast<std::siz
 
 bool FaceTables::Accepts(int face, int script) {
   Own& own = own_[static_cast<std::size_t>(face)];
-  return own.raw.isValid() && own.tables.Name(own.raw, script);
+  return own.raw.isValid() &&
+         own.tables.Name(script, [&own](bool* apple) { return SubstitutedScripts(own.raw, apple); });
 }
 
 int FaceTables::LearnAlone(char32_t c, const QList<QGlyphRun>& runs) {
@@ -490,26 +598,29 @@ void FaceTables::Learn(char32_t c) {
 bool FaceTables::AskWhetherQtMayDraw(char32_t c) {
   // HarfBuzz draws the default-ignorable code points it knows as nothing, in whatever face.
   if (Ignorable(c)) return true;
+  // Qt's fallback is asked of the script of `c`: for a script that needs OpenType it would load every
+  // face it falls back to where it draws the script from none, so the faces that have `c` are asked
+  // first, by their tables, and Qt only where one of them names the script.
+  const int script = QChar::script(c);
+  if (NeedsOpenType(script) && !SomeFaceDrawsTheScript(c, script)) return false;
   // Qt falls back only to the fonts fontconfig knows: where none has `c` as fontconfig tells, Qt
   // draws it from none, or from a face loaded before whose own table has a glyph fontconfig left out,
   // by what it drew before.
   if (!sorted_->SomeFaceMayHave(c)) return false;
   // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
   if (sorted_->ReachedOnceLoaded(c)) return false;
-  // Qt's fallback is asked of the script of `c`: for a script that needs OpenType it would load every
-  // face it falls back to where it draws the script from none, so the faces are asked first.
-  const int script = QChar::script(c);
-  if (NeedsOpenType(script)) return SomeFaceDrawsTheScript(c, script);
-  return QFontMetricsF(printing_).inFontUcs4(c);
+  return NeedsOpenType(script) || QFontMetricsF(printing_).inFontUcs4(c);
 }
 
 bool FaceTables::SomeFaceDrawsTheScript(char32_t c, int script) {
+  const auto known = drawsTheScript_.constFind(c);
+  if (known != drawsTheScript_.constEnd()) return known.value();
   bool some = false;
-  sorted_->EachWith(c, [&](const QString& family, const QString& style) {
-    Candidate& face = CandidateFor(family, style);
-    some = face.raw.isValid() && face.raw.supportsCharacter(c) && DrawnFromCandidate(face, c, script);
+  sorted_->EachNaming(script, c, [&](const InstalledFont& font) {
+    some = DrawnFromCandidate(CandidateFor(font), c, script);
     return some;
   });
+  drawsTheScript_.insert(c, some);
   return some;
 }
 
@@ -519,14 +630,15 @@ bool FaceTables::DrawnFromCandidate(Candidate& face, char32_t c, int script) {
   bool drawn = false;
   // Laid out only where the face's tables tell that Qt may draw the script from it, and with no
   // fallback, so that a face Qt refuses is not followed by every face it falls back to.
-  if (face.tables.Name(face.raw, script)) {
-    QFont font = FaceAskedForItself(face.family, face.style);
-    font.setPointSizeF(kLargestTextPoints);
-    font.setStyleStrategy(QFont::NoFontMerging);
+  const InstalledFont& font = face.font;
+  if (face.tables.Name(script, [&font](bool* apple) { return SubstitutedScripts(font.file, font.index, apple); })) {
+    QFont asked = FaceAskedForItself(font.family, font.style);
+    asked.setPointSizeF(kLargestTextPoints);
+    asked.setStyleStrategy(QFont::NoFontMerging);
     ++facesLaidOut_;
-    const QList<QGlyphRun> runs = RunsAlone(QString::fromUcs4(&c, 1), font);
+    const QList<QGlyphRun> runs = RunsAlone(QString::fromUcs4(&c, 1), asked);
     drawn = DrawnFrom(runs) && std::all_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
-              return run.rawFont().familyName() == face.family;
+              return run.rawFont().familyName() == font.family;
             });
   }
   face.scripts.emplace(script, drawn);
@@ -534,13 +646,13 @@ bool FaceTables::DrawnFromCandidate(Candidate& face, char32_t c, int script) {
 }
 
 bool FaceTables::FoundPastTheFallbacks(char32_t c) {
-  int script = -1;  // QChar::script(c), once some font has `c`
+  const int script = QChar::script(c);
+  // Where no face that has `c` names its script, none draws it.
+  if (NeedsOpenType(script) && !SomeFaceDrawsTheScript(c, script)) return false;
   bool found = false;
-  sorted_->EachWith(c, [&](const QString& family, const QString& style) {
-    if (script < 0) script = QChar::script(c);
-    Candidate& face = CandidateFor(family, style);
-    if (!face.raw.isValid() || !face.raw.supportsCharacter(c) || !DrawnFromCandidate(face, c, script)) return false;
-    const std::uint8_t own = OwnIndex(family, style);
+  sorted_->EachWith(c, [&](const InstalledFont& font) {
+    if (!DrawnFromCandidate(CandidateFor(font), c, script)) return false;
+    const std::uint8_t own = OwnIndex(font.family, font.style);
     if (own == kAsQtChooses) return false;
     alone_[c] = own;
     found = true;
@@ -549,15 +661,12 @@ bool FaceTables::FoundPastTheFallbacks(char32_t c) {
   return found;
 }
 
-FaceTables::Candidate& FaceTables::CandidateFor(const QString& family, const QString& style) {
+FaceTables::Candidate& FaceTables::CandidateFor(const InstalledFont& font) {
   for (Candidate& known : candidates_) {
-    if (known.family == family && known.style == style) return known;
+    if (known.font.family == font.family && known.font.style == font.style) return known;
   }
   Candidate& face = candidates_.emplace_back();
-  face.family = family;
-  face.style = style;
-  face.raw = QRawFont::fromFont(FaceAskedForItself(family, style));
-  if (face.raw.isValid() && face.raw.familyName() != family) face.raw = QRawFont();
+  face.font = font;
   return face;
 }
 

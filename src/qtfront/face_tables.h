@@ -45,6 +45,7 @@ bool SomeGlyphAmiss(const QList<QGlyphRun>& runs);
 bool NeedsOpenType(int script);
 
 class SortedFonts;
+struct InstalledFont;
 
 // What the fonts make of each code point (a byte for each, 1.1 megabytes in all) and of each face Qt
 // draws glyph runs in, kept for the whole process.
@@ -150,7 +151,7 @@ class FaceTables {
   bool SomeFaceDrawsTheScript(char32_t c, int script);
   bool DrawnFromCandidate(Candidate& face, char32_t c, int script);
   bool FoundPastTheFallbacks(char32_t c);
-  Candidate& CandidateFor(const QString& family, const QString& style);
+  Candidate& CandidateFor(const InstalledFont& font);
   std::uint8_t OwnIndex(const QString& family, const QString& style);
   std::uint8_t FaceOfRuns(const QList<QGlyphRun>& runs, char32_t c);
 
@@ -168,7 +169,8 @@ class FaceTables {
   };
   FaceAtSize& FaceOf(const QRawFont& font);
   std::vector<FaceAtSize> faces_;
-  std::deque<Candidate> candidates_;  // the faces fontconfig lists that were asked about
+  std::deque<Candidate> candidates_;      // the faces fontconfig lists that were asked about
+  QHash<char32_t, bool> drawsTheScript_;  // SomeFaceDrawsTheScript() of the code points asked
   std::unique_ptr<SortedFonts> sorted_;
   QRawFont fine_;  // the printing font's own face at 2048 pixels
   std::vector<std::pair<float, float>> latinInk_;
