@@ -21,18 +21,6 @@
 
 namespace qtfront {
 
-QFont TextFont(double points) {
-  QFont font(QStringLiteral("DejaVu Sans Mono"));
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSizeF(points);
-  // A printer's dots are too fine for hinting to help: unhinted, every advance is the face's own, scaled
-  // (to 1/64 of a dot), whatever hinting fontconfig asks for (fully hinted, advances would round to
-  // whole dots, and a line would no longer be as wide, in proportion, at every size). The faces Qt falls
-  // back to take it from the printing font.
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
 QFont PrintingFont(double points, QPaintDevice& device) { return QFont(TextFont(points), &device); }
 
 namespace {

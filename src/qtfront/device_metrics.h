@@ -3,14 +3,14 @@
 
 #include <QFont>
 
+#include "qtfront/face_tables.h"
 #include "qtfront/print_plan.h"
 
 class QPaintDevice;
 
 namespace qtfront {
 
-// The printing font at a size in points, and the same font for `device`.
-QFont TextFont(double points);
+// The printing font at a size in points for `device` (TextFont, face_tables.h, for none).
 QFont PrintingFont(double points, QPaintDevice& device);
 
 // The printing font's metrics on a device (which must outlive them). What each character takes alone

@@ -18,7 +18,6 @@
 #include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
 
-#include "qtfront/device_metrics.h"
 #include "qtfront/print_plan.h"
 
 namespace qtfront {
@@ -224,6 +223,18 @@ struct InstalledFont {
     return InstalledFont{text(family), text(style), text(file), index};
   }
 };
+
+QFont TextFont(double points) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSizeF(points);
+  // A printer's dots are too fine for hinting to help: unhinted, every advance is the face's own, scaled
+  // (to 1/64 of a dot), whatever hinting fontconfig asks for (fully hinted, advances would round to
+  // whole dots, and a line would no longer be as wide, in proportion, at every size). The faces Qt falls
+  // back to take it from the printing font.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
 
 bool DrawnAsBoxes(const QGlyphRun& run) { return run.rawFont().pixelSize() <= 0; }
 

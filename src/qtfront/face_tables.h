@@ -20,6 +20,9 @@
 
 namespace qtfront {
 
+// The printing font, DejaVu Sans Mono, at a size in points.
+QFont TextFont(double points);
+
 // What a face asks of the printer, beside drawing its glyphs.
 struct FaceTraits {
   // Pictures for its glyphs and no outlines (colour emoji): its runs are never drawn into a PDF.

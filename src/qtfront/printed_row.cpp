@@ -39,7 +39,7 @@ constexpr int kLongestCharacterAlone = 8;
 // made: whether some code point is set in a face of its own; whether every one is drawn from a face
 // wherever it stands (the printing font's own, in a script Qt takes that font for, or an invisible one),
 // so that the row's glyphs need not be looked at for one drawn from none; and whether the row is drawn
-// as its characters are alone, side by side (PrintedRow::DrawnAsItsCharacters).
+// as its characters are alone, side by side, so that its ink is theirs.
 struct TextFacts {
   bool ownFaces = false;
   bool plain = true;
@@ -261,7 +261,12 @@ void PrintedRow::Apply() {
     if (s.leftOut) continue;
     const char32_t c = s.replaced ? char32_t{QChar::ReplacementCharacter} : s.c;
     const int units = static_cast<int>(CodePointUnits(c));
-    text += QString::fromUcs4(&c, 1);
+    if (units == 2) {
+      text += QChar(QChar::highSurrogate(c));
+      text += QChar(QChar::lowSurrogate(c));
+    } else {
+      text += QChar(static_cast<char16_t>(c));
+    }
     // What is joined to a character set in a face of its own (a mark, a joiner) is set in that face too.
     if (open >= 0 && (s.face == open || (s.face < 0 && !s.replaced && JoinedToPrevious(before, c)))) {
       parts.back().length += units;
