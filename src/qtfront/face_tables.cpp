@@ -538,8 +538,8 @@ FaceTables::FaceAtSize& FaceTables::FaceOf(const QRawFont& font) {
 FaceTraits FaceTables::Traits(const QRawFont& font) { return FaceOf(font).traits; }
 
 std::array<double, 4> FaceTables::GlyphInks::operator()(quint32 glyph) const {
-  // Kept for the glyphs of text fonts: CJK faces number theirs in the tens of thousands.
-  constexpr quint32 kKeptGlyphs = 8192;
+  // Kept for every glyph a face can number.
+  constexpr quint32 kKeptGlyphs = 65536;
   const auto read = [this, glyph] {
     const QRectF box = font_.boundingRect(glyph);
     return std::array<double, 4>{box.left(), box.top(), box.right(), box.bottom()};

@@ -111,10 +111,9 @@ class FaceTables {
   // come in are fine.
   std::pair<float, float> LatinInk(char16_t u);
 
-  // The ink of the glyphs of a face (at a size), as QRawFont::boundingRect gives it, from where each
-  // glyph is placed: left, top (negative above the baseline), right and bottom. Read of the face once
-  // for each of its first glyphs (those of text fonts), each time for the others. Valid until the tables
-  // are next asked about another face.
+  // The ink of the glyphs of a face (at a size), as QRawFont::boundingRect gives it (in whole device
+  // units), from where each glyph is placed: left, top (negative above the baseline), right and bottom.
+  // Read of the face once for each glyph. Valid until the tables are next asked about another face.
   class GlyphInks {
    public:
     std::array<double, 4> operator()(quint32 glyph) const;

@@ -50,11 +50,6 @@ constexpr double kSureShare = 0.5;
 
 constexpr double kTooWide = std::numeric_limits<double>::infinity();
 
-// A line's ink scaled from the largest size to another is taken to stay inside its line box where it
-// stays this far inside (points): more than a device unit of a 300 dpi printer, by which the box's
-// ascent may round.
-constexpr double kInkInside = 0.5;
-
 // The widest that a sum of advances may come out and fit `room`: a margin for the rounding of the sum.
 double Widest(double room) { return room - 1e-9 * std::abs(room); }
 bool Fits(double width, double room) { return width >= 0 && width <= Widest(room); }
@@ -605,15 +600,20 @@ class TypeSizes {
   }
 
   // How far a line's ink reaches past its line box at `dots`, drawn whole, where that is known without
-  // laying it out there: at the largest size, as it was laid out; at another, in proportion where that
-  // keeps it well inside the box (the outlines scale with the type, the box's ascent comes in whole
-  // device units), so that it does not move.
+  // laying it out there: at the largest size, as it was laid out; at another, that ink in proportion to
+  // the type (the outlines and where they are placed scale with it; the line box, which its ascent's
+  // rounding to whole device units may not, is the box at that size).
   std::optional<RowInk> InkAt(const Text& t, int dots) const {
     if (!t.inkAtLargest || dots == largest_) return t.inkAtLargest;
-    const double scale = static_cast<double>(dots) / largest_;
-    const RowInk scaled{t.inkAtLargest->above * scale, t.inkAtLargest->below * scale};
-    if (scaled.above < -kInkInside && scaled.below < -kInkInside) return scaled;
-    return std::nullopt;
+    if (!metrics_.ascent) return std::nullopt;
+    const double points = PointsOf(dots);
+    const double largest = PointsOf(largest_);
+    const double scale = points / largest;
+    const auto boxAt = [this](double at) { return std::pair(metrics_.ascent(at), metrics_.lineSpacing(at)); };
+    const auto [ascentAtLargest, spacingAtLargest] = boxAt(largest);
+    const auto [ascent, spacing] = boxAt(points);
+    return RowInk{(t.inkAtLargest->above + ascentAtLargest) * scale - ascent,
+                  (t.inkAtLargest->below + spacingAtLargest - ascentAtLargest) * scale - (spacing - ascent)};
   }
 
   // The largest size in dots, up to the largest allowed, at which every line fits `room`; below the

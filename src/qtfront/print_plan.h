@@ -62,8 +62,9 @@ struct RowInk {
 // ink left of where it starts (none given: every Latin letter); whether it has a combining accent
 // (U+0300 to U+036F) itself (none given: every one); how far the ink of such a character
 // reaches right of its advance (none given: never); and how a row is laid out whole as it is printed,
-// in a direction (none given: a row is as wide as `advance` of its text); and how far a row's ink
-// reaches past its line box, from the layout that measured it where there is one (none given: never).
+// in a direction (none given: a row is as wide as `advance` of its text); how far a row's ink reaches
+// past its line box, from the layout that measured it where there is one (none given: never); and the
+// box's ascent.
 struct TextMetrics {
   std::function<double(const QString& text, double points)> advance;
   std::function<double(double points)> lineSpacing;
@@ -75,6 +76,9 @@ struct TextMetrics {
       layOut = nullptr;
   std::function<RowInk(const QString& text, double points, Qt::LayoutDirection direction, const LaidOutRow* laidOut)>
       rowInk = nullptr;
+  // How far the line box reaches above the baseline (the font's ascent), in points, at a size in points
+  // (none given: the ink of a line laid out at one size is not known at another).
+  std::function<double(double points)> ascent = nullptr;
 };
 
 // Where every character of a printed text goes.
@@ -86,8 +90,8 @@ struct TextPagePlan {
     // The direction of the whole text line, which every part of it takes: right to left where its first
     // letter with a direction is written so.
     Qt::LayoutDirection direction = Qt::LeftToRight;
-    // Points it is moved down from its place a line spacing below the row before, so that its ink
-    // clears the rows before it and the printable area's top (PageRows).
+    // Points it is moved down from where it would stand were every row of its page a line spacing below
+    // the one before, so that its ink clears the rows before it and the printable area's top (PageRows).
     double drop = 0;
     // How far its ink reaches past its line box, where the plan knows that without laying it out again.
     std::optional<RowInk> ink = std::nullopt;
