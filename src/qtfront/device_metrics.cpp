@@ -286,6 +286,9 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   return metrics;
 }
 
-void ForgetCharacterAdvances() { AdvancesAlone::Get().Forget(); }
+void ForgetCharacterAdvances() {
+  AdvancesAlone::Get().Forget();
+  ForgetSettledRows();
+}
 
 }  // namespace qtfront

@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QRectF>
+#include <QSet>
 #include <QStringView>
 #include <QTextCharFormat>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -79,7 +81,9 @@ void TextFacts::Note(char32_t c) {
     length = 0;
     return;
   }
+  if (!plain && !alike && c < 0x80) return;  // nothing more to tell but of faces of their own
   const bool printing = c < 0x80 || fonts.InPrintingFont(c);
+  if (!plain && !alike && printing) return;
   if (!printing) {
     alike = false;
     const bool own = fonts.OwnFace(c) >= 0;
@@ -201,6 +205,8 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   TextFacts facts;
   char32_t lone = 0;
   const QString printed = PrintedForm(text, &facts, &lone);
+  asItsCharacters_ = facts.Alike();
+  if (lone == 0 && !facts.plain && Recall(printed)) return;
   layout_.setText(printed);
   // Each part set in a face of its own before the row is laid out: so it is laid out once, and drawn as
   // designed.
@@ -210,8 +216,8 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
     LearnFromItself(lone, text);
   } else if (!facts.plain) {
     Settle();
+    Keep(printed);
   }
-  asItsCharacters_ = facts.Alike();
 }
 
 void PrintedRow::SetUp(const QString& printed, bool ownFaces) {
@@ -270,7 +276,9 @@ void PrintedRow::Apply() {
     // What is joined to a character set in a face of its own (a mark, a joiner) is set in that face too.
     if (open >= 0 && (s.face == open || (s.face < 0 && !s.replaced && JoinedToPrevious(before, c)))) {
       parts.back().length += units;
+      s.part = open;
     } else if (s.face >= 0) {
+      s.part = s.face;
       QFont font = fonts.Face(s.face);
       font.setPointSizeF(font_.pointSizeF());
       QTextLayout::FormatRange part;
@@ -281,6 +289,7 @@ void PrintedRow::Apply() {
       open = s.face;
     } else {
       open = -1;
+      s.part = -1;
     }
     before = c;
   }
@@ -316,23 +325,113 @@ void PrintedRow::LearnFromItself(char32_t lone, const QString& text) {
   LayOut();
 }
 
+namespace {
+
+// A code point as it stands in a row: the code point, the script it stands in and the part it is drawn
+// in; each occurrence of one is drawn alike.
+std::uint64_t Standing(char32_t c, int script, int part) {
+  return std::uint64_t{c} | std::uint64_t(static_cast<std::uint8_t>(script)) << 21 |
+         std::uint64_t(static_cast<std::uint16_t>(part + 1)) << 29;
+}
+
+}  // namespace
+
+struct PrintedRow::Settled {
+  QString text;
+  QList<QTextLayout::FormatRange> parts;
+  Extent extent;
+  int extentKnown = 0;
+};
+
+namespace {
+
+// The rows kept by PrintedRow::Keep, for each device (its kind and resolution), type size and direction,
+// by their printed text. Bounded by the code units they hold: past that, all are forgotten.
+template <class Row>
+class SettledRows {
+ public:
+  using Size = std::tuple<int, int, int, double, int>;
+
+  static SettledRows& Get() {
+    static SettledRows rows;
+    return rows;
+  }
+
+  std::shared_ptr<Row> Find(const Size& size, const QString& printed) const {
+    const auto known = sizes_.find(size);
+    if (known == sizes_.end()) return nullptr;
+    return known->second.value(printed);
+  }
+
+  void Keep(const Size& size, const QString& printed, std::shared_ptr<Row> row, qsizetype units) {
+    if (kept_ + units > kMostUnits) Forget();
+    if (units > kMostUnits) return;
+    sizes_[size].insert(printed, std::move(row));
+    kept_ += units;
+  }
+
+  void Forget() {
+    sizes_.clear();
+    kept_ = 0;
+  }
+
+ private:
+  static constexpr qsizetype kMostUnits = qsizetype{1} << 22;
+  std::map<Size, QHash<QString, std::shared_ptr<Row>>> sizes_;
+  qsizetype kept_ = 0;
+};
+
+}  // namespace
+
+bool PrintedRow::Recall(const QString& printed) {
+  settled_ = SettledRows<Settled>::Get().Find(
+      {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, printed);
+  if (settled_ == nullptr) return false;
+  layout_.setText(settled_->text);
+  layout_.setFormats(settled_->parts);
+  LayOut();
+  return true;
+}
+
+void PrintedRow::Keep(const QString& printed) {
+  settled_ = std::make_shared<Settled>(Settled{layout_.text(), layout_.formats(), {}, 0});
+  // The key and the text, and a part's format as some code units.
+  const qsizetype units = printed.size() + settled_->text.size() + 16 * settled_->parts.size();
+  SettledRows<Settled>::Get().Keep(
+      {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, printed,
+      settled_, units);
+}
+
+void ForgetSettledRows() { SettledRows<PrintedRow::Settled>::Get().Forget(); }
+
 void PrintedRow::Settle() {
   if (settings_.empty()) SetUp(layout_.text(), false);
   for (int round = 0; round < kMostSettlings; ++round) {
-    const std::vector<std::size_t> unsure = Unsure();
+    const std::vector<int> scripts = Scripts();
+    const std::vector<std::size_t> unsure = Unsure(scripts);
     std::vector<std::size_t> missing;
     if (!unsure.empty()) FindMissing(unsure, 0, unsure.size(), missing);
     if (missing.empty()) return;
-    const std::vector<int> scripts = Scripts();
+    // Every occurrence of a code point missing where it stands is set otherwise alike.
+    std::vector<std::uint64_t> amiss;
+    for (const std::size_t k : missing) amiss.push_back(Standing(settings_[k].c, scripts[k], settings_[k].part));
+    std::sort(amiss.begin(), amiss.end());
     bool changed = false;
-    for (const std::size_t k : missing) changed = SetOtherwise(k, scripts[k]) || changed;
+    for (std::size_t k = 0; k < settings_.size(); ++k) {
+      const Setting& s = settings_[k];
+      if (s.leftOut || s.replaced ||
+          !std::binary_search(amiss.begin(), amiss.end(), Standing(s.c, scripts[k], s.part))) {
+        continue;
+      }
+      changed = SetOtherwise(k, scripts[k]) || changed;
+    }
     if (!changed) return;
     Apply();
     LayOut();
   }
 }
 
-std::vector<std::size_t> PrintedRow::Unsure() const {
+std::vector<std::size_t> PrintedRow::Unsure(const std::vector<int>& scripts) const {
   FaceTables& fonts = FaceTables::Get();
   const auto printed = [](const Setting& s) { return s.replaced ? char32_t{QChar::ReplacementCharacter} : s.c; };
   const auto printing = [&fonts](char32_t c) { return c < 0x80 || fonts.InPrintingFont(c); };
@@ -345,8 +444,8 @@ std::vector<std::size_t> PrintedRow::Unsure() const {
     return Invisible(c) || FaceTables::Ignorable(c);
   });
   if (plain) return {};
-  const std::vector<int> scripts = Scripts();
   std::vector<std::size_t> unsure;
+  QSet<std::uint64_t> asked;  // the code points standing so
   for (std::size_t k = 0; k < settings_.size(); ++k) {
     const Setting& s = settings_[k];
     const char32_t c = printed(s);
@@ -356,7 +455,11 @@ std::vector<std::size_t> PrintedRow::Unsure() const {
     // alone.
     const int alone = std::max<int>(QChar::script(c), QChar::Script_Common);
     if (printing(c) ? !NeedsOpenType(scripts[k]) : scripts[k] == alone) continue;
-    if (!FaceTables::Ignorable(c)) unsure.push_back(k);  // HarfBuzz draws those as nothing, in any face
+    if (FaceTables::Ignorable(c)) continue;  // HarfBuzz draws those as nothing, in any face
+    const std::uint64_t standing = Standing(s.c, scripts[k], s.part);
+    if (asked.contains(standing)) continue;
+    asked.insert(standing);
+    unsure.push_back(k);
   }
   return unsure;
 }
@@ -417,10 +520,15 @@ PrintedRow::Extent PrintedRow::InkOfGlyphs(bool nearTheEndsOnly) const {
     const FaceTables::GlyphInks inkOf = fonts.InkOfGlyphs(font);
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
+    // A glyph placed as high as the one looked at before it in the run, within the row, tells nothing more.
+    quint32 lastGlyph = std::numeric_limits<quint32>::max();
+    double lastY = 0;
     for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
       const double x = positions[g].x() - start;
       const bool atAnEnd = x < reach_ || x + reach_ >= advance;
-      if (!atAnEnd && !inked) continue;
+      if (!atAnEnd && (!inked || (glyphs[g] == lastGlyph && positions[g].y() == lastY))) continue;
+      lastGlyph = glyphs[g];
+      lastY = positions[g].y();
       const std::array<double, 4> box = inkOf(glyphs[g]);  // left, top, right, bottom
       if (box[0] >= box[2] || box[1] >= box[3]) continue;  // no ink
       if (atAnEnd) {
@@ -542,6 +650,11 @@ PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
 const PrintedRow::Extent& PrintedRow::Ink(bool nearTheEndsOnly) const {
   const int wanted = nearTheEndsOnly ? 1 : 2;
   if (extentKnown_ >= wanted) return extent_;
+  if (settled_ != nullptr && settled_->extentKnown >= wanted) {
+    extent_ = settled_->extent;
+    extentKnown_ = settled_->extentKnown;
+    return extent_;
+  }
   if (!asItsCharacters_) {
     extent_ = InkOfGlyphs(nearTheEndsOnly);
   } else if (direction_ == Qt::LeftToRight) {
@@ -558,6 +671,10 @@ const PrintedRow::Extent& PrintedRow::Ink(bool nearTheEndsOnly) const {
     extentKnown_ = 2;
   }
   extentKnown_ = std::max(extentKnown_, wanted);
+  if (settled_ != nullptr) {
+    settled_->extent = extent_;
+    settled_->extentKnown = extentKnown_;
+  }
   return extent_;
 }
 

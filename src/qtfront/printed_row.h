@@ -38,6 +38,10 @@ QString PrintedForm(const QString& text, char32_t* lone);
 // drawn nor measured).
 bool DrawnInOnePiece(const QString& row);
 
+// Forgets the rows kept for the process whose glyphs had to be looked at (PrintedRow), so that the next
+// plan looks at each again, as a process's first plan does.
+void ForgetSettledRows();
+
 // One row of text laid out whole as the printer draws it, in the printing font, in one direction, by
 // Qt's text layout: right-to-left text in its order, brackets mirrored, letters joined and fonts chosen
 // as on screen. It is measured and drawn from that very layout, and its own glyph runs tell which face
@@ -83,6 +87,7 @@ class PrintedRow final : public LaidOutRow {
     bool replaced = false;  // printed as U+FFFD
     bool leftOut = false;   // not printed
     qsizetype at = -1;      // where it begins in the layout's text
+    int part = -1;          // the face of the part it is drawn in (its own, or the one it is joined to)
   };
   // How far ink reaches from a point on the baseline: left and right of it, above and below it.
   struct Extent {
@@ -91,6 +96,17 @@ class PrintedRow final : public LaidOutRow {
     double above = 0;
     double below = 0;
   };
+
+  // What a row whose own glyphs had to be looked at for a character drawn from no face came to: its
+  // text and the faces of its parts, and its ink once read. Kept for the process for each text, type
+  // size, device and direction, so that the same row (a job printed after its preview, a line
+  // repeated) is neither looked at nor measured again.
+  struct Settled;
+  friend void ForgetSettledRows();
+  // The row kept for `printed` where there is one, laid out from it.
+  bool Recall(const QString& printed);
+  // Keeps the row, as it was settled, for `printed`.
+  void Keep(const QString& printed);
 
   // The code points of `printed`, each set in the face the fonts' tables give it (where some code point
   // has one: `ownFaces`) where Qt draws the script it stands in from that face; then, where a code point
@@ -108,8 +124,9 @@ class PrintedRow final : public LaidOutRow {
   void Settle();
   // The settings whose glyphs the layout might draw from no face: all but those drawn from a face
   // wherever they stand (the printing font's own in a script Qt takes it for, a face of their own,
-  // a code point drawn in the script it has alone, an invisible one).
-  std::vector<std::size_t> Unsure() const;
+  // a code point drawn in the script it has alone, an invisible one); of each code point standing in one
+  // script in one part, the first only, which tells of them all. `scripts` are the settings' scripts.
+  std::vector<std::size_t> Unsure(const std::vector<int>& scripts) const;
   // Into `missing`, the settings of `unsure[lo, hi)` of which the layout draws some glyph as a box or
   // .notdef or from a stretched face, found by halving the range.
   void FindMissing(const std::vector<std::size_t>& unsure, std::size_t lo, std::size_t hi,
@@ -138,6 +155,7 @@ class PrintedRow final : public LaidOutRow {
   QPaintDevice* device_;
   Qt::LayoutDirection direction_;
   std::vector<Setting> settings_;
+  std::shared_ptr<Settled> settled_;  // what is kept of the row, where it was settled
   // Whether the row is drawn as its characters are alone, side by side: characters of the printing
   // font in scripts whose letters do not change with their neighbours, and invisible code points.
   bool asItsCharacters_ = false;

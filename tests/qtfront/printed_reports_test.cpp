@@ -2624,6 +2624,58 @@ TEST_F(ReportPrinting, NoGlyphOfAPrintedRowIsQtsBoxOrANotdefGlyph) {
   }
 }
 
+// A row whose glyphs had to be looked at is kept for the process (a job printed after its preview lays
+// it out again): kept or fresh, at each size and in each direction, it is laid out, measured and drawn
+// alike. Devanagari letters beside marks of the printing font are looked at wherever some font draws them.
+TEST(TextPages, ARowKeptFromAnEarlierPlanIsTheRowLaidOutAfresh) {
+  if (!SomeInstalledFontHas(U'\u0915')) GTEST_SKIP() << "no font has Devanagari letters, which print as U+FFFD";
+  QImage device(1600, 60, QImage::Format_RGB32);
+  struct Row {
+    QString text;
+    double points;
+    Qt::LayoutDirection direction;
+  };
+  std::vector<Row> rows;
+  const QString marks = QStringLiteral("\u0915") + QStringLiteral("\u200B\u0301").repeated(20);
+  for (const QString& text : {QStringLiteral("Riga \u0710\u0712\uE000 fine \u0D87\uE001 fine"),
+                              QStringLiteral("Prova \u0915\U0001F1EE\U0001F1F9 fine \u0915\U0001F44D\U0001F3FD"),
+                              QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0915\u093F fine"), marks}) {
+    for (const double points : {9.0, 7.5}) {
+      for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft})
+        rows.push_back({text, points, direction});
+    }
+  }
+  // What a row gives: its text and parts, its measures and its glyphs.
+  const auto seen = [&device](const Row& row) {
+    const qtfront::PrintedRow printed(row.text, qtfront::PrintingFont(row.points, device), device, row.direction);
+    QStringList out = {printed.Layout().text(), QString::number(printed.Advance()), QString::number(printed.Width()),
+                       QString::number(printed.InkAboveAndBelow().first),
+                       QString::number(printed.InkAboveAndBelow().second)};
+    for (const QTextLayout::FormatRange& part : printed.Layout().formats()) {
+      out << QStringLiteral("%1+%2 %3").arg(part.start).arg(part.length).arg(part.format.font().family());
+    }
+    for (const QGlyphRun& run : printed.Layout().glyphRuns()) {
+      out << run.rawFont().familyName();
+      for (const quint32 glyph : run.glyphIndexes()) out << QString::number(glyph);
+      for (const QPointF& at : run.positions()) out << QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+    }
+    return out;
+  };
+  std::vector<QStringList> fresh;
+  for (const Row& row : rows) {
+    qtfront::ForgetSettledRows();
+    fresh.push_back(seen(row));
+  }
+  qtfront::ForgetSettledRows();
+  // Each laid out after all the others before it, then each again with all of them kept.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_EQ(seen(rows[k]), fresh[k]) << "pass " << pass << ", " << rows[k].text.toStdString() << " at "
+                                         << rows[k].points << " pt, direction " << rows[k].direction;
+    }
+  }
+}
+
 // The test of boxes above, under a fontconfig file of its own that holds only the printing font's
 // folder and GNU Unifont (which scripts/desktop_fonts.sh unpacks into the build folder): Unifont has
 // the letters of Devanagari, Thaana and eleven other scripts without their OpenType tables, which Qt
