@@ -216,6 +216,7 @@ void BM_RowsLaidOutOnce(benchmark::State& state, std::vector<std::string> (*repo
   const qtfront::TextPagePlan plan = qtfront::PlanTextPagesFor(printer, lines);
   const QFont font = qtfront::PrintingFont(plan.points, printer);
   for (auto _ : state) {
+    qtfront::ForgetKeptRows();  // each row looked at as the plan first did
     double width = 0;
     for (const auto& page : plan.pages) {
       for (const qtfront::TextPagePlan::Line& row : page) {

@@ -288,7 +288,7 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
 
 void ForgetCharacterAdvances() {
   AdvancesAlone::Get().Forget();
-  ForgetSettledRows();
+  ForgetKeptRows();
 }
 
 }  // namespace qtfront

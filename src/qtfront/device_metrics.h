@@ -17,10 +17,9 @@ QFont PrintingFont(double points, QPaintDevice& device);
 // is measured once in a process, and kept for every later plan and print.
 TextMetrics DeviceTextMetrics(QPaintDevice& device);
 
-// Forgets what each character was measured at alone, and the rows kept whose glyphs had to be looked
-// at, so that the next plan lays each out again, as a process's first plan does (what the fonts make of
-// each code point stays learnt): for a test that
-// tells whether what was printed between two plans changed how Qt lays text out.
+// Forgets what each character was measured at alone, and the rows kept, so that the next plan lays each
+// out again, as a process's first plan does (what the fonts make of each code point stays learnt): for a
+// test that tells whether what was printed between two plans changed how Qt lays text out.
 void ForgetCharacterAdvances();
 
 }  // namespace qtfront

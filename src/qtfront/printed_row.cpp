@@ -202,11 +202,11 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   layout_.setTextOption(option);
   layout_.setCacheEnabled(true);  // drawn from the glyphs it was measured by, not shaped again
+  if (Recall(text)) return;
   TextFacts facts;
   char32_t lone = 0;
   const QString printed = PrintedForm(text, &facts, &lone);
   asItsCharacters_ = facts.Alike();
-  if (lone == 0 && !facts.plain && Recall(printed)) return;
   layout_.setText(printed);
   // Each part set in a face of its own before the row is laid out: so it is laid out once, and drawn as
   // designed.
@@ -214,10 +214,10 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   LayOut();
   if (lone != 0) {
     LearnFromItself(lone, text);
-  } else if (!facts.plain) {
-    Settle();
-    Keep(printed);
+    return;
   }
+  if (!facts.plain) Settle();
+  Keep(text);
 }
 
 void PrintedRow::SetUp(const QString& printed, bool ownFaces) {
@@ -336,9 +336,10 @@ std::uint64_t Standing(char32_t c, int script, int part) {
 
 }  // namespace
 
-struct PrintedRow::Settled {
-  QString text;
+struct PrintedRow::Kept {
+  QString text;  // the layout's
   QList<QTextLayout::FormatRange> parts;
+  bool asItsCharacters = false;
   Extent extent;
   int extentKnown = 0;
 };
@@ -346,63 +347,67 @@ struct PrintedRow::Settled {
 namespace {
 
 // The rows kept by PrintedRow::Keep, for each device (its kind and resolution), type size and direction,
-// by their printed text. Bounded by the code units they hold: past that, all are forgotten.
+// by the text they print. Bounded by the code units they hold: past that, all are forgotten.
 template <class Row>
-class SettledRows {
+class KeptRows {
  public:
   using Size = std::tuple<int, int, int, double, int>;
 
-  static SettledRows& Get() {
-    static SettledRows rows;
+  static KeptRows& Get() {
+    static KeptRows rows;
     return rows;
   }
 
-  std::shared_ptr<Row> Find(const Size& size, const QString& printed) const {
+  std::shared_ptr<Row> Find(const Size& size, const QString& text) const {
     const auto known = sizes_.find(size);
     if (known == sizes_.end()) return nullptr;
-    return known->second.value(printed);
+    return known->second.value(text);
   }
 
-  void Keep(const Size& size, const QString& printed, std::shared_ptr<Row> row, qsizetype units) {
-    if (kept_ + units > kMostUnits) Forget();
+  void Keep(const Size& size, const QString& text, std::shared_ptr<Row> row, qsizetype units) {
+    if (units_ + units > kMostUnits) Forget();
     if (units > kMostUnits) return;
-    sizes_[size].insert(printed, std::move(row));
-    kept_ += units;
+    sizes_[size].insert(text, std::move(row));
+    units_ += units;
   }
 
   void Forget() {
     sizes_.clear();
-    kept_ = 0;
+    units_ = 0;
   }
 
  private:
   static constexpr qsizetype kMostUnits = qsizetype{1} << 22;
   std::map<Size, QHash<QString, std::shared_ptr<Row>>> sizes_;
-  qsizetype kept_ = 0;
+  qsizetype units_ = 0;
 };
 
 }  // namespace
 
-bool PrintedRow::Recall(const QString& printed) {
-  settled_ = SettledRows<Settled>::Get().Find(
-      {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, printed);
-  if (settled_ == nullptr) return false;
-  layout_.setText(settled_->text);
-  layout_.setFormats(settled_->parts);
+bool PrintedRow::Recall(const QString& text) {
+  kept_ = KeptRows<Kept>::Get().Find(
+      {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, text);
+  if (kept_ == nullptr) return false;
+  asItsCharacters_ = kept_->asItsCharacters;
+  layout_.setText(kept_->text);
+  layout_.setFormats(kept_->parts);
+  // A row measured by its characters alone needs them where its ink is yet to be read.
+  if (asItsCharacters_ && kept_->extentKnown < 2) SetUp(kept_->text, false);
   LayOut();
   return true;
 }
 
-void PrintedRow::Keep(const QString& printed) {
-  settled_ = std::make_shared<Settled>(Settled{layout_.text(), layout_.formats(), {}, 0});
-  // The key and the text, and a part's format as some code units.
-  const qsizetype units = printed.size() + settled_->text.size() + 16 * settled_->parts.size();
-  SettledRows<Settled>::Get().Keep(
-      {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, printed,
-      settled_, units);
+void PrintedRow::Keep(const QString& text) {
+  kept_ = std::make_shared<Kept>(Kept{layout_.text(), layout_.formats(), asItsCharacters_, {}, 0});
+  // The key and the layout's text where that is another, and a part's format as some code units.
+  const qsizetype units =
+      text.size() + (kept_->text.constData() == text.constData() ? 0 : kept_->text.size()) + 16 * kept_->parts.size();
+  KeptRows<Kept>::Get().Keep(
+      {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, text, kept_,
+      units);
 }
 
-void ForgetSettledRows() { SettledRows<PrintedRow::Settled>::Get().Forget(); }
+void ForgetKeptRows() { KeptRows<PrintedRow::Kept>::Get().Forget(); }
 
 void PrintedRow::Settle() {
   if (settings_.empty()) SetUp(layout_.text(), false);
@@ -650,9 +655,9 @@ PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
 const PrintedRow::Extent& PrintedRow::Ink(bool nearTheEndsOnly) const {
   const int wanted = nearTheEndsOnly ? 1 : 2;
   if (extentKnown_ >= wanted) return extent_;
-  if (settled_ != nullptr && settled_->extentKnown >= wanted) {
-    extent_ = settled_->extent;
-    extentKnown_ = settled_->extentKnown;
+  if (kept_ != nullptr && kept_->extentKnown >= wanted) {
+    extent_ = kept_->extent;
+    extentKnown_ = kept_->extentKnown;
     return extent_;
   }
   if (!asItsCharacters_) {
@@ -671,9 +676,9 @@ const PrintedRow::Extent& PrintedRow::Ink(bool nearTheEndsOnly) const {
     extentKnown_ = 2;
   }
   extentKnown_ = std::max(extentKnown_, wanted);
-  if (settled_ != nullptr) {
-    settled_->extent = extent_;
-    settled_->extentKnown = extentKnown_;
+  if (kept_ != nullptr) {
+    kept_->extent = extent_;
+    kept_->extentKnown = extentKnown_;
   }
   return extent_;
 }

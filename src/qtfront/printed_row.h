@@ -38,9 +38,9 @@ QString PrintedForm(const QString& text, char32_t* lone);
 // drawn nor measured).
 bool DrawnInOnePiece(const QString& row);
 
-// Forgets the rows kept for the process whose glyphs had to be looked at (PrintedRow), so that the next
-// plan looks at each again, as a process's first plan does.
-void ForgetSettledRows();
+// Forgets the rows kept for the process (PrintedRow), so that the next plan lays each out and looks at
+// it again, as a process's first plan does.
+void ForgetKeptRows();
 
 // One row of text laid out whole as the printer draws it, in the printing font, in one direction, by
 // Qt's text layout: right-to-left text in its order, brackets mirrored, letters joined and fonts chosen
@@ -97,16 +97,16 @@ class PrintedRow final : public LaidOutRow {
     double below = 0;
   };
 
-  // What a row whose own glyphs had to be looked at for a character drawn from no face came to: its
-  // text and the faces of its parts, and its ink once read. Kept for the process for each text, type
-  // size, device and direction, so that the same row (a job printed after its preview, a line
-  // repeated) is neither looked at nor measured again.
-  struct Settled;
-  friend void ForgetSettledRows();
-  // The row kept for `printed` where there is one, laid out from it.
-  bool Recall(const QString& printed);
-  // Keeps the row, as it was settled, for `printed`.
-  void Keep(const QString& printed);
+  // What a row came to: its layout's text and the faces of its parts, whether it is drawn as its
+  // characters alone, and its ink once read. Kept for the process for each text, type size, device and
+  // direction, so that the same row (a job printed after its preview, a line repeated) is neither looked
+  // at nor measured again.
+  struct Kept;
+  friend void ForgetKeptRows();
+  // The row kept for `text` where there is one, laid out from it.
+  bool Recall(const QString& text);
+  // Keeps the row, as it was laid out, for `text`.
+  void Keep(const QString& text);
 
   // The code points of `printed`, each set in the face the fonts' tables give it (where some code point
   // has one: `ownFaces`) where Qt draws the script it stands in from that face; then, where a code point
@@ -155,7 +155,7 @@ class PrintedRow final : public LaidOutRow {
   QPaintDevice* device_;
   Qt::LayoutDirection direction_;
   std::vector<Setting> settings_;
-  std::shared_ptr<Settled> settled_;  // what is kept of the row, where it was settled
+  std::shared_ptr<Kept> kept_;  // what is kept of the row
   // Whether the row is drawn as its characters are alone, side by side: characters of the printing
   // font in scripts whose letters do not change with their neighbours, and invisible code points.
   bool asItsCharacters_ = false;

@@ -2663,10 +2663,10 @@ TEST(TextPages, ARowKeptFromAnEarlierPlanIsTheRowLaidOutAfresh) {
   };
   std::vector<QStringList> fresh;
   for (const Row& row : rows) {
-    qtfront::ForgetSettledRows();
+    qtfront::ForgetKeptRows();
     fresh.push_back(seen(row));
   }
-  qtfront::ForgetSettledRows();
+  qtfront::ForgetKeptRows();
   // Each laid out after all the others before it, then each again with all of them kept.
   for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
