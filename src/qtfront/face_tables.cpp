@@ -289,14 +289,14 @@ class SortedFonts {
   // Whether some installed font has `c`, as fontconfig tells (true where it cannot tell).
   bool SomeFaceMayHave(char32_t c) {
     Sort();
-    return every_ == nullptr || FcCharSetHasChar(every_, static_cast<FcChar32>(c));
+    return every_ == nullptr || InSome(c);
   }
 
   // Calls `visit(font)` for each font that has `c`, in fontconfig's order, until it answers true.
   template <class Visit>
   void EachWith(char32_t c, Visit&& visit) {
     Sort();
-    if (every_ == nullptr || !FcCharSetHasChar(every_, static_cast<FcChar32>(c))) return;
+    if (every_ == nullptr || !InSome(c)) return;
     for (int k = 0; k < sorted_->nfont; ++k) {
       FcCharSet* characters = nullptr;
       if (FcPatternGetCharSet(sorted_->fonts[k], FC_CHARSET, 0, &characters) != FcResultMatch ||
@@ -338,8 +338,22 @@ class SortedFonts {
       FcCharSetDestroy(every_);
       every_ = nullptr;
     }
-    if (sorted_ != nullptr) FindUnsure();
+    if (sorted_ == nullptr) return;
+    FindUnsure();
+    if (every_ == nullptr) return;
+    // The characters of them all as bits, one for each code point, which tell at once (a page of
+    // fontconfig's set holds 256 of them).
+    everyBit_.assign(kAllCodePoints / 32, 0);
+    FcChar32 page[FC_CHARSET_MAP_SIZE];
+    FcChar32 next = 0;
+    for (FcChar32 base = FcCharSetFirstPage(every_, page, &next); base != FC_CHARSET_DONE;
+         base = FcCharSetNextPage(every_, page, &next)) {
+      for (int k = 0; k < FC_CHARSET_MAP_SIZE && base / 32 + k < everyBit_.size(); ++k)
+        everyBit_[base / 32 + k] = page[k];
+    }
   }
+
+  bool InSome(char32_t c) const { return c < kAllCodePoints && (everyBit_[c / 32] >> (c % 32) & 1) != 0; }
 
   // The faces of each family, by its name.
   std::map<QByteArray, std::vector<FcCharSet*>> Families() const {
@@ -418,8 +432,10 @@ class SortedFonts {
   std::map<int, std::vector<std::pair<InstalledFont, FcCharSet*>>> naming_;
   bool asked_ = false;
   FcFontSet* sorted_ = nullptr;
-  FcCharSet* every_ = nullptr;   // the characters of them all
-  FcCharSet* unsure_ = nullptr;  // those of ReachedOnceLoaded()
+  static constexpr std::size_t kAllCodePoints = 0x110000;
+  FcCharSet* every_ = nullptr;      // the characters of them all
+  std::vector<FcChar32> everyBit_;  // the same, as bits
+  FcCharSet* unsure_ = nullptr;     // those of ReachedOnceLoaded()
 };
 
 // A face fontconfig lists, and which scripts Qt draws from it: Qt refuses a face for a script that
@@ -503,6 +519,9 @@ int FaceTables::LearnAlone(char32_t c, const QList<QGlyphRun>& runs) {
         alone_[c] = OwnIndex(face.familyName(), face.styleName());
       }
     }
+  } else if (c == inNoFont_) {
+    alone_[c] = kNotDrawn;  // not ignorable either: QtMayDraw answers true for those
+    return -2;
   } else if (!FoundPastTheFallbacks(c)) {
     // ICU's default-ignorable code points (assigned ones: the others are Structural()) are left out.
     alone_[c] = Ignorable(c) ? kLeftOut : kNotDrawn;
@@ -617,7 +636,10 @@ bool FaceTables::AskWhetherQtMayDraw(char32_t c) {
   // Qt falls back only to the fonts fontconfig knows: where none has `c` as fontconfig tells, Qt
   // draws it from none, or from a face loaded before whose own table has a glyph fontconfig left out,
   // by what it drew before.
-  if (!sorted_->SomeFaceMayHave(c)) return false;
+  if (!sorted_->SomeFaceMayHave(c)) {
+    inNoFont_ = c;
+    return false;
+  }
   // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
   if (sorted_->ReachedOnceLoaded(c)) return false;
   return NeedsOpenType(script) || QFontMetricsF(printing_).inFontUcs4(c);

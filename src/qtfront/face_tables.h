@@ -179,6 +179,7 @@ class FaceTables {
   std::vector<std::int8_t> latinKnown_;  // for each Latin letter: -1 not asked, -2 lacking, 0 had, 1 ink read
   char32_t mayDrawAsked_ = kCodePoints;  // the code point QtMayDraw was last asked about (none yet), and its answer
   bool mayDraw_ = false;
+  char32_t inNoFont_ = kCodePoints;  // the code point QtMayDraw last found in no installed font
   int facesLaidOut_ = 0;
 };
 

@@ -48,6 +48,10 @@ struct TextFacts {
   bool alike = true;
   int characters = 0;
   int length = 0;  // the code points of the character in hand, none after an invisible one
+  // The code point noted last, where noting it again tells nothing more but, where `counts`, that it
+  // begins a character of its own.
+  char32_t last = 0;
+  bool counts = false;
 
   void Note(char32_t c);
   bool Alike() const { return alike && characters > 1; }
@@ -76,6 +80,15 @@ bool DrawnAsAlone(char32_t c) {
 }
 
 void TextFacts::Note(char32_t c) {
+  if (c == last && last != 0) {
+    if (counts) {
+      length = 1;
+      ++characters;
+    }
+    return;
+  }
+  last = c;
+  counts = false;
   FaceTables& fonts = FaceTables::Get();
   if (Invisible(c)) {
     length = 0;
@@ -94,6 +107,7 @@ void TextFacts::Note(char32_t c) {
   if (c < 0x80) {
     length = 1;
     ++characters;
+    counts = true;
     return;
   }
   plain = plain && !NeedsOpenType(QChar::script(c));
@@ -104,9 +118,11 @@ void TextFacts::Note(char32_t c) {
     alike = false;
   } else if (QChar::isMark(c) && length > 0) {
     alike = ++length <= kLongestCharacterAlone;
+    last = 0;  // each mark more counts
   } else {
     length = 1;
     ++characters;
+    counts = !QChar::isMark(c);  // a mark again would go with this one
   }
 }
 
@@ -337,7 +353,8 @@ std::uint64_t Standing(char32_t c, int script, int part) {
 }  // namespace
 
 struct PrintedRow::Kept {
-  QString text;  // the layout's
+  bool ready = false;  // laid out and kept; a row not yet, or one not kept, has only its place
+  QString text;        // the layout's
   QList<QTextLayout::FormatRange> parts;
   bool asItsCharacters = false;
   Extent extent;
@@ -358,17 +375,20 @@ class KeptRows {
     return rows;
   }
 
-  std::shared_ptr<Row> Find(const Size& size, const QString& text) const {
-    const auto known = sizes_.find(size);
-    if (known == sizes_.end()) return nullptr;
-    return known->second.value(text);
+  // The row kept for `text`, or a place for it, found or made at once.
+  std::shared_ptr<Row> Place(const Size& size, const QString& text) {
+    std::shared_ptr<Row>& place = sizes_[size][text];
+    if (place == nullptr) {
+      place = std::make_shared<Row>();
+      Count(text.size());
+    }
+    return place;
   }
 
-  void Keep(const Size& size, const QString& text, std::shared_ptr<Row> row, qsizetype units) {
-    if (units_ + units > kMostUnits) Forget();
-    if (units > kMostUnits) return;
-    sizes_[size].insert(text, std::move(row));
+  // Counts `units` more code units kept.
+  void Count(qsizetype units) {
     units_ += units;
+    if (units_ > kMostUnits) Forget();
   }
 
   void Forget() {
@@ -385,9 +405,9 @@ class KeptRows {
 }  // namespace
 
 bool PrintedRow::Recall(const QString& text) {
-  kept_ = KeptRows<Kept>::Get().Find(
+  kept_ = KeptRows<Kept>::Get().Place(
       {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, text);
-  if (kept_ == nullptr) return false;
+  if (!kept_->ready) return false;
   asItsCharacters_ = kept_->asItsCharacters;
   layout_.setText(kept_->text);
   layout_.setFormats(kept_->parts);
@@ -398,13 +418,10 @@ bool PrintedRow::Recall(const QString& text) {
 }
 
 void PrintedRow::Keep(const QString& text) {
-  kept_ = std::make_shared<Kept>(Kept{layout_.text(), layout_.formats(), asItsCharacters_, {}, 0});
-  // The key and the layout's text where that is another, and a part's format as some code units.
-  const qsizetype units =
-      text.size() + (kept_->text.constData() == text.constData() ? 0 : kept_->text.size()) + 16 * kept_->parts.size();
-  KeptRows<Kept>::Get().Keep(
-      {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, text, kept_,
-      units);
+  *kept_ = Kept{true, layout_.text(), layout_.formats(), asItsCharacters_, {}, 0};
+  // The layout's text where it is not the one it is kept by, and a part's format as some code units.
+  KeptRows<Kept>::Get().Count((kept_->text.constData() == text.constData() ? 0 : kept_->text.size()) +
+                              16 * kept_->parts.size());
 }
 
 void ForgetKeptRows() { KeptRows<PrintedRow::Kept>::Get().Forget(); }
@@ -609,34 +626,49 @@ PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
                                   font_.pointSizeF()};
   const QString& text = layout_.text();
   double x = 0;
-  QStringView last;  // the character measured last, and its box
+  // The character measured last, a code point alone or more, and its box.
+  char32_t lastAlone = 0;
+  QStringView last;
   CharacterBox box;
+  const auto measure = [&](QStringView character) {
+    box = CharacterBoxes::Get().Of(size, character, [&] {
+      const PrintedRow alone(character.toString(), font_, *device_);
+      const Extent e = alone.InkOfGlyphs(false);
+      return CharacterBox{alone.Advance(), e.left, e.right, e.above, e.below};
+    });
+  };
   for (std::size_t k = 0; k < settings_.size();) {
     const Setting& s = settings_[k];
-    if (s.leftOut || Invisible(s.replaced ? char32_t{QChar::ReplacementCharacter} : s.c)) {
+    if (s.leftOut || (!s.replaced && Invisible(s.c))) {
       ++k;
       continue;
     }
     // The character: this code point and the marks after it, up to an invisible one (what is left out
-    // of the text is not between them).
+    // of the text is not between them). No mark lies below U+0300.
     std::size_t end = k + 1;
     std::size_t tailAt = k;
     for (; end < settings_.size(); ++end) {
       const Setting& next = settings_[end];
       if (next.leftOut) continue;
-      if (next.replaced || !QChar::isMark(next.c)) break;
+      if (next.replaced || next.c < 0x300 || next.c == QChar::ReplacementCharacter || !QChar::isMark(next.c)) break;
       tailAt = end;
     }
-    const Setting& tail = settings_[tailAt];
-    const qsizetype to = tail.at + (tail.replaced ? 1 : CodePointUnits(tail.c));
-    const QStringView character = QStringView(text).sliced(s.at, to - s.at);
-    if (character != last) {
-      box = CharacterBoxes::Get().Of(size, character, [&] {
-        const PrintedRow alone(character.toString(), font_, *device_);
-        const Extent e = alone.InkOfGlyphs(false);
-        return CharacterBox{alone.Advance(), e.left, e.right, e.above, e.below};
-      });
-      last = character;
+    if (tailAt == k) {
+      const char32_t c = s.replaced ? char32_t{QChar::ReplacementCharacter} : s.c;
+      if (c != lastAlone) {
+        measure(QStringView(text).sliced(s.at, CodePointUnits(c)));
+        lastAlone = c;
+        last = {};
+      }
+    } else {
+      const Setting& tail = settings_[tailAt];
+      const qsizetype to = tail.at + (tail.replaced ? 1 : CodePointUnits(tail.c));
+      const QStringView character = QStringView(text).sliced(s.at, to - s.at);
+      if (character != last) {
+        measure(character);
+        last = character;
+        lastAlone = 0;
+      }
     }
     if (x < reach_ || x + reach_ >= advance) {
       ink.left = std::min(ink.left, x + box.left);
