@@ -597,8 +597,7 @@ std::pair<float, float> FaceTables::LatinInk(char16_t u) {
   return latinInk_[u];
 }
 
-bool FaceTables::Known(char32_t c) {
-  if (alone_[c] != kUnasked) return true;
+bool FaceTables::KnownAtOnce(char32_t c) {
   if (Structural(c)) {
     alone_[c] = kNotDrawn;
     return true;

@@ -146,7 +146,9 @@ class FaceTables {
   static constexpr std::uint8_t kLeftOut = 251;  // not drawn, and left out of the text
 
   FaceTables();
-  bool Known(char32_t c);
+  bool Known(char32_t c) { return alone_[c] != kUnasked || KnownAtOnce(c); }
+  // Whether `c`, not yet known, is known at once: a code point no face draws, or the printing font's own.
+  bool KnownAtOnce(char32_t c);
   static bool Structural(char32_t c);
   void Learn(char32_t c);
   bool AskWhetherQtMayDraw(char32_t c);

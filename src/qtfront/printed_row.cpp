@@ -619,6 +619,26 @@ class CharacterBoxes {
 
 }  // namespace
 
+namespace {
+
+// Of a row's settings, those of the character whose first code point is `settings[k]`: that code point
+// and the marks after it, up to an invisible one (what is left out of the text is not between them; no
+// mark lies below U+0300). Returns the setting after them, and in `tail` the last of them.
+template <class Settings>
+std::size_t CharacterEnd(const Settings& settings, std::size_t k, std::size_t* tail) {
+  *tail = k;
+  std::size_t next = k + 1;
+  for (; next < settings.size(); ++next) {
+    const auto& after = settings[next];
+    if (after.leftOut) continue;
+    if (after.replaced || after.c < 0x300 || after.c == QChar::ReplacementCharacter || !QChar::isMark(after.c)) break;
+    *tail = next;
+  }
+  return next;
+}
+
+}  // namespace
+
 PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
   Extent ink;
   const double advance = Advance();
@@ -626,49 +646,32 @@ PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
                                   font_.pointSizeF()};
   const QString& text = layout_.text();
   double x = 0;
-  // The character measured last, a code point alone or more, and its box.
+  // The character measured last (a code point alone, or more) and its box.
   char32_t lastAlone = 0;
   QStringView last;
   CharacterBox box;
-  const auto measure = [&](QStringView character) {
-    box = CharacterBoxes::Get().Of(size, character, [&] {
-      const PrintedRow alone(character.toString(), font_, *device_);
-      const Extent e = alone.InkOfGlyphs(false);
-      return CharacterBox{alone.Advance(), e.left, e.right, e.above, e.below};
-    });
-  };
   for (std::size_t k = 0; k < settings_.size();) {
     const Setting& s = settings_[k];
     if (s.leftOut || (!s.replaced && Invisible(s.c))) {
       ++k;
       continue;
     }
-    // The character: this code point and the marks after it, up to an invisible one (what is left out
-    // of the text is not between them). No mark lies below U+0300.
-    std::size_t end = k + 1;
+    const char32_t first = s.replaced ? char32_t{QChar::ReplacementCharacter} : s.c;
+    const std::size_t from = k;
     std::size_t tailAt = k;
-    for (; end < settings_.size(); ++end) {
-      const Setting& next = settings_[end];
-      if (next.leftOut) continue;
-      if (next.replaced || next.c < 0x300 || next.c == QChar::ReplacementCharacter || !QChar::isMark(next.c)) break;
-      tailAt = end;
-    }
-    if (tailAt == k) {
-      const char32_t c = s.replaced ? char32_t{QChar::ReplacementCharacter} : s.c;
-      if (c != lastAlone) {
-        measure(QStringView(text).sliced(s.at, CodePointUnits(c)));
-        lastAlone = c;
-        last = {};
-      }
-    } else {
-      const Setting& tail = settings_[tailAt];
-      const qsizetype to = tail.at + (tail.replaced ? 1 : CodePointUnits(tail.c));
-      const QStringView character = QStringView(text).sliced(s.at, to - s.at);
-      if (character != last) {
-        measure(character);
-        last = character;
-        lastAlone = 0;
-      }
+    k = CharacterEnd(settings_, from, &tailAt);
+    const bool alone = tailAt == from;
+    const Setting& tail = settings_[tailAt];
+    const QStringView character =
+        QStringView(text).sliced(s.at, tail.at + (tail.replaced ? 1 : CodePointUnits(tail.c)) - s.at);
+    if (alone ? first != lastAlone : character != last) {
+      box = CharacterBoxes::Get().Of(size, character, [&] {
+        const PrintedRow row(character.toString(), font_, *device_);
+        const Extent e = row.InkOfGlyphs(false);
+        return CharacterBox{row.Advance(), e.left, e.right, e.above, e.below};
+      });
+      lastAlone = alone ? first : 0;
+      last = alone ? QStringView() : character;
     }
     if (x < reach_ || x + reach_ >= advance) {
       ink.left = std::min(ink.left, x + box.left);
@@ -679,7 +682,6 @@ PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
       ink.below = std::max(ink.below, box.below);
     }
     x += box.advance;
-    k = end;
   }
   return ink;
 }
