@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QChar>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
 #include <QTextLayout>
@@ -454,11 +453,6 @@ struct FaceTables::Own {
   ScriptTables tables;
 };
 
-FaceTables& FaceTables::Get() {
-  static FaceTables tables;
-  return tables;
-}
-
 FaceTables::FaceTables()
     : printing_(TextFont(kLargestTextPoints)),
       primary_(QRawFont::fromFont(printing_)),
@@ -641,7 +635,9 @@ bool FaceTables::AskWhetherQtMayDraw(char32_t c) {
   }
   // Where Qt would find `c` or not by what it drew before, `c` is set in the font fontconfig finds.
   if (sorted_->ReachedOnceLoaded(c)) return false;
-  return NeedsOpenType(script) || QFontMetricsF(printing_).inFontUcs4(c);
+  // Else the layout of `c` alone tells: Qt's own question (QFontMetricsF::inFontUcs4) would look for it
+  // through the faces Qt falls back to just as that layout does, at as much cost again.
+  return true;
 }
 
 bool FaceTables::SomeFaceDrawsTheScript(char32_t c, int script) {

@@ -54,7 +54,10 @@ struct InstalledFont;
 // draws glyph runs in, kept for the whole process.
 class FaceTables {
  public:
-  static FaceTables& Get();
+  static FaceTables& Get() {
+    static FaceTables tables;
+    return tables;
+  }
   FaceTables(const FaceTables&) = delete;
   FaceTables& operator=(const FaceTables&) = delete;
   ~FaceTables();
@@ -93,11 +96,12 @@ class FaceTables {
   // drawn as nothing.
   int LearnAlone(char32_t c, const QList<QGlyphRun>& runs);
   // Whether it is worth laying `c` out alone in the printing font to see whether Qt's fallback draws
-  // it: some face Qt falls back to has it whatever Qt loaded before and, for a script that needs
-  // OpenType, some installed face that has it is one Qt draws the script from. That is told without
-  // asking Qt's fallback for the script: where Qt draws a script that needs OpenType from no face, it
-  // loads every face it falls back to, some thousands on a desktop of many fonts, at each size and for
-  // each row, before it gives up.
+  // it: some installed face has it (as fontconfig tells), Qt finds it or not whatever it loaded before,
+  // and, for a script that needs OpenType, some installed face that has it is one Qt draws the script
+  // from. That is told without asking Qt's fallback: where Qt draws a script that needs OpenType from
+  // no face, it loads every face it falls back to, some thousands on a desktop of many fonts, at each
+  // size and for each row, before it gives up; and for any other, it looks through them as the layout
+  // alone does, at as much cost again.
   bool QtMayDraw(char32_t c);
 
   // What a glyph run's face asks, remembered for each face at each size.

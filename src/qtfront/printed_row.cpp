@@ -405,6 +405,11 @@ class KeptRows {
 }  // namespace
 
 bool PrintedRow::Recall(const QString& text) {
+  // A code point alone that is yet to be learnt is learnt from its own layout, and not kept.
+  if (!text.isEmpty() && text.size() == CodePointUnits(CodePointAt(text, 0)) &&
+      FaceTables::Get().Unasked(CodePointAt(text, 0))) {
+    return false;
+  }
   kept_ = KeptRows<Kept>::Get().Place(
       {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, text);
   if (!kept_->ready) return false;
@@ -418,6 +423,7 @@ bool PrintedRow::Recall(const QString& text) {
 }
 
 void PrintedRow::Keep(const QString& text) {
+  if (kept_ == nullptr) return;  // a code point alone, learnt as it was laid out
   *kept_ = Kept{true, layout_.text(), layout_.formats(), asItsCharacters_, {}, 0};
   // The layout's text where it is not the one it is kept by, and a part's format as some code units.
   KeptRows<Kept>::Get().Count((kept_->text.constData() == text.constData() ? 0 : kept_->text.size()) +
