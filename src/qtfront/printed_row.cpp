@@ -378,11 +378,11 @@ class KeptRows {
   // The row kept for `text`, or a place for it, found or made at once.
   std::shared_ptr<Row> Place(const Size& size, const QString& text) {
     std::shared_ptr<Row>& place = sizes_[size][text];
-    if (place == nullptr) {
-      place = std::make_shared<Row>();
-      Count(text.size());
-    }
-    return place;
+    if (place != nullptr) return place;
+    place = std::make_shared<Row>();
+    std::shared_ptr<Row> made = place;
+    Count(text.size());  // which may forget every row, `place` with them
+    return made;
   }
 
   // Counts `units` more code units kept.

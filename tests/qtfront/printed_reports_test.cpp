@@ -2676,6 +2676,22 @@ TEST(TextPages, ARowKeptFromAnEarlierPlanIsTheRowLaidOutAfresh) {
   }
 }
 
+// Rows past what is kept for the process (some 4 million UTF-16 units) make it forget every row kept,
+// and are laid out as ever: here 61 rows of 70,000 units, the first and the last laid out again after.
+TEST(TextPages, RowsPastWhatIsKeptAreLaidOutAsEver) {
+  QImage device(1600, 60, QImage::Format_RGB32);
+  const QFont font = qtfront::PrintingFont(9, device);
+  qtfront::ForgetKeptRows();
+  std::vector<QString> texts;
+  std::vector<double> widths;
+  for (int k = 0; k < 61; ++k) {
+    texts.push_back(QString::number(k) + QStringLiteral("x\u0301 ").repeated(70000 / 3));
+    widths.push_back(qtfront::PrintedRow(texts.back(), font, device).Width());
+  }
+  EXPECT_EQ(qtfront::PrintedRow(texts.front(), font, device).Width(), widths.front());
+  EXPECT_EQ(qtfront::PrintedRow(texts.back(), font, device).Width(), widths.back());
+}
+
 // The test of boxes above, under a fontconfig file of its own that holds only the printing font's
 // folder and GNU Unifont (which scripts/desktop_fonts.sh unpacks into the build folder): Unifont has
 // the letters of Devanagari, Thaana and eleven other scripts without their OpenType tables, which Qt
