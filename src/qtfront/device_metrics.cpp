@@ -3,7 +3,6 @@
 #include "qtfront/device_metrics.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPaintDevice>
 #include <QRawFont>
 #include <algorithm>
@@ -12,11 +11,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "qtfront/face_tables.h"
+#include "qtfront/kept_by_size.h"
 #include "qtfront/printed_row.h"
 #include "qtfront/text_clusters.h"
 
@@ -59,44 +58,28 @@ class RecentRows {
 // font, at each size on a device, kept for the whole process: the fonts make the same of a code point
 // whatever was laid out before (FaceTables), so a later plan or print of a text measures its characters
 // without laying each out again, and characters printed as one (every one that no font has, as U+FFFD)
-// are measured once for all. A hash look-up for each, where a layout costs some ten thousand
-// instructions; bounded as a plan's own tables are.
+// are measured once for all.
 class AdvancesAlone {
  public:
-  // The kind and resolution of a device, and a type size.
-  using Size = std::tuple<int, int, int, double>;
+  using Size = KeptBySize<std::uint64_t, double>::Size;
 
   static AdvancesAlone& Get() {
     static AdvancesAlone advances;
     return advances;
   }
 
-  // The advance of `text` at `size`, measured by `measure()` where it is not known.
+  // The advance of `text` at `size`, measured by `measure()` where it is not known (measuring may ask
+  // for another text's advance, one printed otherwise).
   template <class Measure>
   double Of(const QString& text, const Size& size, Measure&& measure) {
     const std::uint64_t key = KeyOf(text);
     if (key == 0) return measure();
-    const auto known = sizes_.find(size);
-    if (known != sizes_.end()) {
-      const auto found = known->second.constFind(key);
-      if (found != known->second.constEnd()) return found.value();
-    }
-    // Measuring may ask for another text's advance (one printed otherwise) and fill the tables.
-    const double advance = measure();
-    if (kept_ >= kMostKept) Forget();
-    sizes_[size].insert(key, advance);
-    ++kept_;
-    return advance;
+    return advances_.Of(size, key, std::forward<Measure>(measure));
   }
 
-  void Forget() {
-    sizes_.clear();
-    kept_ = 0;
-  }
+  void Forget() { advances_.Forget(); }
 
  private:
-  static constexpr qsizetype kMostKept = 1 << 17;
-
   // A text of one code point or two by its code points (the second above the first's 21 bits), 0 for
   // any other.
   static std::uint64_t KeyOf(const QString& text) {
@@ -109,8 +92,7 @@ class AdvancesAlone {
     return std::uint64_t{1} << 42 | std::uint64_t{second} << 21 | first;
   }
 
-  std::map<Size, QHash<std::uint64_t, double>> sizes_;
-  qsizetype kept_ = 0;
+  KeptBySize<std::uint64_t, double> advances_;
 };
 
 // The printing font at each size asked, for a device: the layout measures many texts at few sizes.

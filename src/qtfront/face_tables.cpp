@@ -115,13 +115,11 @@ std::vector<QByteArray> OpenTypeTags(int script) {
   }
 }
 
-// The scripts a face's glyph substitutions name (the tags of its GSUB table's script list), the way Qt
-// tells whether it draws a script that needs OpenType from the face; a face of Apple's own tables
-// (morx, mort) takes every script.
-std::vector<QByteArray> SubstitutedScripts(const QRawFont& font, bool* apple) {
-  *apple = !font.fontTable("morx").isEmpty() || !font.fontTable("mort").isEmpty();
+// The scripts a face's glyph substitutions name, the tags of the script list of its GSUB table (or of
+// its header and script list, which is all that is read of a file): the way Qt tells whether it draws
+// a script that needs OpenType from the face.
+std::vector<QByteArray> ScriptTags(const QByteArray& gsub) {
   std::vector<QByteArray> tags;
-  const QByteArray gsub = font.fontTable("GSUB");
   if (gsub.size() < 10) return tags;
   const qsizetype list = Word(gsub, 4);
   if (list + 2 > gsub.size()) return tags;
@@ -130,6 +128,12 @@ std::vector<QByteArray> SubstitutedScripts(const QRawFont& font, bool* apple) {
     tags.push_back(gsub.mid(list + 2 + 6 * k, 4));
   }
   return tags;
+}
+
+// The same of a face Qt loaded; a face of Apple's own tables (morx, mort) takes every script.
+std::vector<QByteArray> SubstitutedScripts(const QRawFont& font, bool* apple) {
+  *apple = !font.fontTable("morx").isEmpty() || !font.fontTable("mort").isEmpty();
+  return ScriptTags(font.fontTable("GSUB"));
 }
 
 // `length` bytes of `file` from `at`, or fewer where it ends.
@@ -166,14 +170,7 @@ std::vector<QByteArray> SubstitutedScripts(const QString& path, int index, bool*
       gsub = Bytes(file, Long(directory, k + 8), std::min<qint64>(Long(directory, k + 12), 4096));
     }
   }
-  std::vector<QByteArray> tags;
-  if (gsub.size() < 10) return tags;
-  const qsizetype list = Word(gsub, 4);
-  if (list + 2 > gsub.size()) return tags;
-  const int count = Word(gsub, list);
-  for (int k = 0; k < count && list + 2 + 6 * (k + 1) <= gsub.size(); ++k)
-    tags.push_back(gsub.mid(list + 2 + 6 * k, 4));
-  return tags;
+  return ScriptTags(gsub);
 }
 
 // A face's tables as Qt reads them to tell whether it draws a script: read once for each face, of the

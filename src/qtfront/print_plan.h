@@ -110,12 +110,13 @@ inline constexpr double kInkClearance = 0.5;
 // Which page each row of a plan goes on, and where on it. Rows follow one another a line spacing
 // apart, but that a row whose ink reaches past its line box gets the room its ink needs, and
 // kInkClearance: it is moved down as far as its ink reaches above the box, and the rows after it on its
-// page as far again as it reaches below. So no row's ink touches another's or passes the printable area's top or
-// bottom: a page holds at most `linesPerPage` rows, fewer where some take more room, and a row whose ink would pass the
-// bottom goes to the next page. A row whose ink is taller than the printable height stands alone on its page with its
-// baseline where a first row's is, so that its letters are on the paper (the marks that do not fit run past the
-// margins), and the next row starts the next page. A row's ink is the plan's (Line::ink) where it knows it, else asked
-// of `metrics.rowInk`.
+// page as far again as it reaches below. So no row's ink touches another's or passes the printable
+// area's top or bottom: a page holds at most `linesPerPage` rows, fewer where some take more room, and
+// a row whose ink would pass the bottom goes to the next page. A row whose ink is taller than the
+// printable height stands alone on its page with its baseline where a first row's is, so that its
+// letters are on the paper (the marks that do not fit run past the margins), and the next row starts
+// the next page. A row's ink is the plan's (Line::ink) where it knows it, else asked of
+// `metrics.rowInk`.
 class PageRows {
  public:
   PageRows(const TextPagePlan& frame, double pageHeight, const TextMetrics& metrics)

@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "qtfront/face_tables.h"
+#include "qtfront/kept_by_size.h"
 #include "qtfront/text_clusters.h"
 
 namespace qtfront {
@@ -587,45 +588,12 @@ struct CharacterBox {
 
 // The ink of each character alone in the printing font, at each size on a device, kept for the whole
 // process as their advances are: a character of the printing font's own letters and marks is drawn
-// alike wherever it stands among them. Bounded as the advances are.
-class CharacterBoxes {
- public:
-  // The kind and resolution of a device, and a type size.
-  using Size = std::tuple<int, int, int, double>;
-
-  static CharacterBoxes& Get() {
-    static CharacterBoxes boxes;
-    return boxes;
-  }
-
-  // The box of `character` at `size`, measured by `measure()` where it is not known.
-  template <class Measure>
-  CharacterBox Of(const Size& size, QStringView character, Measure&& measure) {
-    const QString key = character.toString();
-    const auto known = sizes_.find(size);
-    if (known != sizes_.end()) {
-      const auto found = known->second.constFind(key);
-      if (found != known->second.constEnd()) return found.value();
-    }
-    const CharacterBox box = measure();
-    if (kept_ >= kMostKept) {
-      sizes_.clear();
-      kept_ = 0;
-    }
-    sizes_[size].insert(key, box);
-    ++kept_;
-    return box;
-  }
-
- private:
-  static constexpr qsizetype kMostKept = 1 << 17;
-  std::map<Size, QHash<QString, CharacterBox>> sizes_;
-  qsizetype kept_ = 0;
-};
-
-}  // namespace
-
-namespace {
+// alike wherever it stands among them.
+using CharacterBoxTable = KeptBySize<QString, CharacterBox>;
+CharacterBoxTable& CharacterBoxes() {
+  static CharacterBoxTable boxes;
+  return boxes;
+}
 
 // Of a row's settings, those of the character whose first code point is `settings[k]`: that code point
 // and the marks after it, up to an invisible one (what is left out of the text is not between them; no
@@ -648,8 +616,8 @@ std::size_t CharacterEnd(const Settings& settings, std::size_t k, std::size_t* t
 PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
   Extent ink;
   const double advance = Advance();
-  const CharacterBoxes::Size size{device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(),
-                                  font_.pointSizeF()};
+  const CharacterBoxTable::Size size{device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(),
+                                     font_.pointSizeF()};
   const QString& text = layout_.text();
   double x = 0;
   // The character measured last (a code point alone, or more) and its box.
@@ -671,7 +639,7 @@ PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
     const QStringView character =
         QStringView(text).sliced(s.at, tail.at + (tail.replaced ? 1 : CodePointUnits(tail.c)) - s.at);
     if (alone ? first != lastAlone : character != last) {
-      box = CharacterBoxes::Get().Of(size, character, [&] {
+      box = CharacterBoxes().Of(size, character.toString(), [&] {
         const PrintedRow row(character.toString(), font_, *device_);
         const Extent e = row.InkOfGlyphs(false);
         return CharacterBox{row.Advance(), e.left, e.right, e.above, e.below};
