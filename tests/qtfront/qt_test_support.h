@@ -122,11 +122,15 @@ inline std::vector<double> PdfTypeSizes(const std::string& bytes) {
     if (begin < bytes.size() && bytes[begin] == '\n') ++begin;
     const std::size_t end = bytes.find("endstream", begin);
     if (end == std::string::npos) break;
-    // Flate-packed as a rule; qUncompress takes a size hint in front and grows past it.
-    QByteArray packed("\x00\x10\x00\x00", 4);
-    packed.append(bytes.data() + begin, static_cast<qsizetype>(end - begin));
-    QByteArray content = qUncompress(packed);
-    if (content.isEmpty()) content = QByteArray(bytes.data() + begin, static_cast<qsizetype>(end - begin));
+    // Flate-packed as a rule (a zlib header in front); qUncompress takes a size hint in front and grows
+    // past it. A stream not so packed is read as it stands.
+    QByteArray content(bytes.data() + begin, static_cast<qsizetype>(end - begin));
+    const auto first = static_cast<unsigned char>(content.size() >= 2 ? content[0] : '\0');
+    const auto second = static_cast<unsigned char>(content.size() >= 2 ? content[1] : '\0');
+    if ((first & 0x0f) == 8 && (first * 256 + second) % 31 == 0) {
+      const QByteArray unpacked = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + content);
+      if (!unpacked.isEmpty()) content = unpacked;
+    }
     if (!content.contains("BT")) continue;
     std::istringstream tokens(content.toStdString());
     std::vector<double> numbers;
