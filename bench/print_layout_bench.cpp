@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "qtfront/qt_printer.h"
+#include "qtfront/print/qt_printer.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "qtfront/desktop_browser.h"
+#include "qtfront/print/qt_printer.h"
 #include "qtfront/qt_clipboard.h"
 #include "qtfront/qt_dialogs.h"
 #include "qtfront/qt_file_dialogs.h"
-#include "qtfront/qt_printer.h"
 #include "qtfront/qt_settings.h"
 #include "qtfront/system_clock.h"
 

@@ -17,10 +17,10 @@
 
 #include "qt_test_support.h"
 #include "qtfront/desktop_browser.h"
+#include "qtfront/print/qt_printer.h"
 #include "qtfront/qt_clipboard.h"
 #include "qtfront/qt_dialogs.h"
 #include "qtfront/qt_file_dialogs.h"
-#include "qtfront/qt_printer.h"
 #include "qtfront/qt_settings.h"
 #include "qtfront/system_clock.h"
 #include "qtfront/unavailable_http.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "qtfront/print_plan.h"
+#include "qtfront/print/print_plan.h"
 
 class QPaintDevice;
 class QPainter;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "qtfront/device_metrics.h"
-#include "qtfront/print_plan.h"
-#include "qtfront/printed_row.h"
+#include "qtfront/print/device_metrics.h"
+#include "qtfront/print/print_plan.h"
+#include "qtfront/print/printed_row.h"
 #include "ui/services.h"
 
 class QPrinter;

@@ -1,5 +1,5 @@
 // Printing: text laid out on pages in readable type, and a form's image.
-#include "qtfront/qt_printer.h"
+#include "qtfront/print/qt_printer.h"
 
 #include <QFontMetricsF>
 #include <QMarginsF>

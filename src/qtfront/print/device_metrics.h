@@ -3,8 +3,8 @@
 
 #include <QFont>
 
-#include "qtfront/face_tables.h"
-#include "qtfront/print_plan.h"
+#include "qtfront/print/face_tables.h"
+#include "qtfront/print/print_plan.h"
 
 class QPaintDevice;
 

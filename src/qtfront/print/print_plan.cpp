@@ -1,6 +1,6 @@
 // The plan of printed text: the type size and paper, and the rows each line is cut into, measured by
 // the printing font's metrics alone.
-#include "qtfront/print_plan.h"
+#include "qtfront/print/print_plan.h"
 
 #include <algorithm>
 #include <array>

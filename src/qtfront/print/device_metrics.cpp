@@ -1,6 +1,6 @@
 // The printing font's metrics on a device: what each character takes alone, kept for the whole process,
 // and each row laid out whole as it is printed.
-#include "qtfront/device_metrics.h"
+#include "qtfront/print/device_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "qtfront/face_tables.h"
-#include "qtfront/kept_by_size.h"
-#include "qtfront/printed_row.h"
+#include "qtfront/print/face_tables.h"
+#include "qtfront/print/kept_by_size.h"
+#include "qtfront/print/printed_row.h"
 #include "qtfront/text_clusters.h"
 
 namespace qtfront {

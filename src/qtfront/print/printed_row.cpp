@@ -1,5 +1,5 @@
 // A printed row as Qt lays it out and draws it, every glyph drawn from a face.
-#include "qtfront/printed_row.h"
+#include "qtfront/print/printed_row.h"
 
 #include <QChar>
 #include <QFontMetricsF>
@@ -21,8 +21,8 @@
 #include <map>
 #include <tuple>
 
-#include "qtfront/face_tables.h"
-#include "qtfront/kept_by_size.h"
+#include "qtfront/print/face_tables.h"
+#include "qtfront/print/kept_by_size.h"
 #include "qtfront/text_clusters.h"
 
 namespace qtfront {

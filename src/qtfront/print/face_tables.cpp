@@ -1,5 +1,5 @@
 // What the installed fonts make of each code point the printer draws, and what each face asks of it.
-#include "qtfront/face_tables.h"
+#include "qtfront/print/face_tables.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -17,7 +17,7 @@
 #include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
 
-#include "qtfront/print_plan.h"
+#include "qtfront/print/print_plan.h"
 
 namespace qtfront {
 
