@@ -17,6 +17,7 @@
 #include "qtfront/print/face_tables.h"
 #include "qtfront/print/kept_by_size.h"
 #include "qtfront/print/printed_row.h"
+#include "qtfront/print/row_ink.h"
 #include "qtfront/text_clusters.h"
 
 namespace qtfront {
@@ -166,70 +167,22 @@ void SetFaceMetrics(TextMetrics& metrics) {
   };
 }
 
-// Which Latin letters of the printing font ink past the line box, at each size: so that a row of them
-// drawn by the painter in one piece, the common case, is told to stay inside its box by one look at each
-// letter.
-class LatinLetters {
- public:
-  enum class Row { kNotInOnePiece, kInside, kPast };
-  // How `shown` is drawn at `points`, where the box reaches `above` and `below` the baseline and the type
-  // size is `size` (device units).
-  Row Of(const QString& shown, double points, double size, double above, double below) {
-    auto known = bySize_.find(points);
-    if (known == bySize_.end()) {
-      known = bySize_.emplace(points, std::vector<std::int8_t>(kLatinEnd, kUnknown)).first;
-    }
-    std::vector<std::int8_t>& letters = known->second;
-    Row row = Row::kInside;
-    for (const QChar c : shown) {
-      const char16_t u = c.unicode();
-      if (u >= kLatinEnd) return Row::kNotInOnePiece;
-      if (letters[u] == kUnknown) letters[u] = Learn(u, size, above, below);
-      if (letters[u] == kLacking) return Row::kNotInOnePiece;
-      if (letters[u] == kPast) row = Row::kPast;
-    }
-    return row;
-  }
-
- private:
-  static constexpr std::int8_t kUnknown = -2;
-  static constexpr std::int8_t kLacking = -1;
-  static constexpr std::int8_t kInside = 0;
-  static constexpr std::int8_t kPast = 1;
-
-  static std::int8_t Learn(char16_t u, double size, double above, double below) {
-    FaceTables& fonts = FaceTables::Get();
-    if (!LatinCharacter(QChar(u)) || !fonts.PrintingFontHas(u)) return kLacking;
-    const std::pair<float, float> ink = fonts.LatinInk(u);
-    return ink.first * size > above || ink.second * size > below ? kPast : kInside;
-  }
-
-  std::map<double, std::vector<std::int8_t>> bySize_;
-};
-
-// How far a row's ink reaches above and below its baseline, in device units: from the layout that
-// measured it; for a row of Latin letters drawn by the painter in the printing font itself, from each
-// letter's own ink; else from the row laid out as it is printed.
+// How far a row's ink reaches above and below its baseline, in device units, where the type is `size`
+// device units: from the layout that measured it; for a row of Latin letters drawn by the painter in the
+// printing font itself, from each letter's own ink; else from the row laid out as it is printed.
 std::pair<double, double> InkOfRow(const QString& shown, double size, const LaidOutRow* laidOut,
                                    const std::function<const PrintedRow&()>& layOut) {
   if (const auto* printed = dynamic_cast<const PrintedRow*>(laidOut); printed != nullptr) {
     return printed->InkAboveAndBelow();
   }
-  if (!DrawnInOnePiece(shown)) return layOut().InkAboveAndBelow();
-  FaceTables& fonts = FaceTables::Get();
-  double above = 0;
-  double below = 0;
-  for (const QChar c : shown) {
-    const std::pair<float, float> letter = fonts.LatinInk(c.unicode());
-    above = std::max(above, static_cast<double>(letter.first));
-    below = std::max(below, static_cast<double>(letter.second));
-  }
-  return {above * size, below * size};
+  if (const std::optional<std::pair<double, double>> latin = InkOfLatinRow(shown, size)) return *latin;
+  return layOut().InkAboveAndBelow();
 }
 
 }  // namespace
 
 TextMetrics DeviceTextMetrics(QPaintDevice& device) {
+  BeginPrintJob();
   const auto fonts = std::make_shared<FontsBySize>(device);
   const double toPoints = 72.0 / device.logicalDpiX();
   TextMetrics metrics;
@@ -248,16 +201,10 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
     return row;
   };
   const auto layOut = metrics.layOut;
-  const auto latin = std::make_shared<LatinLetters>();
-  metrics.rowInk = [fonts, layOut, toPoints, latin](const QString& text, double points, Qt::LayoutDirection direction,
-                                                    const LaidOutRow* laidOut) -> RowInk {
+  metrics.rowInk = [fonts, layOut, toPoints](const QString& text, double points, Qt::LayoutDirection direction,
+                                             const LaidOutRow* laidOut) -> RowInk {
     const auto [ascent, spacing] = fonts->Box(points);
     const QString shown = text.first(InkedLength(text));
-    // A row of Latin letters whose every letter stays inside its box: no ink past it.
-    if (laidOut == nullptr &&
-        latin->Of(shown, points, points / toPoints, ascent, spacing - ascent) == LatinLetters::Row::kInside) {
-      return {-ascent * toPoints, -(spacing - ascent) * toPoints};
-    }
     std::shared_ptr<const LaidOutRow> kept;
     const auto [above, below] = InkOfRow(shown, points / toPoints, laidOut, [&]() -> const PrintedRow& {
       kept = layOut(shown, points, direction);

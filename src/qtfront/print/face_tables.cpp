@@ -455,7 +455,6 @@ FaceTables::FaceTables()
       primary_(QRawFont::fromFont(printing_)),
       alone_(kCodePoints, kUnasked),
       sorted_(std::make_unique<SortedFonts>(printing_.family())),
-      latinInk_(kLatinEnd),
       latinKnown_(kLatinEnd, -1) {}
 
 FaceTables::~FaceTables() = default;
@@ -541,51 +540,16 @@ FaceTables::FaceAtSize& FaceTables::FaceOf(const QRawFont& font) {
     traits.stretched = !traits.picturesOnly && Stretched(font);
   }
   if (faces_.size() >= kMostFaces) faces_.clear();
-  faces_.push_back({font, traits, {}});
+  faces_.push_back({font, traits});
   return faces_.back();
 }
 
 FaceTraits FaceTables::Traits(const QRawFont& font) { return FaceOf(font).traits; }
 
-std::array<double, 4> FaceTables::GlyphInks::operator()(quint32 glyph) const {
-  // Kept for every glyph a face can number.
-  constexpr quint32 kKeptGlyphs = 65536;
-  const auto read = [this, glyph] {
-    const QRectF box = font_.boundingRect(glyph);
-    return std::array<double, 4>{box.left(), box.top(), box.right(), box.bottom()};
-  };
-  if (glyph >= kKeptGlyphs) return read();
-  if (glyph >= kept_.size()) kept_.resize(glyph + 1, {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0});
-  std::array<float, 4>& kept = kept_[glyph];
-  if (std::isnan(kept[0])) {
-    const std::array<double, 4> box = read();
-    for (std::size_t k = 0; k < 4; ++k) kept[k] = static_cast<float>(box[k]);
-  }
-  return {kept[0], kept[1], kept[2], kept[3]};
-}
-
 bool FaceTables::PrintingFontHas(char16_t u) {
   std::int8_t& known = latinKnown_[u];
-  if (known < 0) known = primary_.supportsCharacter(QChar(u)) ? 0 : -2;
-  return known >= 0;
-}
-
-std::pair<float, float> FaceTables::LatinInk(char16_t u) {
-  if (!PrintingFontHas(u)) return {0, 0};
-  if (latinKnown_[u] == 0) {
-    if (!fine_.isValid()) {
-      fine_ = primary_;
-      fine_.setPixelSize(2048);
-    }
-    const QList<quint32> glyphs = fine_.glyphIndexesForString(QString(QChar(u)));
-    const QRectF box = glyphs.size() == 1 ? fine_.boundingRect(glyphs[0]) : QRectF();
-    const double em = fine_.pixelSize() > 0 ? fine_.pixelSize() : 1;
-    latinInk_[u] = box.isEmpty() ? std::pair<float, float>(0, 0)
-                                 : std::pair<float, float>(static_cast<float>(-box.top() / em),
-                                                           static_cast<float>(box.bottom() / em));
-    latinKnown_[u] = 1;
-  }
-  return latinInk_[u];
+  if (known < 0) known = primary_.supportsCharacter(QChar(u)) ? 1 : 0;
+  return known > 0;
 }
 
 bool FaceTables::KnownAtOnce(char32_t c) {

@@ -110,26 +110,6 @@ class FaceTables {
   bool InPrintingFont(char32_t c) { return Known(c) && alone_[c] == kInside; }
   // The same for a character below U+0300, which a row of Latin letters is made of.
   bool PrintingFontHas(char16_t u);
-  // The ink of a Latin letter (below U+0300) of the printing font alone, in ems above and below its
-  // baseline, read once for each from the font at a large size, so that the whole pixels its boxes
-  // come in are fine.
-  std::pair<float, float> LatinInk(char16_t u);
-
-  // The ink of the glyphs of a face (at a size), as QRawFont::boundingRect gives it (in whole device
-  // units), from where each glyph is placed: left, top (negative above the baseline), right and bottom.
-  // Read of the face once for each glyph. Valid until the tables are next asked about another face.
-  class GlyphInks {
-   public:
-    std::array<double, 4> operator()(quint32 glyph) const;
-
-   private:
-    friend class FaceTables;
-    GlyphInks(const QRawFont& font, std::vector<std::array<float, 4>>& kept) : font_(font), kept_(kept) {}
-    const QRawFont& font_;
-    std::vector<std::array<float, 4>>& kept_;
-  };
-  GlyphInks InkOfGlyphs(const QRawFont& font) { return GlyphInks(font, FaceOf(font).ink); }
-
   // How many times a face was laid out to learn whether Qt draws a code point from it: once for each
   // face and script at most, and never for a face whose tables tell that Qt refuses it.
   int FacesLaidOut() const { return facesLaidOut_; }
@@ -169,20 +149,17 @@ class FaceTables {
   std::vector<std::uint8_t> alone_;
   std::vector<Own> own_;            // each face code points are set in, asked for itself
   QHash<char32_t, int> faceAlone_;  // FaceAlone(c) of the code points asked about
-  // A face at a size: what it asks, and its first glyphs' ink (GlyphInk), NaN where not yet read.
+  // A face at a size, and what it asks.
   struct FaceAtSize {
     QRawFont font;
     FaceTraits traits;
-    std::vector<std::array<float, 4>> ink;
   };
   FaceAtSize& FaceOf(const QRawFont& font);
   std::vector<FaceAtSize> faces_;
   std::deque<Candidate> candidates_;      // the faces fontconfig lists that were asked about
   QHash<char32_t, bool> drawsTheScript_;  // SomeFaceDrawsTheScript() of the code points asked
   std::unique_ptr<SortedFonts> sorted_;
-  QRawFont fine_;  // the printing font's own face at 2048 pixels
-  std::vector<std::pair<float, float>> latinInk_;
-  std::vector<std::int8_t> latinKnown_;  // for each Latin letter: -1 not asked, -2 lacking, 0 had, 1 ink read
+  std::vector<std::int8_t> latinKnown_;  // for each Latin letter: -1 not asked, 0 lacking, 1 had
   char32_t mayDrawAsked_ = kCodePoints;  // the code point QtMayDraw was last asked about (none yet), and its answer
   bool mayDraw_ = false;
   char32_t inNoFont_ = kCodePoints;  // the code point QtMayDraw last found in no installed font

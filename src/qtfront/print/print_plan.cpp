@@ -14,6 +14,7 @@
 
 #include <QHash>
 
+#include "qtfront/print/page_rows.h"
 #include "qtfront/text_clusters.h"
 #include "qtfront/utf8.h"
 
@@ -880,37 +881,6 @@ void LayOutTextRows(const std::vector<std::string>& lines, const QSizeF& portrai
     }
     if (!more) return;
   }
-}
-
-RowInk PageRows::Ink(const TextPagePlan::Line& row, const LaidOutRow* laidOut) const {
-  if (row.ink) return *row.ink;
-  if (metrics_.rowInk == nullptr) return {};
-  return metrics_.rowInk(row.text, frame_.points, row.direction, laidOut);
-}
-
-PageRows::Place PageRows::Next(const TextPagePlan::Line& row, const LaidOutRow* laidOut) {
-  const RowInk ink = Ink(row, laidOut);
-  const double above = ink.above > 0 ? ink.above + kInkClearance : 0;
-  const double below = ink.below > 0 ? ink.below + kInkClearance : 0;
-  // Where the row's ink would end on the page in hand, the room it takes past its box included.
-  const double bottom = drop_ + above + (count_ + 1) * frame_.lineSpacing + below;
-  Place place;
-  if (!started_ || full_ || count_ >= frame_.linesPerPage || bottom > height_ + 1e-9) {
-    place.newPage = started_;
-    started_ = true;
-    full_ = false;
-    count_ = 0;
-    drop_ = 0;
-  }
-  if (above + frame_.lineSpacing + below > height_ + 1e-9) {
-    // Taller than the page: alone on it, its baseline where a first row's is.
-    full_ = true;
-  } else {
-    place.drop = drop_ + above;
-    drop_ += above + below;
-  }
-  place.index = count_++;
-  return place;
 }
 
 TextPagePlan PlanTextPages(const std::vector<std::string>& lines, const QSizeF& portrait, const QSizeF& landscape,

@@ -103,43 +103,6 @@ struct TextPagePlan {
   std::vector<std::vector<Line>> pages;  // at least one page
 };
 
-// A row whose ink reaches past its line box is kept this many points clear of the rows before and after
-// it, and of the printable area's top and bottom.
-inline constexpr double kInkClearance = 0.5;
-
-// Which page each row of a plan goes on, and where on it. Rows follow one another a line spacing
-// apart, but that a row whose ink reaches past its line box gets the room its ink needs, and
-// kInkClearance: it is moved down as far as its ink reaches above the box, and the rows after it on its
-// page as far again as it reaches below. So no row's ink touches another's or passes the printable
-// area's top or bottom: a page holds at most `linesPerPage` rows, fewer where some take more room, and
-// a row whose ink would pass the bottom goes to the next page. A row whose ink is taller than the
-// printable height stands alone on its page with its baseline where a first row's is, so that its
-// letters are on the paper (the marks that do not fit run past the margins), and the next row starts
-// the next page. A row's ink is the plan's (Line::ink) where it knows it, else asked of
-// `metrics.rowInk`.
-class PageRows {
- public:
-  PageRows(const TextPagePlan& frame, double pageHeight, const TextMetrics& metrics)
-      : frame_(frame), height_(pageHeight), metrics_(metrics) {}
-  struct Place {
-    bool newPage = false;  // the row begins a page after the first
-    int index = 0;         // rows before it on its page
-    double drop = 0;       // points it is moved down from index line spacings below the page's top
-  };
-  Place Next(const TextPagePlan::Line& row, const LaidOutRow* laidOut);
-
- private:
-  RowInk Ink(const TextPagePlan::Line& row, const LaidOutRow* laidOut) const;
-
-  const TextPagePlan& frame_;
-  double height_;
-  const TextMetrics& metrics_;
-  bool started_ = false;
-  bool full_ = false;  // the page in hand holds a row taller than it
-  int count_ = 0;      // rows on the page in hand
-  double drop_ = 0;    // the room the rows on it took past their line boxes, in points
-};
-
 // Printable ASCII and the Latin letters, accented ones included, up to the combining accents (U+0300):
 // each such character is a character of its own unless an accent follows it, which takes it out of
 // this range. Where the printing font has them itself they are as wide alone as in a row, so texts made

@@ -22,7 +22,7 @@
 #include <tuple>
 
 #include "qtfront/print/face_tables.h"
-#include "qtfront/print/kept_by_size.h"
+#include "qtfront/print/kept_rows.h"
 #include "qtfront/text_clusters.h"
 
 namespace qtfront {
@@ -33,6 +33,11 @@ namespace {
 // this many times: its characters set in the faces they are drawn from alone, those still missing
 // printed as U+FFFD, and then nothing more can be done.
 constexpr int kMostSettlings = 3;
+
+// What a kept row's own text and its parts cost, in bytes, beside their characters: a text's header,
+// and a part with its format.
+constexpr std::size_t kTextBytes = 64;
+constexpr std::size_t kPartBytes = 160;
 
 // A row drawn as its characters are alone is measured from them only where none holds more code points
 // than this (a letter and its accents); a pile of marks is measured in the row itself.
@@ -354,56 +359,14 @@ std::uint64_t Standing(char32_t c, int script, int part) {
 }  // namespace
 
 struct PrintedRow::Kept {
-  bool ready = false;  // laid out and kept; a row not yet, or one not kept, has only its place
+  bool ready = false;  // laid out and kept; a row not yet has only its place
   QString text;        // the layout's
   QList<QTextLayout::FormatRange> parts;
   bool asItsCharacters = false;
-  Extent extent;
+  InkExtent extent;
   int extentKnown = 0;
+  std::size_t keptBytes = 0;  // what it keeps beside the text it is kept by (KeptRows)
 };
-
-namespace {
-
-// The rows kept by PrintedRow::Keep, for each device (its kind and resolution), type size and direction,
-// by the text they print. Bounded by the code units they hold: past that, all are forgotten.
-template <class Row>
-class KeptRows {
- public:
-  using Size = std::tuple<int, int, int, double, int>;
-
-  static KeptRows& Get() {
-    static KeptRows rows;
-    return rows;
-  }
-
-  // The row kept for `text`, or a place for it, found or made at once.
-  std::shared_ptr<Row> Place(const Size& size, const QString& text) {
-    std::shared_ptr<Row>& place = sizes_[size][text];
-    if (place != nullptr) return place;
-    place = std::make_shared<Row>();
-    std::shared_ptr<Row> made = place;
-    Count(text.size());  // which may forget every row, `place` with them
-    return made;
-  }
-
-  // Counts `units` more code units kept.
-  void Count(qsizetype units) {
-    units_ += units;
-    if (units_ > kMostUnits) Forget();
-  }
-
-  void Forget() {
-    sizes_.clear();
-    units_ = 0;
-  }
-
- private:
-  static constexpr qsizetype kMostUnits = qsizetype{1} << 22;
-  std::map<Size, QHash<QString, std::shared_ptr<Row>>> sizes_;
-  qsizetype units_ = 0;
-};
-
-}  // namespace
 
 bool PrintedRow::Recall(const QString& text) {
   // A code point alone that is yet to be learnt is learnt from its own layout, and not kept.
@@ -413,7 +376,7 @@ bool PrintedRow::Recall(const QString& text) {
   }
   kept_ = KeptRows<Kept>::Get().Place(
       {device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(), font_.pointSizeF(), direction_}, text);
-  if (!kept_->ready) return false;
+  if (kept_ == nullptr || !kept_->ready) return false;
   asItsCharacters_ = kept_->asItsCharacters;
   layout_.setText(kept_->text);
   layout_.setFormats(kept_->parts);
@@ -424,22 +387,31 @@ bool PrintedRow::Recall(const QString& text) {
 }
 
 void PrintedRow::Keep(const QString& text) {
-  if (kept_ == nullptr) return;  // a code point alone, learnt as it was laid out
-  *kept_ = Kept{true, layout_.text(), layout_.formats(), asItsCharacters_, {}, 0};
-  // The layout's text where it is not the one it is kept by, and a part's format as some code units.
-  KeptRows<Kept>::Get().Count((kept_->text.constData() == text.constData() ? 0 : kept_->text.size()) +
-                              16 * kept_->parts.size());
+  if (kept_ == nullptr) return;  // a code point alone, learnt as it was laid out, or no room
+  *kept_ = Kept{true, layout_.text(), layout_.formats(), asItsCharacters_, {}, 0, 0};
+  // The layout's text where it is not the one it is kept by, and its parts' formats.
+  const bool ownText = kept_->text.constData() != text.constData();
+  KeptRows<Kept>::Get().Count(
+      *kept_, (ownText ? kTextBytes + sizeof(QChar) * static_cast<std::size_t>(kept_->text.size()) : 0) +
+                  (kept_->parts.isEmpty() ? 0 : kTextBytes + kPartBytes * static_cast<std::size_t>(kept_->parts.size())));
 }
 
 void ForgetKeptRows() { KeptRows<PrintedRow::Kept>::Get().Forget(); }
+
+void BeginPrintJob() { KeptRows<PrintedRow::Kept>::Get().NewJob(); }
+
+std::int64_t KeptRowsFound() { return KeptRows<PrintedRow::Kept>::Get().Found(); }
 
 void PrintedRow::Settle() {
   if (settings_.empty()) SetUp(layout_.text(), false);
   for (int round = 0; round < kMostSettlings; ++round) {
     const std::vector<int> scripts = Scripts();
     const std::vector<std::size_t> unsure = Unsure(scripts);
+    // The row's own glyph runs, which its ink and its drawing are taken from too, tell at once that no
+    // glyph of it is amiss, as they do of most rows; only where some is are its characters looked at.
+    if (unsure.empty() || !SomeGlyphAmiss(Runs())) return;
     std::vector<std::size_t> missing;
-    if (!unsure.empty()) FindMissing(unsure, 0, unsure.size(), missing);
+    FindMissing(unsure, 0, unsure.size(), missing);
     if (missing.empty()) return;
     // Every occurrence of a code point missing where it stands is set otherwise alike.
     std::vector<std::uint64_t> amiss;
@@ -534,66 +506,14 @@ const QList<QGlyphRun>& PrintedRow::Runs() const {
   return runs_;
 }
 
-PrintedRow::Extent PrintedRow::InkOfGlyphs(bool nearTheEndsOnly) const {
-  Extent ink;
-  if (!line_.isValid()) return ink;
-  const double advance = Advance();
-  const double start = line_.naturalTextRect().left();
+InkExtent PrintedRow::InkOfGlyphs(bool nearTheEndsOnly) const {
+  if (!line_.isValid()) return {};
   // Glyph runs place each glyph by its baseline, the line's ascent below the layout's top.
-  const double baseline = line_.y() + line_.ascent();
-  FaceTables& fonts = FaceTables::Get();
-  for (const QGlyphRun& run : Runs()) {
-    const QRawFont font = run.rawFont();
-    // A PDF leaves out the glyphs of a face of pictures only: they ink nothing above or below.
-    const bool inked = !nearTheEndsOnly && !fonts.Traits(font).picturesOnly;
-    const FaceTables::GlyphInks inkOf = fonts.InkOfGlyphs(font);
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    // A glyph placed as high as the one looked at before it in the run, within the row, tells nothing more.
-    quint32 lastGlyph = std::numeric_limits<quint32>::max();
-    double lastY = 0;
-    for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
-      const double x = positions[g].x() - start;
-      const bool atAnEnd = x < reach_ || x + reach_ >= advance;
-      if (!atAnEnd && (!inked || (glyphs[g] == lastGlyph && positions[g].y() == lastY))) continue;
-      lastGlyph = glyphs[g];
-      lastY = positions[g].y();
-      const std::array<double, 4> box = inkOf(glyphs[g]);  // left, top, right, bottom
-      if (box[0] >= box[2] || box[1] >= box[3]) continue;  // no ink
-      if (atAnEnd) {
-        ink.left = std::min(ink.left, x + box[0]);
-        ink.right = std::max(ink.right, x + box[2]);
-      }
-      if (inked) {
-        const double y = positions[g].y() - baseline;
-        ink.above = std::max(ink.above, -(y + box[1]));
-        ink.below = std::max(ink.below, y + box[3]);
-      }
-    }
-  }
-  return ink;
+  return qtfront::InkOfGlyphs({Runs(), line_.naturalTextRect().left(), Advance(), line_.y() + line_.ascent(), reach_},
+                              nearTheEndsOnly);
 }
 
 namespace {
-
-// How far the ink of a character alone reaches from the start of its advance on the baseline, and its
-// advance, in device units.
-struct CharacterBox {
-  double advance = 0;
-  double left = 0;
-  double right = 0;
-  double above = 0;
-  double below = 0;
-};
-
-// The ink of each character alone in the printing font, at each size on a device, kept for the whole
-// process as their advances are: a character of the printing font's own letters and marks is drawn
-// alike wherever it stands among them.
-using CharacterBoxTable = KeptBySize<QString, CharacterBox>;
-CharacterBoxTable& CharacterBoxes() {
-  static CharacterBoxTable boxes;
-  return boxes;
-}
 
 // Of a row's settings, those of the character whose first code point is `settings[k]`: that code point
 // and the marks after it, up to an invisible one (what is left out of the text is not between them; no
@@ -613,17 +533,13 @@ std::size_t CharacterEnd(const Settings& settings, std::size_t k, std::size_t* t
 
 }  // namespace
 
-PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
-  Extent ink;
-  const double advance = Advance();
-  const CharacterBoxTable::Size size{device_->devType(), device_->logicalDpiX(), device_->logicalDpiY(),
-                                     font_.pointSizeF()};
+InkExtent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
+  CharactersInk ink(Advance(), reach_, nearTheEndsOnly);
   const QString& text = layout_.text();
-  double x = 0;
-  // The character measured last (a code point alone, or more) and its box.
+  // The character measured last (a code point alone, or more) and its ink.
   char32_t lastAlone = 0;
   QStringView last;
-  CharacterBox box;
+  CharacterInk character;
   for (std::size_t k = 0; k < settings_.size();) {
     const Setting& s = settings_[k];
     if (s.leftOut || (!s.replaced && Invisible(s.c))) {
@@ -636,31 +552,22 @@ PrintedRow::Extent PrintedRow::InkOfCharacters(bool nearTheEndsOnly) const {
     k = CharacterEnd(settings_, from, &tailAt);
     const bool alone = tailAt == from;
     const Setting& tail = settings_[tailAt];
-    const QStringView character =
+    const QStringView view =
         QStringView(text).sliced(s.at, tail.at + (tail.replaced ? 1 : CodePointUnits(tail.c)) - s.at);
-    if (alone ? first != lastAlone : character != last) {
-      box = CharacterBoxes().Of(size, character.toString(), [&] {
-        const PrintedRow row(character.toString(), font_, *device_);
-        const Extent e = row.InkOfGlyphs(false);
-        return CharacterBox{row.Advance(), e.left, e.right, e.above, e.below};
+    if (alone ? first != lastAlone : view != last) {
+      character = InkOfCharacterAlone(view.toString(), font_, *device_, [&] {
+        const PrintedRow row(view.toString(), font_, *device_);
+        return CharacterInk{row.Advance(), row.InkOfGlyphs(false)};
       });
       lastAlone = alone ? first : 0;
-      last = alone ? QStringView() : character;
+      last = alone ? QStringView() : view;
     }
-    if (x < reach_ || x + reach_ >= advance) {
-      ink.left = std::min(ink.left, x + box.left);
-      ink.right = std::max(ink.right, x + box.right);
-    }
-    if (!nearTheEndsOnly) {
-      ink.above = std::max(ink.above, box.above);
-      ink.below = std::max(ink.below, box.below);
-    }
-    x += box.advance;
+    ink.Add(character);
   }
-  return ink;
+  return ink.Ink();
 }
 
-const PrintedRow::Extent& PrintedRow::Ink(bool nearTheEndsOnly) const {
+const InkExtent& PrintedRow::Ink(bool nearTheEndsOnly) const {
   const int wanted = nearTheEndsOnly ? 1 : 2;
   if (extentKnown_ >= wanted) return extent_;
   if (kept_ != nullptr && kept_->extentKnown >= wanted) {
@@ -677,7 +584,7 @@ const PrintedRow::Extent& PrintedRow::Ink(bool nearTheEndsOnly) const {
   } else {
     // Right to left, the characters are not drawn in the order of the text: the ends from the glyphs,
     // the height from the characters.
-    const Extent ends = InkOfGlyphs(true);
+    const InkExtent ends = InkOfGlyphs(true);
     extent_ = InkOfCharacters(false);
     extent_.left = ends.left;
     extent_.right = ends.right;
@@ -693,7 +600,7 @@ const PrintedRow::Extent& PrintedRow::Ink(bool nearTheEndsOnly) const {
 
 double PrintedRow::Width() const {
   if (ink_ >= 0) return ink_;
-  const Extent& ink = Ink(true);
+  const InkExtent& ink = Ink(true);
   const double left = std::min(0.0, ink.left);
   const double right = std::max(Advance(), ink.right);
   inkBefore_ = -left;
@@ -702,11 +609,16 @@ double PrintedRow::Width() const {
 }
 
 std::pair<double, double> PrintedRow::InkAboveAndBelow() const {
-  const Extent& ink = Ink(false);
+  const InkExtent& ink = Ink(false);
   return {ink.above, ink.below};
 }
 
-bool PrintedRow::Fits(double room) const { return Advance() + reach_ <= room || Width() <= room; }
+bool PrintedRow::Fits(double room) const {
+  // Its ink only widens it: a row whose advances pass the room does not fit, whatever its ink.
+  const double advance = Advance();
+  if (advance > room) return false;
+  return advance + reach_ <= room || Width() <= room;
+}
 
 void PrintedRow::Draw(QPainter& painter, const QPointF& baseline, double room) const {
   if (!line_.isValid()) return;

@@ -8,11 +8,13 @@
 #include <QPointF>
 #include <QString>
 #include <QTextLayout>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "qtfront/print/print_plan.h"
+#include "qtfront/print/row_ink.h"
 
 class QPaintDevice;
 class QPainter;
@@ -41,6 +43,11 @@ bool DrawnInOnePiece(const QString& row);
 // Forgets the rows kept for the process (PrintedRow), so that the next plan lays each out and looks at
 // it again, as a process's first plan does.
 void ForgetKeptRows();
+// Tells the rows kept for the process that a plan or a print begins: where they are full, the rows it
+// meets are kept rather than those no plan or print has met since it began (kept_rows.h).
+void BeginPrintJob();
+// How many times a row was found kept, since the process began: for tests that count the work saved.
+std::int64_t KeptRowsFound();
 
 // One row of text laid out whole as the printer draws it, in the printing font, in one direction, by
 // Qt's text layout: right-to-left text in its order, brackets mirrored, letters joined and fonts chosen
@@ -89,20 +96,14 @@ class PrintedRow final : public LaidOutRow {
     qsizetype at = -1;      // where it begins in the layout's text
     int part = -1;          // the face of the part it is drawn in (its own, or the one it is joined to)
   };
-  // How far ink reaches from a point on the baseline: left and right of it, above and below it.
-  struct Extent {
-    double left = 0;
-    double right = 0;
-    double above = 0;
-    double below = 0;
-  };
-
   // What a row came to: its layout's text and the faces of its parts, whether it is drawn as its
   // characters alone, and its ink once read. Kept for the process for each text, type size, device and
   // direction, so that the same row (a job printed after its preview, a line repeated) is neither looked
   // at nor measured again.
   struct Kept;
   friend void ForgetKeptRows();
+  friend void BeginPrintJob();
+  friend std::int64_t KeptRowsFound();
   // The row kept for `text` where there is one, laid out from it.
   bool Recall(const QString& text);
   // Keeps the row, as it was laid out, for `text`.
@@ -140,12 +141,13 @@ class PrintedRow final : public LaidOutRow {
   // The layout's glyph runs, copied out of it once.
   const QList<QGlyphRun>& Runs() const;
   // How far the ink of the glyphs reaches, from the start of the advances and the baseline: of all the
-  // glyphs, or of those placed within the reach of either end.
-  Extent InkOfGlyphs(bool nearTheEndsOnly) const;
-  // The same, from the ink of each character alone, placed side by side (for a row DrawnAsItsCharacters).
-  Extent InkOfCharacters(bool nearTheEndsOnly) const;
-  // The row's Extent, from its glyphs or its characters, once.
-  const Extent& Ink(bool nearTheEndsOnly) const;
+  // glyphs, or of those placed within the reach of either end (row_ink.h).
+  InkExtent InkOfGlyphs(bool nearTheEndsOnly) const;
+  // The same, from the ink of each character alone, placed side by side (for a row drawn as its
+  // characters are alone).
+  InkExtent InkOfCharacters(bool nearTheEndsOnly) const;
+  // The row's InkExtent, from its glyphs or its characters, once.
+  const InkExtent& Ink(bool nearTheEndsOnly) const;
   // Draws the layout at `origin`, as QTextLayout::draw places it.
   void DrawLayout(QPainter& painter, const QPointF& origin) const;
 
@@ -163,7 +165,7 @@ class PrintedRow final : public LaidOutRow {
   double reach_ = 0;  // how far ink is looked for past the advances: twice the type size
   mutable QList<QGlyphRun> runs_;
   mutable bool runsCopied_ = false;
-  mutable Extent extent_;
+  mutable InkExtent extent_;
   mutable int extentKnown_ = 0;   // 1: near the ends, 2: of all the glyphs
   mutable double ink_ = -1;       // Width(), once known
   mutable double inkBefore_ = 0;  // how far the ink begins left of the advances, once Width() is known

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qtfront/print/device_metrics.h"
+#include "qtfront/print/page_rows.h"
 #include "qtfront/print/print_plan.h"
 #include "qtfront/print/printed_row.h"
 #include "ui/services.h"
