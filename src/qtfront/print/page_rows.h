@@ -45,10 +45,10 @@ class PageRows {
   double height_;
   const TextMetrics& metrics_;
   bool started_ = false;
-  bool full_ = false;      // the page in hand holds a row taller than it
-  int count_ = 0;          // rows on the page in hand
-  double drop_ = 0;        // how far the last row on it was moved down, in points
-  double inkBottom_ = 0;   // the lowest ink of its rows, in points below its top (its top, with none)
+  bool full_ = false;     // the page in hand holds a row taller than it
+  int count_ = 0;         // rows on the page in hand
+  double drop_ = 0;       // how far the last row on it was moved down, in points
+  double inkBottom_ = 0;  // the lowest ink of its rows, in points below its top (its top, with none)
 };
 
 }  // namespace qtfront

@@ -392,8 +392,9 @@ void PrintedRow::Keep(const QString& text) {
   // The layout's text where it is not the one it is kept by, and its parts' formats.
   const bool ownText = kept_->text.constData() != text.constData();
   KeptRows<Kept>::Get().Count(
-      *kept_, (ownText ? kTextBytes + sizeof(QChar) * static_cast<std::size_t>(kept_->text.size()) : 0) +
-                  (kept_->parts.isEmpty() ? 0 : kTextBytes + kPartBytes * static_cast<std::size_t>(kept_->parts.size())));
+      *kept_,
+      (ownText ? kTextBytes + sizeof(QChar) * static_cast<std::size_t>(kept_->text.size()) : 0) +
+          (kept_->parts.isEmpty() ? 0 : kTextBytes + kPartBytes * static_cast<std::size_t>(kept_->parts.size())));
 }
 
 void ForgetKeptRows() { KeptRows<PrintedRow::Kept>::Get().Forget(); }

@@ -34,7 +34,7 @@ class GlyphInk {
 
   struct Face {
     QRawFont font;
-    bool picturesOnly = false;  // a PDF leaves its glyphs out
+    bool picturesOnly = false;              // a PDF leaves its glyphs out
     std::vector<std::array<float, 4>> ink;  // NaN where not yet read
   };
 
@@ -154,7 +154,7 @@ InkExtent InkOfGlyphs(const RowGlyphs& row, bool endsOnly) {
       lastY = positions[g].y();
       // `face` stays valid: faces are forgotten only when one is added.
       const std::array<double, 4> box = table.Box(face, glyphs[g]);  // left, top, right, bottom
-      if (box[0] >= box[2] || box[1] >= box[3]) continue;              // no ink
+      if (box[0] >= box[2] || box[1] >= box[3]) continue;            // no ink
       if (atAnEnd) {
         ink.left = std::min(ink.left, x + box[0]);
         ink.right = std::max(ink.right, x + box[2]);

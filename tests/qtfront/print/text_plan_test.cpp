@@ -211,17 +211,21 @@ TEST(TextPages, PagesHoldAsManyLinesAsFitTheirHeight) {
   EXPECT_TRUE(none.pages[0].empty());
 }
 
-// A row whose ink reaches past its line box gets the room its ink needs, and a small clearance: it moves
-// down as far as it inks above its box, and the rows after it on its page as far again as it inks
-// below; a row whose ink would pass the page's bottom begins the next page; a row inking more than a
-// page high stands alone on a page of its own with its baseline where a first row's is. Rows inside
-// their boxes keep their places.
-// Even metrics: 64 rows of 12 points on a page of 770, 2 points to spare below the last.
+// A row moves down only as far as it takes to keep its ink a small clearance clear of the ink before it
+// (of the rows before it on its page, or the page's top), where its ink reaches above its line box or the
+// ink before it below the box before; the clearance is counted once between two rows; the rows after it
+// keep their places beside it; a row whose ink would pass the page's bottom begins the next page; a row
+// inking more than a page high stands alone on a page of its own with its baseline where a first row's
+// is. Rows inside their boxes keep their places, also beside a row whose ink only just passes its box.
+// Even metrics: 64 rows of 12 points on a page of 770, 2 points to spare below the last; a row's ink
+// stays a point inside its box but where a case says.
 TEST(TextPages, RowsInkingPastTheirLineBoxesGetTheRoomTheirInkNeeds) {
   qtfront::TextMetrics metrics = EvenMetrics();
   metrics.rowInk = [](const QString& text, double, Qt::LayoutDirection, const qtfront::LaidOutRow*) {
     if (text == QStringLiteral("alto")) return qtfront::RowInk{3, -1};
     if (text == QStringLiteral("basso")) return qtfront::RowInk{-1, 20};
+    if (text == QStringLiteral("corta")) return qtfront::RowInk{-1, -4};      // ink ending 4 points above its box's end
+    if (text == QStringLiteral("arabo")) return qtfront::RowInk{-1.3, 0.11};  // as DejaVu's Arabic
     if (text == QStringLiteral("x\u0301\u0301\u0301")) return qtfront::RowInk{5, 2000};
     return qtfront::RowInk{-1, -1};
   };
@@ -229,42 +233,55 @@ TEST(TextPages, RowsInkingPastTheirLineBoxesGetTheRoomTheirInkNeeds) {
     return qtfront::PlanTextPages(lines, kPortrait, kLandscape, metrics);
   };
   const double clear = qtfront::kInkClearance;
-  std::vector<std::string> lines(70, "riga");
   struct Case {
-    std::size_t at;
-    const char* row;
+    const char* name;
+    std::map<std::size_t, std::string> rows;  // of 70 "riga", those that differ
     std::vector<std::size_t> pageSizes;
-    double dropOfRow, dropAfter;  // of the row, and of the row after it on its page
+    std::map<std::size_t, double> drops;  // of the rows from the first that differs on; the others 0
   };
+  const std::string tall = "x\u0301\u0301\u0301";
   const Case cases[] = {
-      {0, "alto", {63, 7}, 3 + clear, 3 + clear},      // 3 points down: 64 rows no longer fit
-      {9, "alto", {63, 7}, 3 + clear, 3 + clear},      // the rows before it stay
-      {9, "basso", {62, 8}, 0, 20 + clear},            // the rows after it move down
-      {63, "basso", {63, 7}, 0, 20 + clear},           // the last row of a full page: to the next page
-      {10, "x\u0301\u0301\u0301", {10, 1, 59}, 0, 0},  // taller than a page: a page of its own
+      // 3 points and the clearance down from the top: 64 rows no longer fit.
+      {"a first row inking above", {{0, "alto"}}, {63, 7}, {{0, 3 + clear}, {1, 3 + clear}, {62, 3 + clear}}},
+      // Up to half a point past the ink before it, which ends a point inside its box: the rows before stay.
+      {"a row inking above", {{9, "alto"}}, {63, 7}, {{9, 2 + clear}, {10, 2 + clear}}},
+      // Beside ink that ends far inside its box, it need not move at all.
+      {"a row inking above after a short one", {{9, "corta"}, {10, "alto"}}, {64, 6}, {{10, 0}, {11, 0}}},
+      // The row after it moves until its ink, a point inside its box, clears the ink above.
+      {"a row inking below", {{9, "basso"}}, {62, 8}, {{9, 0}, {10, 19 + clear}, {61, 19 + clear}}},
+      // Two rows inking towards each other: the clearance once between them.
+      {"inks meeting", {{9, "basso"}, {10, "alto"}}, {62, 8}, {{10, 20 + 3 + clear}, {11, 20 + 3 + clear}}},
+      // The last row of a full page: to the next page, as its ink would pass the bottom.
+      {"the last row inking below", {{63, "basso"}}, {63, 7}, {{63, 0}, {64, 19 + clear}}},
+      // Taller than a page: a page of its own, its baseline where a first row's is.
+      {"a row taller than the page", {{10, tall}}, {10, 1, 59}, {{10, 0}, {11, 0}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.row) + " at row " + std::to_string(c.at + 1));
-    lines.assign(70, "riga");
-    lines[c.at] = c.row;
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines(70, "riga");
+    for (const auto& [at, text] : c.rows) lines[at] = text;
     const TextPagePlan moved = plan(lines);
     std::vector<std::size_t> sizes;
     for (const auto& page : moved.pages) sizes.push_back(page.size());
     EXPECT_EQ(sizes, c.pageSizes);
-    // Where the row stands in the plan, and what follows it.
-    for (std::size_t p = 0; p < moved.pages.size(); ++p) {
-      const auto& page = moved.pages[p];
-      for (std::size_t r = 0; r < page.size(); ++r) {
-        if (page[r].source < c.at) {
-          EXPECT_DOUBLE_EQ(page[r].drop, 0) << "row " << page[r].source + 1;
-        } else if (page[r].source == c.at) {
-          EXPECT_DOUBLE_EQ(page[r].drop, c.dropOfRow);
-          if (r + 1 < page.size()) {
-            EXPECT_DOUBLE_EQ(page[r + 1].drop, c.dropAfter);
-          }
+    for (const auto& page : moved.pages) {
+      for (const TextPagePlan::Line& row : page) {
+        const auto drop = c.drops.find(row.source);
+        if (drop != c.drops.end()) {
+          EXPECT_DOUBLE_EQ(row.drop, drop->second) << "row " << row.source + 1;
+        } else if (row.source < c.rows.begin()->first) {
+          EXPECT_DOUBLE_EQ(row.drop, 0) << "row " << row.source + 1;
         }
       }
     }
+  }
+  // A page of rows whose ink passes their boxes by a tenth of a point, but stays clear of each other's:
+  // none moves, and the page holds as many as the boxes allow, the last one's ink inside the bottom.
+  const TextPagePlan arabic = plan(std::vector<std::string>(70, "arabo"));
+  ASSERT_EQ(arabic.pages.size(), 2u);
+  EXPECT_EQ(arabic.pages[0].size(), 64u);
+  for (const auto& page : arabic.pages) {
+    for (const TextPagePlan::Line& row : page) EXPECT_DOUBLE_EQ(row.drop, 0) << "row " << row.source + 1;
   }
   // Rows that stay inside their boxes are placed a line spacing apart from the top, as ever.
   const TextPagePlan plain = plan(std::vector<std::string>(150, "riga"));
