@@ -16,7 +16,7 @@ namespace qtfront {
 
 // The rows kept hold at most about this many bytes (as KeptRows counts them: each row's text, what its
 // layout keeps beside it, and the tables' own share).
-inline constexpr std::size_t kMostKeptRowBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMostKeptRowBytes = std::size_t{8} << 20;
 
 // Rows (`Row`, which counts what it keeps beside its text in `keptBytes`) kept for each device (its kind
 // and resolution), type size and direction, by the text they print. Where they are full, the rows that no

@@ -26,6 +26,7 @@
 
 #include "print_test_support.h"
 #include "qtfront/print/device_metrics.h"
+#include "qtfront/print/kept_rows.h"
 #include "qtfront/print/print_plan.h"
 #include "qtfront/print/printed_row.h"
 #include "qtfront/text_clusters.h"
@@ -314,20 +315,35 @@ TEST(TextPages, ARowKeptFromAnEarlierPlanIsTheRowLaidOutAfresh) {
   }
 }
 
-// Rows past what is kept for the process (some 4 million UTF-16 units) make it forget every row kept,
-// and are laid out as ever: here 61 rows of 70,000 units, the first and the last laid out again after.
+// Rows past what is kept for the process (kMostKeptRowBytes) are not kept, and are laid out as ever; the
+// rows kept stay kept for a later job that meets them, so that a text of more rows than are kept still
+// finds its first ones; and a job of other rows makes room for its own from the rows it does not meet.
+// Here rows of 70,000 units, a few more than are kept.
 TEST(TextPages, RowsPastWhatIsKeptAreLaidOutAsEver) {
   QImage device(1600, 60, QImage::Format_RGB32);
   const QFont font = qtfront::PrintingFont(9, device);
   qtfront::ForgetKeptRows();
-  std::vector<QString> texts;
+  qtfront::BeginPrintJob();
+  constexpr qsizetype kUnits = 70000;
+  const auto rows = static_cast<int>(qtfront::kMostKeptRowBytes / (sizeof(QChar) * kUnits)) + 2;
+  const auto text = [](int k) { return QString::number(k) + QStringLiteral("x\u0301 ").repeated(kUnits / 3); };
   std::vector<double> widths;
-  for (int k = 0; k < 61; ++k) {
-    texts.push_back(QString::number(k) + QStringLiteral("x\u0301 ").repeated(70000 / 3));
-    widths.push_back(qtfront::PrintedRow(texts.back(), font, device).Width());
-  }
-  EXPECT_EQ(qtfront::PrintedRow(texts.front(), font, device).Width(), widths.front());
-  EXPECT_EQ(qtfront::PrintedRow(texts.back(), font, device).Width(), widths.back());
+  for (int k = 0; k < rows; ++k) widths.push_back(qtfront::PrintedRow(text(k), font, device).Width());
+  // Each row met again in a later job: the first is found kept, the last is not, and both are as before.
+  qtfront::BeginPrintJob();
+  widths.push_back(-1);  // of the row of the later job, once known
+  const auto foundAfter = [&](int k) {
+    const std::int64_t before = qtfront::KeptRowsFound();
+    EXPECT_EQ(qtfront::PrintedRow(text(k), font, device).Width(), widths[static_cast<std::size_t>(k)]) << "row " << k;
+    return qtfront::KeptRowsFound() - before;
+  };
+  EXPECT_EQ(foundAfter(0), 1) << "the first row is no longer kept";
+  EXPECT_EQ(foundAfter(rows - 1), 0) << "a row past what is kept was kept";
+  // A job of other rows: kept in place of those it does not meet, the first one among them.
+  qtfront::BeginPrintJob();
+  widths.back() = qtfront::PrintedRow(text(rows), font, device).Width();
+  EXPECT_EQ(foundAfter(rows), 1) << "a row of a later job was not kept";
+  qtfront::ForgetKeptRows();
 }
 
 }  // namespace
