@@ -82,6 +82,7 @@ struct ListCase {
   int draws;
   int badLine;
   const char* error;
+  friend void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArchiveLines : public ::testing::TestWithParam<ListCase> {};

@@ -108,6 +108,7 @@ TEST_F(DocumentServiceTest, FileNamesIgnoreCaseOfTheExtension) {
 struct HeaderCase {
   const char* name;
   const char* file;
+  friend void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeaderRefusalTest : public DocumentServiceTest, public ::testing::WithParamInterface<HeaderCase> {};

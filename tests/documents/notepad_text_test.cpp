@@ -10,6 +10,7 @@ struct CaretCase {
   int pos;
   int line;
   int column;
+  friend void PrintTo(const CaretCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CaretLineColumnTest : public ::testing::TestWithParam<CaretCase> {};

@@ -111,7 +111,15 @@ INSTANTIATE_TEST_SUITE_P(DrawNavigation, Steps,
                                            StepCase{10, -20, true, 1, true}, StepCase{10, -200, false, 100, true},
                                            StepCase{100, 2147483647, true, 100, true},
                                            StepCase{1, 2147483647, false, 1, true},
-                                           StepCase{1, -2147483647 - 1, false, 100, true}));
+                                           StepCase{1, -2147483647 - 1, false, 100, true}),
+                         [](const ::testing::TestParamInfo<StepCase>& info) {
+                           // "From10BackMinus5": a test's name takes letters, digits and '_' only.
+                           const auto number = [](int n) {
+                             return n < 0 ? "Minus" + std::to_string(-static_cast<long long>(n)) : std::to_string(n);
+                           };
+                           return "From" + number(info.param.start) + (info.param.forward ? "Forward" : "Back") +
+                                  number(info.param.step);
+                         });
 
 TEST(Weekdays, NameAbbreviationAndCode) {
   EXPECT_EQ(WeekdayName(1), "lunedì");
@@ -145,6 +153,11 @@ INSTANTIATE_TEST_SUITE_P(LuckyNumbers, Lucky,
                                            // The pass is not repeated: a repeat can remain.
                                            LuckyCase{{5, 6, 5, 20, 30, 40}, {5, 6, 6, 20, 30, 40}},
                                            // 0 becomes 1, and a raised 89 reaches 90.
-                                           LuckyCase{{89, 89, 0, 0, 45, 45}, {1, 2, 45, 46, 89, 90}}));
+                                           LuckyCase{{89, 89, 0, 0, 45, 45}, {1, 2, 45, 46, 89, 90}}),
+                         [](const ::testing::TestParamInfo<LuckyCase>& info) {
+                           std::string name = "Drawn";
+                           for (const int n : info.param.drawn) name += "_" + std::to_string(n);
+                           return name;
+                         });
 
 }  // namespace

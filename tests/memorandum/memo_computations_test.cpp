@@ -54,6 +54,7 @@ TEST(MemoSlots, FilledMeansAnyText) {
 struct ButtonsCase {
   int count;
   bool crossword, ownSystem, sestine;
+  friend void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << "count " << c.count; }
 };
 
 class ExportButtonsByCount : public ::testing::TestWithParam<ButtonsCase> {};
@@ -71,12 +72,16 @@ INSTANTIATE_TEST_SUITE_P(Counts, ExportButtonsByCount,
                                            ButtonsCase{4, true, false, false}, ButtonsCase{6, true, false, false},
                                            ButtonsCase{7, true, true, false}, ButtonsCase{8, true, true, true},
                                            ButtonsCase{10, true, true, true}, ButtonsCase{11, true, false, true},
-                                           ButtonsCase{32, true, false, true}));
+                                           ButtonsCase{32, true, false, true}),
+                         [](const ::testing::TestParamInfo<ButtonsCase>& info) {
+                           return "Count" + std::to_string(info.param.count);
+                         });
 
 struct GuaranteeCase {
   int count;
   bool terno, quaterna, cinquina;
   int first;
+  friend void PrintTo(const GuaranteeCase& c, std::ostream* os) { *os << "count " << c.count; }
 };
 
 class GuaranteesByCount : public ::testing::TestWithParam<GuaranteeCase> {};
@@ -96,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GuaranteeCase{9, false, true, true, 2}, GuaranteeCase{10, true, true, true, 1},
                       GuaranteeCase{14, true, true, true, 1}, GuaranteeCase{15, true, true, false, 1},
                       GuaranteeCase{21, true, true, false, 1}, GuaranteeCase{22, true, false, false, 1},
-                      GuaranteeCase{32, true, false, false, 1}));
+                      GuaranteeCase{32, true, false, false, 1}),
+    [](const ::testing::TestParamInfo<GuaranteeCase>& info) { return "Count" + std::to_string(info.param.count); });
 
 bool DistinctInRange(const MemoDraw& r) {
   const std::set<int> values(r.begin(), r.end());

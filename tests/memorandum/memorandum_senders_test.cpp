@@ -36,6 +36,7 @@ struct Sender {
   Texts texts;
   std::string source;
   bool disabledAfterSuccess;
+  friend void PrintTo(const Sender& c, std::ostream* os) { *os << c.name; }
 };
 
 void TopTen(std::array<ui::Label*, 10> labels) {

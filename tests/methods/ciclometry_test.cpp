@@ -13,6 +13,7 @@ struct FigureCase {
   SevenNumbers draw;
   bool includeJolly;
   std::optional<CiclometricFigure> figure;
+  friend void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FigureTest : public ::testing::TestWithParam<FigureCase> {};
@@ -50,6 +51,7 @@ struct DerivedCase {
   CiclometricFigure figure;
   std::array<int, 8> ambi;
   std::array<int, 6> exported;
+  friend void PrintTo(const DerivedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DerivedTest : public ::testing::TestWithParam<DerivedCase> {};

@@ -24,6 +24,7 @@ struct CrossingCase {
   std::map<int, std::string> at;
   Texts numbers;
   std::map<int, std::string> recorded;  // the non-empty slots of CrossedRecord
+  friend void PrintTo(const CrossingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CrossingTest : public ::testing::TestWithParam<CrossingCase> {};

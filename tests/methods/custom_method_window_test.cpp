@@ -90,6 +90,7 @@ struct ComputeCase {
   const char* first;     // what numer1 holds
   const char* signOfR1;  // ComboBox1's text
   std::vector<std::string> proposal;
+  friend void PrintTo(const ComputeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Computations : public CustomMethodTest, public ::testing::WithParamInterface<ComputeCase> {};

@@ -55,6 +55,7 @@ struct TypedCase {
   std::array<int, 7> draw;
   const char* method;
   std::vector<std::string> shown;
+  friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TypedDraws : public FixedMethodsTest, public ::testing::WithParamInterface<TypedCase> {};

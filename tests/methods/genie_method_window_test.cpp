@@ -160,6 +160,7 @@ struct StartCase {
   int count;
   const char* start;
   int from;
+  friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.count << " draws"; }
 };
 
 class GenieStartTest : public GenieWindowTest, public ::testing::WithParamInterface<StartCase> {};

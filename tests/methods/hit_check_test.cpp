@@ -14,6 +14,9 @@ struct ClassCase {
   int hits;
   bool jolly;
   HitClasses classes;
+  friend void PrintTo(const ClassCase& c, std::ostream* os) {
+    *os << c.hits << " hits" << (c.jolly ? " and the Jolly" : "");
+  }
 };
 
 class HitClassTable : public ::testing::TestWithParam<ClassCase> {};
@@ -26,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Classes, HitClassTable,
                          ::testing::Values(ClassCase{0, false, {}}, ClassCase{2, true, {}},
                                            ClassCase{3, false, {1, 0, 0, 0, 0}}, ClassCase{4, true, {4, 1, 0, 0, 0}},
                                            ClassCase{5, false, {10, 5, 1, 0, 0}}, ClassCase{5, true, {10, 5, 1, 1, 0}},
-                                           ClassCase{6, true, {20, 15, 6, 0, 1}}));
+                                           ClassCase{6, true, {20, 15, 6, 0, 1}}),
+                         [](const ::testing::TestParamInfo<ClassCase>& info) {
+                           return std::to_string(info.param.hits) + "Hits" + (info.param.jolly ? "AndTheJolly" : "");
+                         });
 
 TEST(CheckProposal, ThreeMatchedNumbersNeverScoreAsASix) {
   // 11, 22 and 33 stand twice each (the custom method's numbers that are their own rivolto).

@@ -16,6 +16,7 @@ struct MethodCase {
   int method;  // a CabalisticMethod or a FortuneMethod
   SevenNumbers draw;
   std::array<int, 10> shown;
+  friend void PrintTo(const MethodCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MethodVectors : public ::testing::TestWithParam<MethodCase> {};

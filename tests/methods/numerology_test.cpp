@@ -14,6 +14,7 @@ struct DateCase {
   const char* year;
   Error error;
   int value;
+  friend void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DateNumbers : public testing::TestWithParam<DateCase> {};

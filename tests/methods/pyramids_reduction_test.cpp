@@ -11,6 +11,7 @@ struct PyramidCase {
   std::array<std::string, 5> rows;
   std::string result;
   std::string raw;
+  friend void PrintTo(const PyramidCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PyramidExamples : public testing::TestWithParam<PyramidCase> {};

@@ -8,7 +8,24 @@ namespace {
 struct DateCase {
   const char* text;
   bool valid;
+  friend void PrintTo(const DateCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
+
+// The text as a test's name, which takes letters, digits and '_' only: "01/01/1970" is "01_01_1970".
+std::string DateCaseName(const ::testing::TestParamInfo<DateCase>& info) {
+  std::string name;
+  for (const char* c = info.param.text; *c; ++c) {
+    if (*c == '/')
+      name += '_';
+    else if (*c == ' ')
+      name += "Blank";
+    else if (*c == '-')
+      name += "Dash";
+    else
+      name += *c;
+  }
+  return name.empty() ? "Empty" : name;
+}
 
 class DateValidity : public ::testing::TestWithParam<DateCase> {};
 
@@ -22,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, DateValidity,
                                            DateCase{"01/01/0000", false}, DateCase{"  /01/1970", false},
                                            DateCase{"01/13/1970", false}, DateCase{"1a/01/1970", false},
                                            DateCase{"01-01-1970", false}, DateCase{"", false},
-                                           DateCase{"01/01/1970/1", false}, DateCase{"-1/01/1970", false}));
+                                           DateCase{"01/01/1970/1", false}, DateCase{"-1/01/1970", false}),
+                         DateCaseName);
 
 TEST(Biorhythm, DayNumbersCountFromTheEndOf1899) {
   EXPECT_EQ(DayNumber({30, 12, 1899}), 0);

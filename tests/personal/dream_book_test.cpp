@@ -34,6 +34,7 @@ struct ShownCase {
   const char* line;
   std::size_t from;
   const char* shown;
+  friend void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DreamShown : public ::testing::TestWithParam<ShownCase> {};

@@ -71,6 +71,7 @@ struct RatingCase {
   const char* ratio;
   int clovers;
   int visible;
+  friend void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BlockRating : public ::testing::TestWithParam<RatingCase> {};

@@ -50,6 +50,7 @@ struct PatternCase {
   int from, to, even;
   int delay, hits, frequency, next;
   std::vector<int> draws;
+  friend void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EvenOddRange : public ::testing::TestWithParam<PatternCase> {};

@@ -39,6 +39,7 @@ struct CountCase {
   std::array<int, 6> numbers;
   int jolly;
   int count;
+  friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CountInDrawTest : public ::testing::TestWithParam<CountCase> {};

@@ -13,6 +13,7 @@ struct ClassCase {
   const char* name;
   std::vector<int> numbers;
   std::array<int, kTwelveClassCount> combinations;  // Tre, Quattro, Cinque, Cinque+1, Sei
+  friend void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TwelveClassTest : public ::testing::TestWithParam<ClassCase> {};

@@ -36,6 +36,7 @@ struct SizeCase {
   const char* firstColumn;
   const char* mainDiagonal;
   const char* otherDiagonal;
+  friend void PrintTo(const SizeCase& c, std::ostream* os) { *os << "size " << c.size; }
 };
 
 class CrosswordSizes : public ::testing::TestWithParam<SizeCase> {};

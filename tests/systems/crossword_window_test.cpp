@@ -228,6 +228,7 @@ struct DevelopCase {
   const char* schede;
   const char* numbers;
   std::size_t lineLength;
+  friend void PrintTo(const DevelopCase& c, std::ostream* os) { *os << "size " << c.size; }
 };
 
 class CrosswordDevelopment : public CrosswordTest, public ::testing::WithParamInterface<DevelopCase> {};

@@ -63,6 +63,7 @@ struct FilterCase {
   ReductionFilter filter;
   ColumnNumbers column;
   bool passes;
+  friend void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FilterBounds : public ::testing::TestWithParam<FilterCase> {};

@@ -34,6 +34,7 @@ struct ClassRow {
   int mainHits;
   bool jolly;
   ClassCounts expected;  // Sei, Tre, Quattro, Cinque, Cinque+1
+  friend void PrintTo(const ClassRow& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClassIncrementsTest : public ::testing::TestWithParam<ClassRow> {};
@@ -55,6 +56,7 @@ struct CheckRow {
   const char* name;
   std::vector<std::string> ticket;
   ClassCounts expected;
+  friend void PrintTo(const CheckRow& c, std::ostream* os) { *os << c.name; }
 };
 
 class SingleTicketTest : public ::testing::TestWithParam<CheckRow> {};

@@ -46,6 +46,7 @@ struct PagingRow {
   bool back;
   bool forward;
   int scrollLine;
+  friend void PrintTo(const PagingRow& c, std::ostream* os) { *os << c.name; }
 };
 
 class TurnPageTest : public ::testing::TestWithParam<PagingRow> {};
