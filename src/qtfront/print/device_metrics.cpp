@@ -149,7 +149,7 @@ std::function<double(const QString&, double)> AdvanceMetric(const std::shared_pt
 
 // What the plan asks of the printing font's own face, which every Latin letter comes from.
 void SetFaceMetrics(TextMetrics& metrics) {
-  const auto font = std::make_shared<QRawFont>(QRawFont::fromFont(TextFont(kLargestTextPoints)));
+  const auto font = std::make_shared<QRawFont>(FaceTables::Get().PrintingFace());
   metrics.hasGlyph = [font](QChar c) {
     if (!font->supportsCharacter(c)) return false;
     // A glyph inked left of where it starts (a hook) would stick out of a row it begins.

@@ -253,10 +253,22 @@ bool NeedsOpenType(int script) {
          script == QChar::Script_Nko;
 }
 
-// The installed fonts as fontconfig sorts them for the printing font, with the characters of each:
-// what Qt's fallback finds a face for in them, where it stops short. Qt 6.4 looks through 255 fonts at
-// most, so that on a desktop of very many fonts a flag or an emoji that some font has may lie past them.
-// Asked for once, at the first character Qt finds in no font, and kept.
+// Calls `visit(pattern)` for each installed font fontconfig lists (of the system's and the
+// application's fonts), in no order.
+template <class Visit>
+void EachInstalledFont(Visit&& visit) {
+  for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
+    for (int k = 0; fonts != nullptr && k < fonts->nfont; ++k) visit(fonts->fonts[k]);
+  }
+}
+
+// The installed fonts, with the characters of each: which code points some font has, what Qt's
+// fallback may find or not by what it loaded before, and, in the order fontconfig sorts the fonts for
+// the printing font, the first font that has a code point Qt's fallback stops short of. Qt 6.4 looks
+// through 255 fonts at most, so that on a desktop of very many fonts a flag or an emoji that some font
+// has may lie past them. Each is learnt once, when first asked, from fontconfig's own list of the
+// installed fonts; the fonts are sorted only where a code point is looked for among them in order.
 class SortedFonts {
  public:
   explicit SortedFonts(const QString& family) : family_(family.toUtf8()) {}
@@ -267,7 +279,6 @@ class SortedFonts {
       for (const auto& [font, characters] : fonts) FcCharSetDestroy(characters);
     }
     if (sorted_ != nullptr) FcFontSetDestroy(sorted_);
-    if (every_ != nullptr) FcCharSetDestroy(every_);
     if (unsure_ != nullptr) FcCharSetDestroy(unsure_);
   }
 
@@ -278,22 +289,24 @@ class SortedFonts {
   // which has U+E000, where its name alone matches its Bold, which has not). So what Qt draws such a
   // character from depends on what it drew before, in each script at each size.
   bool ReachedOnceLoaded(char32_t c) {
-    Sort();
+    Learn();
     return unsure_ != nullptr && FcCharSetHasChar(unsure_, static_cast<FcChar32>(c));
   }
 
   // Whether some installed font has `c`, as fontconfig tells (true where it cannot tell).
   bool SomeFaceMayHave(char32_t c) {
-    Sort();
-    return every_ == nullptr || InSome(c);
+    Learn();
+    return everyBit_.empty() || InSome(c);
   }
 
-  // Calls `visit(font)` for each font that has `c`, in fontconfig's order, until it answers true.
+  // Calls `visit(font)` for each font that has `c`, in fontconfig's order for the printing font, until
+  // it answers true.
   template <class Visit>
   void EachWith(char32_t c, Visit&& visit) {
+    Learn();
+    if (everyBit_.empty() || !InSome(c)) return;
     Sort();
-    if (every_ == nullptr || !InSome(c)) return;
-    for (int k = 0; k < sorted_->nfont; ++k) {
+    for (int k = 0; sorted_ != nullptr && k < sorted_->nfont; ++k) {
       FcCharSet* characters = nullptr;
       if (FcPatternGetCharSet(sorted_->fonts[k], FC_CHARSET, 0, &characters) != FcResultMatch ||
           !FcCharSetHasChar(characters, static_cast<FcChar32>(c))) {
@@ -318,6 +331,30 @@ class SortedFonts {
   }
 
  private:
+  // The characters of every installed font, as bits, one for each code point, which tell at once (a page
+  // of fontconfig's set holds 256 of them); and those of ReachedOnceLoaded().
+  void Learn() {
+    if (learnt_) return;
+    learnt_ = true;
+    std::vector<FcChar32> bits(kAllCodePoints / 32, 0);
+    bool some = false;
+    EachInstalledFont([&](FcPattern* font) {
+      FcCharSet* characters = nullptr;
+      if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch) return;
+      some = true;
+      FcChar32 page[FC_CHARSET_MAP_SIZE];
+      FcChar32 next = 0;
+      for (FcChar32 base = FcCharSetFirstPage(characters, page, &next); base != FC_CHARSET_DONE;
+           base = FcCharSetNextPage(characters, page, &next)) {
+        for (std::size_t k = 0; k < FC_CHARSET_MAP_SIZE && base / 32 + k < bits.size(); ++k)
+          bits[base / 32 + k] |= page[k];
+      }
+    });
+    if (some) everyBit_ = std::move(bits);
+    FindUnsure();
+  }
+
+  // Fontconfig's list of every font sorted for the printing font, asked for once.
   void Sort() {
     if (asked_) return;
     asked_ = true;
@@ -328,41 +365,50 @@ class SortedFonts {
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    sorted_ = FcFontSort(nullptr, pattern, FcFalse, &every_, &result);
+    sorted_ = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
     FcPatternDestroy(pattern);
-    if (sorted_ == nullptr && every_ != nullptr) {
-      FcCharSetDestroy(every_);
-      every_ = nullptr;
-    }
-    if (sorted_ == nullptr) return;
-    FindUnsure();
-    if (every_ == nullptr) return;
-    // The characters of them all as bits, one for each code point, which tell at once (a page of
-    // fontconfig's set holds 256 of them).
-    everyBit_.assign(kAllCodePoints / 32, 0);
-    FcChar32 page[FC_CHARSET_MAP_SIZE];
-    FcChar32 next = 0;
-    for (FcChar32 base = FcCharSetFirstPage(every_, page, &next); base != FC_CHARSET_DONE;
-         base = FcCharSetNextPage(every_, page, &next)) {
-      for (int k = 0; k < FC_CHARSET_MAP_SIZE && base / 32 + k < everyBit_.size(); ++k)
-        everyBit_[base / 32 + k] = page[k];
-    }
   }
 
   bool InSome(char32_t c) const { return c < kAllCodePoints && (everyBit_[c / 32] >> (c % 32) & 1) != 0; }
 
-  // The faces of each family, by its name.
-  std::map<QByteArray, std::vector<FcCharSet*>> Families() const {
-    std::map<QByteArray, std::vector<FcCharSet*>> families;
-    for (int k = 0; k < sorted_->nfont; ++k) {
-      FcCharSet* characters = nullptr;
+  // The faces of each family, by its name, in fontconfig's order.
+  static std::map<QByteArray, std::vector<FcPattern*>> Families() {
+    std::map<QByteArray, std::vector<FcPattern*>> families;
+    EachInstalledFont([&families](FcPattern* font) {
       FcChar8* family = nullptr;
-      if (FcPatternGetCharSet(sorted_->fonts[k], FC_CHARSET, 0, &characters) == FcResultMatch &&
-          FcPatternGetString(sorted_->fonts[k], FC_FAMILY, 0, &family) == FcResultMatch) {
-        families[QByteArray(reinterpret_cast<const char*>(family))].push_back(characters);
+      if (FcPatternGetString(font, FC_FAMILY, 0, &family) == FcResultMatch) {
+        families[QByteArray(reinterpret_cast<const char*>(family))].push_back(font);
       }
-    }
+    });
     return families;
+  }
+
+  static FcCharSet* CharactersOf(FcPattern* font) {
+    FcCharSet* characters = nullptr;
+    return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch ? characters : nullptr;
+  }
+
+  // The face of `faces`, a family's, that fontconfig matches to the family's name alone: the best of
+  // them for that name, as it is the best of every font (another family's scores less for the name), so
+  // that only the family's own faces are compared.
+  static FcPattern* MatchedByName(const QByteArray& family, const std::vector<FcPattern*>& faces) {
+    FcFontSet* set = FcFontSetCreate();
+    if (set == nullptr) return nullptr;
+    for (FcPattern* face : faces) {
+      FcPatternReference(face);
+      FcFontSetAdd(set, face);
+    }
+    FcPattern* byName = FcPatternCreate();
+    FcPattern* match = nullptr;
+    if (byName != nullptr) {
+      FcPatternAddString(byName, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+      FcResult result = FcResultNoMatch;
+      FcFontSet* sets[] = {set};
+      match = FcFontSetMatch(nullptr, sets, 1, byName, &result);
+      FcPatternDestroy(byName);
+    }
+    FcFontSetDestroy(set);
+    return match;
   }
 
   // The characters of ReachedOnceLoaded(): those of each font that the face matched to its family's
@@ -372,25 +418,22 @@ class SortedFonts {
     unsure_ = FcCharSetCreate();
     if (unsure_ == nullptr) return;
     for (const auto& [family, faces] : Families()) {
-      FcCharSet* const first = faces.front();
-      if (std::all_of(faces.begin() + 1, faces.end(),
-                      [first](FcCharSet* face) { return FcCharSetEqual(face, first) != FcFalse; })) {
+      FcCharSet* const first = CharactersOf(faces.front());
+      if (first == nullptr || std::all_of(faces.begin() + 1, faces.end(), [first](FcPattern* face) {
+            FcCharSet* characters = CharactersOf(face);
+            return characters != nullptr && FcCharSetEqual(characters, first) != FcFalse;
+          })) {
         continue;
       }
-      FcPattern* byName = FcPatternCreate();
-      if (byName == nullptr) continue;
-      FcPatternAddString(byName, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
-      FcResult result = FcResultNoMatch;
-      FcPattern* match = FcFontMatch(nullptr, byName, &result);
-      FcPatternDestroy(byName);
-      FcCharSet* reached = nullptr;
-      if (match != nullptr && FcPatternGetCharSet(match, FC_CHARSET, 0, &reached) == FcResultMatch) {
-        for (FcCharSet* face : faces) {
-          FcCharSet* missed = FcCharSetSubtract(face, reached);
-          if (missed == nullptr) continue;
-          if (FcCharSetCount(missed) > 0) FcCharSetMerge(unsure_, missed, nullptr);
-          FcCharSetDestroy(missed);
-        }
+      FcPattern* match = MatchedByName(family, faces);
+      FcCharSet* reached = match != nullptr ? CharactersOf(match) : nullptr;
+      for (FcPattern* face : faces) {
+        FcCharSet* characters = CharactersOf(face);
+        if (reached == nullptr || characters == nullptr) continue;
+        FcCharSet* missed = FcCharSetSubtract(characters, reached);
+        if (missed == nullptr) continue;
+        if (FcCharSetCount(missed) > 0) FcCharSetMerge(unsure_, missed, nullptr);
+        FcCharSetDestroy(missed);
       }
       if (match != nullptr) FcPatternDestroy(match);
     }
@@ -402,36 +445,33 @@ class SortedFonts {
     std::vector<std::pair<InstalledFont, FcCharSet*>> naming;
     std::vector<QByteArray> capabilities;  // as fontconfig writes them
     for (const QByteArray& tag : OpenTypeTags(script)) capabilities.push_back("otlayout:" + tag.trimmed());
-    for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
-      const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
-      for (int k = 0; fonts != nullptr && k < fonts->nfont; ++k) {
-        FcChar8* capability = nullptr;
-        FcCharSet* characters = nullptr;
-        if (FcPatternGetString(fonts->fonts[k], FC_CAPABILITY, 0, &capability) != FcResultMatch ||
-            std::none_of(capabilities.begin(), capabilities.end(),
-                         [capability](const QByteArray& named) {
-                           return std::strstr(reinterpret_cast<const char*>(capability), named.constData()) != nullptr;
-                         }) ||
-            FcPatternGetCharSet(fonts->fonts[k], FC_CHARSET, 0, &characters) != FcResultMatch) {
-          continue;
-        }
-        if (const std::optional<InstalledFont> font = InstalledFont::Of(fonts->fonts[k])) {
-          naming.emplace_back(*font, FcCharSetCopy(characters));
-        }
+    EachInstalledFont([&](FcPattern* pattern) {
+      FcChar8* capability = nullptr;
+      FcCharSet* characters = nullptr;
+      if (FcPatternGetString(pattern, FC_CAPABILITY, 0, &capability) != FcResultMatch ||
+          std::none_of(capabilities.begin(), capabilities.end(),
+                       [capability](const QByteArray& named) {
+                         return std::strstr(reinterpret_cast<const char*>(capability), named.constData()) != nullptr;
+                       }) ||
+          FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) != FcResultMatch) {
+        return;
       }
-    }
+      if (const std::optional<InstalledFont> font = InstalledFont::Of(pattern)) {
+        naming.emplace_back(*font, FcCharSetCopy(characters));
+      }
+    });
     return naming;
   }
 
   QByteArray family_;  // the printing font's
   // The installed fonts that name each script (EachNaming), with their characters.
   std::map<int, std::vector<std::pair<InstalledFont, FcCharSet*>>> naming_;
-  bool asked_ = false;
-  FcFontSet* sorted_ = nullptr;
+  bool learnt_ = false;
   static constexpr std::size_t kAllCodePoints = 0x110000;
-  FcCharSet* every_ = nullptr;      // the characters of them all
-  std::vector<FcChar32> everyBit_;  // the same, as bits
+  std::vector<FcChar32> everyBit_;  // the characters of every font, as bits (none where none is listed)
   FcCharSet* unsure_ = nullptr;     // those of ReachedOnceLoaded()
+  bool asked_ = false;
+  FcFontSet* sorted_ = nullptr;  // every font, in fontconfig's order for the printing font, once asked
 };
 
 // A face fontconfig lists, and which scripts Qt draws from it: Qt refuses a face for a script that

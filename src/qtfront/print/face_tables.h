@@ -110,6 +110,8 @@ class FaceTables {
   bool InPrintingFont(char32_t c) { return Known(c) && alone_[c] == kInside; }
   // The same for a character below U+0300, which a row of Latin letters is made of.
   bool PrintingFontHas(char16_t u);
+  // The printing font's own face, loaded once.
+  const QRawFont& PrintingFace() const { return primary_; }
   // How many times a face was laid out to learn whether Qt draws a code point from it: once for each
   // face and script at most, and never for a face whose tables tell that Qt refuses it.
   int FacesLaidOut() const { return facesLaidOut_; }

@@ -404,13 +404,14 @@ void BeginPrintJob() { KeptRows<PrintedRow::Kept>::Get().NewJob(); }
 std::int64_t KeptRowsFound() { return KeptRows<PrintedRow::Kept>::Get().Found(); }
 
 void PrintedRow::Settle() {
-  if (settings_.empty()) SetUp(layout_.text(), false);
   for (int round = 0; round < kMostSettlings; ++round) {
-    const std::vector<int> scripts = Scripts();
-    const std::vector<std::size_t> unsure = Unsure(scripts);
     // The row's own glyph runs, which its ink and its drawing are taken from too, tell at once that no
     // glyph of it is amiss, as they do of most rows; only where some is are its characters looked at.
-    if (unsure.empty() || !SomeGlyphAmiss(Runs())) return;
+    if (!SomeGlyphAmiss(Runs())) return;
+    if (settings_.empty()) SetUp(layout_.text(), false);
+    const std::vector<int> scripts = Scripts();
+    const std::vector<std::size_t> unsure = Unsure(scripts);
+    if (unsure.empty()) return;
     std::vector<std::size_t> missing;
     FindMissing(unsure, 0, unsure.size(), missing);
     if (missing.empty()) return;

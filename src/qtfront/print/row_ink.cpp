@@ -113,7 +113,7 @@ class LatinLetterInk {
   std::pair<float, float> Of(char16_t u) {
     if (!known_[u]) {
       if (!fine_.isValid()) {
-        fine_ = QRawFont::fromFont(TextFont(kLargestTextPoints));
+        fine_ = FaceTables::Get().PrintingFace();
         fine_.setPixelSize(2048);
       }
       const QList<quint32> glyphs = fine_.glyphIndexesForString(QString(QChar(u)));
@@ -143,15 +143,17 @@ InkExtent InkOfGlyphs(const RowGlyphs& row, bool endsOnly) {
     const bool inked = !endsOnly && !face.picturesOnly;
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    // A glyph placed as high as the one looked at before it in the run, within the row, tells nothing more.
-    quint32 lastGlyph = std::numeric_limits<quint32>::max();
-    double lastY = 0;
+    // A glyph placed as high as one of the last few looked at in the run, within the row, tells nothing
+    // more (a word, a letter and its mark, repeated).
+    std::array<std::pair<quint32, double>, 4> seen;
+    seen.fill({std::numeric_limits<quint32>::max(), 0});
+    std::size_t next = 0;
     for (qsizetype g = 0; g < glyphs.size() && g < positions.size(); ++g) {
       const double x = positions[g].x() - row.start;
       const bool atAnEnd = x < row.reach || x + row.reach >= row.advance;
-      if (!atAnEnd && (!inked || (glyphs[g] == lastGlyph && positions[g].y() == lastY))) continue;
-      lastGlyph = glyphs[g];
-      lastY = positions[g].y();
+      const std::pair<quint32, double> placed(glyphs[g], positions[g].y());
+      if (!atAnEnd && (!inked || std::find(seen.begin(), seen.end(), placed) != seen.end())) continue;
+      seen[next++ % seen.size()] = placed;
       // `face` stays valid: faces are forgotten only when one is added.
       const std::array<double, 4> box = table.Box(face, glyphs[g]);  // left, top, right, bottom
       if (box[0] >= box[2] || box[1] >= box[3]) continue;            // no ink
