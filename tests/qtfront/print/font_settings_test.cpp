@@ -445,9 +445,14 @@ TEST_F(ReportPrinting, ACharacterPastTheFallbacksQtLooksThroughIsPrintedFromAFon
   std::vector<QString> texts;
   for (const QString& text : {QStringLiteral("\u4DC0\u4DFF"), QStringLiteral("\U0001F1EE\U0001F1F9"),
                               QStringLiteral("\U0001F44D\U0001F3FD"), QStringLiteral("\U0001F468\u200D\U0001F469")}) {
-    // Those that some font has, and Qt's fallback does not reach.
-    const char32_t first = qtfront::CodePointAt(text, 0);
-    if (!SomeInstalledFontHas(first)) continue;
+    // Those that some font has, each character of them (the joiner aside: no face need draw it), and Qt's
+    // fallback does not reach.
+    const QList<uint> characters = text.toUcs4();
+    if (!std::all_of(characters.begin(), characters.end(),
+                     [](uint c) { return c == 0x200D || SomeInstalledFontHas(c); })) {
+      continue;
+    }
+    const char32_t first = characters[0];
     ASSERT_FALSE(fallbacks.inFontUcs4(first)) << std::hex << static_cast<std::uint32_t>(first) << " is reached";
     texts.push_back(text);
   }
@@ -585,19 +590,29 @@ TEST(TextPages, AJobOfLettersOfOneFaceOnlyIsPlannedAsItWillBeAgain) {
   qtfront::ForgetCharacterAdvances();  // each character measured again, as by a first plan
   SCOPED_TRACE(letters->family);
   ExpectSamePlan(qtfront::PlanTextPagesFor(printer, {line}), first);
-  // `late` is set in a face of its own, the family's, whatever was laid out before it (here `early`,
-  // which loaded the family): alone and after a Greek letter, where Qt would not find it unless it had
-  // loaded the family there before.
+  // `late` is set in a face of its own, whatever was laid out before it (here `early`, which loaded the
+  // family): alone and after a Greek letter, where Qt would not find it unless it had loaded the family
+  // there before. The face may be any that has it but the printing font, as the row's parts and glyph
+  // runs tell (the first that fontconfig finds, which may be of another family than `letters`').
   const QFont font = qtfront::PrintingFont(first.points, printer);
-  for (const QString& text :
-       {QString::fromUcs4(&letters->late, 1), QStringLiteral("\u03B1") + QString::fromUcs4(&letters->late, 1)}) {
+  const QString printing = QRawFont::fromFont(font).familyName();
+  const QString late = QString::fromUcs4(&letters->late, 1);
+  for (const QString& text : {late, QStringLiteral("\u03B1") + late}) {
     const qtfront::PrintedRow row(text, font, printer);
+    const qsizetype at = row.Layout().text().indexOf(late);
+    ASSERT_GE(at, 0) << "U+" << std::hex << static_cast<std::uint32_t>(letters->late) << " is not printed";
     const QList<QTextLayout::FormatRange> parts = row.Layout().formats();
-    EXPECT_TRUE(std::any_of(parts.begin(), parts.end(),
-                            [&](const QTextLayout::FormatRange& part) {
-                              return part.format.font().family() == QString::fromStdString(letters->family);
-                            }))
-        << "U+" << std::hex << static_cast<std::uint32_t>(letters->late) << " is not set in a face of its own";
+    const QList<QGlyphRun> runs = row.Layout().glyphRuns(static_cast<int>(at), 1);
+    const bool ownPart = std::any_of(parts.begin(), parts.end(), [at](const QTextLayout::FormatRange& part) {
+      return part.start <= at && at < part.start + part.length;
+    });
+    const bool fromAFaceWithIt = !runs.isEmpty() && std::all_of(runs.begin(), runs.end(), [&](const QGlyphRun& run) {
+      return run.rawFont().familyName() != printing && run.rawFont().supportsCharacter(letters->late);
+    });
+    EXPECT_TRUE(ownPart && fromAFaceWithIt)
+        << "U+" << std::hex << static_cast<std::uint32_t>(letters->late)
+        << " is not set in a face of its own that has it"
+        << (runs.isEmpty() ? "" : ", but drawn from " + runs[0].rawFont().familyName().toStdString());
   }
 }
 

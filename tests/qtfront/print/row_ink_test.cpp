@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QImageReader>
+#include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPointF>
 #include <QPrinter>
@@ -274,8 +276,10 @@ TEST_F(ReportPrinting, NoInkFallsAboveOrBelowThePrintableArea) {
           << "page " << p + 1 << ": ink " << bottom - kDpi + last - bottom << " dots below the bottom margin";
     }
   };
-  // At the largest type, and at a smaller one, which a line of 100 columns asks for: each row is then
-  // laid out again at that size, or its ink known from the printing font's own letters.
+  // At the largest type, and at a smaller one, which a line of 100 columns asks for: there a row that the
+  // plan laid out at the largest type is not laid out again to tell its ink, which is taken as its ink
+  // there in proportion to the type (TypeSizes::InkAt), and a row of the printing font's own Latin
+  // letters has its ink from theirs at that size.
   for (std::size_t k = 0; k < tops.size(); ++k) {
     expectInside({tops[k], "riga 2", "riga 3"}, "top_" + std::to_string(k));
     expectInside({tops[k], "riga 2", std::string(100, 'x')}, "smaller_top_" + std::to_string(k));
@@ -291,40 +295,82 @@ TEST_F(ReportPrinting, NoInkFallsAboveOrBelowThePrintableArea) {
   EXPECT_GT(moved, 0) << "no row inked past its line box on these fonts";
 }
 
+// How far the ink of `row` reaches above and below its baseline, in dots at `dpi`, over the paper's
+// first `width` dots, or nothing where it inks nothing: printed alone as the printer draws it
+// (qtfront::DrawTextRow, as qtfront::PrintLinesOn draws each row), its indent from the left margin of
+// `job`, on a PDF page four printable heights tall with its baseline halfway down, and rasterized. So
+// the whole of its ink is seen, also where on a job's page it would reach past the paper (a row taller
+// than the printable height). It is printed in `points`, the job's type, on a printer of the job's
+// resolution: where the layout places a row's glyphs, and so where it inks, hangs on both (its ascent
+// and the places of its glyphs are rounded to the device's units).
+std::optional<std::pair<double, double>> InkOfRowAlone(const TextPagePlan::Line& row, double points,
+                                                       const QPageLayout& job, int dpi, int width, const QString& pdf) {
+  const QRectF area = job.paintRect(QPageLayout::Point);
+  const double height = 4 * area.height();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  const QPageSize page(QSizeF(job.fullRect(QPageLayout::Point).width(), height), QPageSize::Point, QString(),
+                       QPageSize::ExactMatch);
+  EXPECT_TRUE(printer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF())));
+  const double toDevice = printer.logicalDpiY() / 72.0;
+  QPainter painter(&printer);
+  qtfront::DrawTextRow(painter, printer, row, nullptr, qtfront::PrintingFont(points, printer),
+                       QPointF((area.left() + row.indent) * toDevice, height / 2 * toDevice),
+                       (area.width() - row.indent) * toDevice);
+  painter.end();
+  // The band of a printable height about the baseline first, where most rows ink; the whole page where
+  // the row inks within a quarter of an inch of the band's edge (piled marks ink with gaps between them).
+  const int clear = dpi / 4;
+  const int middle = static_cast<int>(std::lround(height / 2 * dpi / 72));
+  const int band = static_cast<int>(area.height() * dpi / 72 / 2);
+  for (const int reach : {band, middle}) {
+    const std::vector<std::vector<bool>> inked = InkedScanlines(pdf, dpi, middle - reach, 2 * reach, width);
+    if (inked.size() != 1) {
+      ADD_FAILURE() << inked.size() << " pages printed for one row";
+      return std::nullopt;
+    }
+    const auto [first, last] = InkedSpan(inked[0]);
+    if (first < 0) return std::nullopt;
+    if (first >= clear && last + clear < static_cast<int>(inked[0].size())) {
+      return std::pair(height / 2 * dpi / 72 - (middle - reach + first), middle - reach + last - height / 2 * dpi / 72);
+    }
+  }
+  ADD_FAILURE() << "a row of " << row.text.size() << " units inks up to the edge of the page it is measured on";
+  return std::nullopt;
+}
+
 // Rows whose ink reaches past their line boxes get the room it needs, wherever they stand on a page: a
 // Thai letter carrying twelve marks below a first row, rows of Tibetan stacks, Tibetan and Myanmar words
-// between other rows, Latin letters carrying marks piled above and below (where a face piles them), and
-// rows taller than a page, which stand alone. Each row's ink is found by printing it alone and rasterizing it; placed
-// where the job puts its baseline, no row's ink touches the next one's, and none passes the margins (but a row taller
-// than the page, whose letters are on the paper where a first row's are). Rasterized, each job's pages hold no ink but
-// those rows'.
+// between other rows, Latin letters carrying marks piled above and below, a flag under 400 accents, and
+// rows taller than the printable height, which stand alone: each job where the fonts at hand draw its
+// rows. Each row's ink is found whole by printing it alone (InkOfRowAlone); placed where the job puts
+// its baseline, no row's ink touches the ink of the row before it or passes the margins, but that a row
+// taller than the printable height stands alone on its page with its baseline where a first row's is,
+// its letter inking on the paper there. Rasterized, each job's pages hold no ink but those rows'.
 TEST_F(ReportPrinting, EveryRowsInkIsClearOfItsNeighboursAndInsideTheMargins) {
   const std::string thai = "\u0E1C" + Repeat("\u0E39\u0E49", 6);
   const std::string stacks = "\u0F67\u0F90\u0FB5\u0FA8\u0FB3\u0FBA\u0FBC\u0FBB\u0F82 \u0F40\u0FB5\u0FB2\u0F80";
-  const std::string above = "x" + Repeat("\u0301", 8);
-  const std::string below = "x" + Repeat("\u0323", 8);
-  // A letter with 204 subjoined letters below it, where the fonts draw Tibetan, else a Latin letter with
-  // 300 marks below it.
-  const std::string deep = "\u0F40" + Repeat("\u0F90", 204);
-  const std::string tall =
-      qtfront::PrintedForm(QString::fromStdString(deep)).toStdString() == deep ? deep : "x" + Repeat("\u0323", 300);
-  const std::vector<std::vector<std::string>> jobs = {
-      {"Riga 1", thai, "Riga 3", "Riga 4"},
-      {stacks, stacks, stacks, "Riga 4"},
-      {"Riga 1", "\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66", "Riga 3",
-       "\u1000\u103B\u103D\u1014\u103A\u1010\u1031\u102C\u103A", "Riga 5"},
-      {"Riga 1", above, below, above, "Riga 5"},
-      {"Riga 1", tall, "Riga 3"},
-      {"Bandiera", "\U0001F1EE\U0001F1F9" + Repeat("\u0301", 400), "Dopo"},
+  // A Greek dialytika tonos and a double ring below, which DejaVu Sans piles, as the faces of a desktop do.
+  const std::string above = "x" + Repeat("\u0344", 8);
+  const std::string below = "x" + Repeat("\u035A", 8);
+  struct Job {
+    std::vector<std::string> lines;
+    int moved;  // how many of its rows at least move down or stand alone
   };
-  // DejaVu alone has none of these scripts and piles no marks: no row inks past its box.
-  if (qtfront::PrintedForm(QString::fromStdString(thai)) != QString::fromStdString(thai)) {
-    GTEST_SKIP() << "no font here draws Thai";
-  }
+  std::vector<Job> jobs = {
+      {{"Riga 1", thai, "Riga 3", "Riga 4"}, 0},  // Noto Sans Thai keeps the marks inside the box
+      {{stacks, stacks, stacks, "Riga 4"}, 3},
+      {{"Riga 1", "\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66", "Riga 3",
+        "\u1000\u103B\u103D\u1014\u103A\u1010\u1031\u102C\u103A", "Riga 5"},
+       3},
+      {{"Riga 1", above, below, above, "Riga 5"}, 4},
+      {{"Bandiera", "\U0001F1EE\U0001F1F9" + Repeat("\u0301", 400), "Dopo"}, 0},
+  };
   constexpr int kDpi = 600;
   QPrinter printer(QPrinter::HighResolution);
   qttest::PdfPrinter(printer, QString::fromStdString((pdfDir.path() / "rows.pdf").string()));
-  const TextPagePlan frame = qtfront::PlanTextPagesFor(printer, jobs.front());
+  const TextPagePlan frame = qtfront::PlanTextPagesFor(printer, {"Riga 1"});
   printer.setPageLayout(qtfront::TextPageLayout(printer, frame.orientation));
   const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
   const double ascent =
@@ -336,45 +382,88 @@ TEST_F(ReportPrinting, EveryRowsInkIsClearOfItsNeighboursAndInsideTheMargins) {
   const auto baseline = [&](std::size_t index, const TextPagePlan::Line& row) {
     return dots(area.top() + static_cast<double>(index) * frame.lineSpacing + ascent + row.drop);
   };
-  // How far each row's ink reaches above and below its baseline, in dots: printed alone.
-  std::map<std::string, std::pair<double, double>> alone;
-  const auto inkAlone = [&](const std::string& text) {
-    auto known = alone.find(text);
-    if (known != alone.end()) return known->second;
-    const TextPagePlan plan = PrintOnA4({text}, "alone");
-    EXPECT_EQ(plan.points, frame.points);
-    const auto [first, last] = InkedSpan(InkedScanlines(lastPdf, kDpi, 0, 0, strip).at(0));
-    const double at = baseline(0, plan.pages[0][0]);
-    return alone.emplace(text, std::pair(at - first, last - at)).first->second;
+  // How far each row's ink reaches above and below its baseline, in dots: printed alone, once.
+  std::map<QString, std::optional<std::pair<double, double>>> alone;
+  const auto inkAlone = [&](const TextPagePlan::Line& row) {
+    auto known = alone.find(row.text);
+    if (known == alone.end()) {
+      const QString pdf = QString::fromStdString((pdfDir.path() / "alone.pdf").string());
+      known = alone.emplace(row.text, InkOfRowAlone(row, frame.points, printer.pageLayout(), kDpi, strip, pdf)).first;
+    }
+    return known->second;
   };
-  int moved = 0;
+  const double page = dots(area.height());
+  const auto drawn = [](const std::string& text) {
+    return qtfront::PrintedForm(QString::fromStdString(text)) == QString::fromStdString(text);
+  };
+  // Rows taller than the printable height where a face piles their marks or letters, each a letter and
+  // what piles on it: the first of marks above a letter that the fonts here ink farther above its
+  // baseline than the printable height, and the first of marks below it or letters subjoined below it
+  // that they ink so far below. Printed after a row and before one, each alone on its page.
+  const std::vector<std::vector<std::pair<std::string, std::string>>> tallOnes = {
+      {{"x", Repeat("\u0344", 250)}, {"x", Repeat("\u1AB0", 400)}},
+      {{"x", Repeat("\u035A", 400)}, {"x", Repeat("\u1DCA", 400)}, {"\u0F40", Repeat("\u0F90", 300)}}};
+  std::map<QString, QString> letters;  // the letter of each of those rows
+  Job tall = {{"Riga 1"}, 0};
+  for (std::size_t side = 0; side < tallOnes.size(); ++side) {
+    const auto candidate = std::find_if(tallOnes[side].begin(), tallOnes[side].end(), [&](const auto& c) {
+      const std::string text = c.first + c.second;
+      const auto ink = drawn(text) ? inkAlone({0, QString::fromStdString(text)}) : std::nullopt;
+      return ink && (side == 0 ? ink->first : ink->second) > page;
+    });
+    ASSERT_NE(candidate, tallOnes[side].end())
+        << "no row here inks farther than the printable height " << (side == 0 ? "above" : "below") << " its letter";
+    tall.lines.push_back(candidate->first + candidate->second);
+    letters[QString::fromStdString(tall.lines.back())] = QString::fromStdString(candidate->first);
+    ++tall.moved;
+  }
+  tall.lines.push_back("Dopo");
+  jobs.push_back(tall);
   for (std::size_t j = 0; j < jobs.size(); ++j) {
     SCOPED_TRACE("job " + std::to_string(j + 1));
-    const TextPagePlan plan = PrintOnA4(jobs[j], "rows_" + std::to_string(j));
+    if (!std::all_of(jobs[j].lines.begin(), jobs[j].lines.end(), drawn)) continue;
+    const TextPagePlan plan = PrintOnA4(jobs[j].lines, "rows_" + std::to_string(j));
     ASSERT_EQ(plan.points, frame.points);
     const std::vector<std::vector<bool>> pages = InkedScanlines(lastPdf, kDpi, 0, 0, strip);
     ASSERT_EQ(pages.size(), plan.pages.size());
+    int moved = 0;
     for (std::size_t p = 0; p < plan.pages.size(); ++p) {
       std::vector<bool> expected(pages[p].size());  // where the rows of the page ink, as found alone
-      double above = -1;                            // where the row before ends inking, in dots
+      double before = -1e9;                         // where the row before on the page ends inking, in dots
       for (std::size_t r = 0; r < plan.pages[p].size(); ++r) {
         const TextPagePlan::Line& row = plan.pages[p][r];
-        const std::string text = row.text.toStdString();
-        const auto [up, down] = inkAlone(text);
-        const double at = baseline(r, row);
-        const bool tall = up + down > dots(area.height());
-        moved += row.drop > 0 || tall;
         SCOPED_TRACE("page " + std::to_string(p + 1) + ", row " + std::to_string(r + 1));
-        if (tall) {
-          // Alone on its page, its baseline where a first row's is: its letters on the paper.
-          EXPECT_EQ(plan.pages[p].size(), 1u);
+        const auto ink = inkAlone(row);
+        ASSERT_TRUE(ink.has_value()) << "a row that inks nothing";
+        const auto [up, down] = *ink;
+        const double at = baseline(r, row);
+        const bool taller = up + down > page;
+        moved += row.drop > 0 || taller;
+        if (taller) {
+          // Alone on its page, its baseline where a first row's is, and its letter on the paper there.
+          EXPECT_EQ(plan.pages[p].size(), 1u) << "a row taller than the page shares it";
           EXPECT_DOUBLE_EQ(row.drop, 0);
+          // Where it is a row chosen above (a flag, the letter of the other, is left out of a PDF as every
+          // colour emoji is).
+          const auto letter = letters.find(row.text);
+          if (letter != letters.end()) {
+            const auto letterInk = inkAlone({row.source, letter->second});
+            ASSERT_TRUE(letterInk.has_value()) << "its letter inks nothing";
+            const int from = static_cast<int>(at - letterInk->first);
+            const int to = static_cast<int>(at + letterInk->second);
+            if (from < 0 || to >= static_cast<int>(pages[p].size())) {
+              ADD_FAILURE() << "its letter is off the paper, at dot " << from;
+            } else {
+              EXPECT_TRUE(std::any_of(pages[p].begin() + from, pages[p].begin() + to + 1, [](bool y) { return y; }))
+                  << "no ink where its letter is";
+            }
+          }
         } else {
           EXPECT_GE(at - up, dots(area.top()) - 1) << "ink above the top margin";
           EXPECT_LE(at + down, dots(area.bottom()) + 1) << "ink below the bottom margin";
-          EXPECT_GT(at - up, above + 1) << "ink touching the row before";
         }
-        above = at + down;
+        EXPECT_GT(at - up, before + 1) << "ink touching the row before";
+        before = at + down;
         for (int y = std::max(0, static_cast<int>(at - up) - 2);
              y <= std::min(static_cast<int>(expected.size()) - 1, static_cast<int>(at + down) + 2); ++y) {
           expected[static_cast<std::size_t>(y)] = true;
@@ -387,8 +476,8 @@ TEST_F(ReportPrinting, EveryRowsInkIsClearOfItsNeighboursAndInsideTheMargins) {
         }
       }
     }
+    EXPECT_GE(moved, jobs[j].moved) << "too few rows ink past their boxes on these fonts";
   }
-  EXPECT_GE(moved, 6) << "too few rows ink past their boxes on these fonts";
 }
 
 // A row that mixes directions has its ink read from its runs of one direction nearest its ends only:
