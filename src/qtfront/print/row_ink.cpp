@@ -103,34 +103,45 @@ CharacterInkTable& CharacterInks() {
 
 // The ink of each Latin letter (below U+0300) of the printing font alone, in ems above and below its
 // baseline, read once for each from the font at a large size, so that the whole pixels its boxes come
-// in are fine.
+// in are fine; and whether the font has the letter, so that a row is told to be drawn in one piece by the
+// same look at each letter.
 class LatinLetterInk {
  public:
+  struct Letter {
+    float above = 0;
+    float below = 0;
+    std::int8_t had = -1;  // whether the printing font has it and it is a Latin letter; -1 not yet asked
+  };
+
   static LatinLetterInk& Get() {
     static LatinLetterInk letters;
     return letters;
   }
-  std::pair<float, float> Of(char16_t u) {
-    if (!known_[u]) {
-      if (!fine_.isValid()) {
-        fine_ = FaceTables::Get().PrintingFace();
-        fine_.setPixelSize(2048);
-      }
-      const QList<quint32> glyphs = fine_.glyphIndexesForString(QString(QChar(u)));
-      const QRectF box = glyphs.size() == 1 ? fine_.boundingRect(glyphs[0]) : QRectF();
-      const double em = fine_.pixelSize() > 0 ? fine_.pixelSize() : 1;
-      ink_[u] = box.isEmpty() ? std::pair<float, float>(0, 0)
-                              : std::pair<float, float>(static_cast<float>(-box.top() / em),
-                                                        static_cast<float>(box.bottom() / em));
-      known_[u] = true;
-    }
-    return ink_[u];
+  const Letter& Of(char16_t u) {
+    Letter& letter = letters_[u];
+    if (letter.had < 0) [[unlikely]]
+      Learn(u, letter);
+    return letter;
   }
 
  private:
+  void Learn(char16_t u, Letter& letter) {
+    letter.had = LatinCharacter(QChar(u)) && FaceTables::Get().PrintingFontHas(u) ? 1 : 0;
+    if (letter.had == 0) return;
+    if (!fine_.isValid()) {
+      fine_ = FaceTables::Get().PrintingFace();
+      fine_.setPixelSize(2048);
+    }
+    const QList<quint32> glyphs = fine_.glyphIndexesForString(QString(QChar(u)));
+    const QRectF box = glyphs.size() == 1 ? fine_.boundingRect(glyphs[0]) : QRectF();
+    const double em = fine_.pixelSize() > 0 ? fine_.pixelSize() : 1;
+    if (box.isEmpty()) return;
+    letter.above = static_cast<float>(-box.top() / em);
+    letter.below = static_cast<float>(box.bottom() / em);
+  }
+
   QRawFont fine_;  // the printing font's own face at 2048 pixels
-  std::array<std::pair<float, float>, kLatinEnd> ink_{};
-  std::array<bool, kLatinEnd> known_{};
+  std::array<Letter, kLatinEnd> letters_{};
 };
 
 }  // namespace
@@ -190,16 +201,18 @@ void CharactersInk::Add(const CharacterInk& character) {
 }
 
 std::optional<std::pair<double, double>> InkOfLatinRow(const QString& shown, double size) {
-  FaceTables& fonts = FaceTables::Get();
   LatinLetterInk& letters = LatinLetterInk::Get();
   float above = 0;
   float below = 0;
-  for (const QChar c : shown) {
-    const char16_t u = c.unicode();
-    if (!LatinCharacter(c) || !fonts.PrintingFontHas(u)) return std::nullopt;
-    const auto [up, down] = letters.Of(u);
-    above = std::max(above, up);
-    below = std::max(below, down);
+  // Rows of a long report hold tens of millions of letters: one look at each.
+  const QChar* const end = shown.constData() + shown.size();
+  for (const QChar* c = shown.constData(); c != end; ++c) {
+    const char16_t u = c->unicode();
+    if (u >= kLatinEnd) return std::nullopt;
+    const LatinLetterInk::Letter& letter = letters.Of(u);
+    if (letter.had == 0) return std::nullopt;
+    above = letter.above > above ? letter.above : above;
+    below = letter.below > below ? letter.below : below;
   }
   return std::pair<double, double>(above * size, below * size);
 }
