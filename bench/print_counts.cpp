@@ -5,10 +5,12 @@
 // first: the process's first plan of the text; later: the mean of some later plans of it, after one
 // plan that is not counted; print: the process's first print of it to a PDF, plan and drawing;
 // first_print (thaana_line, replacement_line): the first print of the line after a print of a Latin
-// line, which is not counted. It prints the measured part's wall time too, so that it also runs without
-// valgrind, to be timed. It uses nothing of the program but the plan, the print and Qt's printer, so that
-// the same source builds against older commits of it.
+// line, which is not counted; jobs: twenty plans one after another, each of a twentieth of the text's
+// lines, as a day of printing different reports, and the process's peak memory after them. It prints the
+// measured part's wall time too, so that it also runs without valgrind, to be timed. It uses nothing of the program but
+// the plan, the print and Qt's printer, so that the same source builds against older commits of it.
 #include <malloc.h>
+#include <sys/resource.h>
 #include <valgrind/callgrind.h>
 
 #include <QApplication>
@@ -97,6 +99,18 @@ std::size_t Plan(QPrinter& printer, const std::vector<std::string>& lines) {
   return plan.pages.size();
 }
 
+// Twenty plans, each of a twentieth of `lines`, one after another; answers their pages.
+std::size_t PlanJobs(QPrinter& printer, const std::vector<std::string>& lines) {
+  constexpr std::size_t kJobs = 20;
+  std::size_t pages = 0;
+  for (std::size_t job = 0; job < kJobs; ++job) {
+    const auto from = lines.begin() + static_cast<std::ptrdiff_t>(lines.size() * job / kJobs);
+    const auto to = lines.begin() + static_cast<std::ptrdiff_t>(lines.size() * (job + 1) / kJobs);
+    pages += Plan(printer, std::vector<std::string>(from, to));
+  }
+  return pages;
+}
+
 // One case in one mode; false where it failed. `runs` is the number of plans measured together.
 bool Count(const Case& counted, const std::string& mode, int runs, const QTemporaryDir& dir) {
   const std::vector<std::string> lines = counted.text();
@@ -116,12 +130,20 @@ bool Count(const Case& counted, const std::string& mode, int runs, const QTempor
   } else if (mode == "print") {
     runs = 1;
     milliseconds = Measured([&] { printed = Print(printer, lines); });
+  } else if (mode == "jobs") {
+    runs = 1;
+    milliseconds = Measured([&] { pages = PlanJobs(printer, lines); });
   } else {
-    std::fprintf(stderr, "unknown mode %s (first, later or print)\n", mode.c_str());
+    std::fprintf(stderr, "unknown mode %s (first, later, print or jobs)\n", mode.c_str());
     return false;
   }
   std::printf("%s %s runs=%d wall_ms=%.3f", counted.name, mode.c_str(), runs, milliseconds / runs);
   if (mode != "print") std::printf(" pages=%zu", static_cast<std::size_t>(pages));
+  if (mode == "jobs") {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(" peak_kb=%ld", usage.ru_maxrss);
+  }
   std::printf("\n");
   return printed;
 }
@@ -143,7 +165,7 @@ bool CountFirstPrint(const FirstPrintLine& counted, const QTemporaryDir& dir) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: zandoria_print_counts <case> first|later|print [later runs]\n"
+               "usage: zandoria_print_counts <case> first|later|print|jobs [later runs]\n"
                "       zandoria_print_counts thaana_line|replacement_line first_print\ncases:");
   for (const Case& counted : kCases) std::fprintf(stderr, " %s", counted.name);
   std::fprintf(stderr, "\n");

@@ -3,8 +3,10 @@
 # under callgrind, case by case, each in a process of its own, several at a time, and prints for each
 # the millions of instructions of the part it measures (for a later plan, the mean of its runs):
 #   scripts/print_counts.sh [-j jobs] [-o folder] <build folder> [case:mode ...]
-# With no cases, those of docs/printing.md's "What it costs". Modes: first, later, print, and
-# first_print for thaana_line and replacement_line. Offscreen, with QT_HASH_SEED=0; FONTCONFIG_FILE, if
+# With no cases, those of docs/printing.md's "What it costs". Modes: first, later, print, jobs (twenty
+# plans of a twentieth of the text each, one after another; the program then prints the process's peak
+# memory, which is to be read of a run without valgrind: build/bench/zandoria_print_counts
+# mixed_scripts_12mb jobs), and first_print for thaana_line and replacement_line. Offscreen, with QT_HASH_SEED=0; FONTCONFIG_FILE, if
 # set, names the fonts (a desktop's: FONTCONFIG_FILE="$(scripts/desktop_fonts.sh build)"). The callgrind
 # files and each run's output stay in the folder of -o (default: a new one in /tmp). Count the builds
 # to compare with the same FONTCONFIG_FILE: a first plan in which Qt loads many faces counts a few per

@@ -34,6 +34,10 @@ constexpr double kScaledMargin = 0.002;
 // characters side by side are this many times too wide for a landscape page at the smallest size is
 // too wide for any, and is not laid out whole to find it.
 constexpr double kSurelyTooWide = 2;
+// A line of no more UTF-16 units than this costs little to lay out whole, less than its characters
+// measured alone where it holds many different ones (a line of Chinese characters): it is laid out whole
+// without them.
+constexpr qsizetype kShortLineUnits = 1024;
 
 // The characters measured alone at one size are remembered up to this many different ones, or this
 // many UTF-16 units of them; then the memory starts afresh, so that it never grows with the text.
@@ -536,11 +540,7 @@ class TypeSizes {
         widestFirst.emplace_back(kTooWide, i);
         continue;
       }
-      double alone = 0;
-      for (std::size_t k = 0; k < characters.count() && alone <= surelyTooWide; ++k) {
-        alone += atLargest.Alone(t.text, characters.From(k), characters.To(k) - characters.From(k));
-      }
-      widestFirst.emplace_back(alone, i);
+      widestFirst.emplace_back(WidthAlone(t, characters, atLargest, surelyTooWide), i);
     }
     if (!widestFirst.empty() && widestFirst.back().first > surelyTooWide) return;
     std::stable_sort(widestFirst.begin(), widestFirst.end(),
@@ -559,6 +559,20 @@ class TypeSizes {
         t.inkAtLargest = metrics_.rowInk(t.text, PointsOf(largest_), t.direction, whole.row.get());
       }
     }
+  }
+
+  // How wide a line's characters are alone, side by side, as far as `most` (the order lines are laid out
+  // in at the largest size, widest first): a short line, which costs little to lay out whole, as if each
+  // character were an M wide (never more than `most`) rather than each measured alone.
+  static double WidthAlone(const Text& t, const Pieces& characters, SizeMetrics& at, double most) {
+    if (t.text.size() <= kShortLineUnits) {
+      return std::min(most, static_cast<double>(characters.count()) * at.Simple(QLatin1Char('M')));
+    }
+    double alone = 0;
+    for (std::size_t k = 0; k < characters.count() && alone <= most; ++k) {
+      alone += at.Alone(t.text, characters.From(k), characters.To(k) - characters.From(k));
+    }
+    return alone;
   }
 
   // The starts of line i's characters where they were the last found while measuring the lines, handed
