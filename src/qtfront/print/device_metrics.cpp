@@ -191,6 +191,7 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   metrics.ascent = [fonts, toPoints](double points) { return fonts->Box(points).first * toPoints; };
   metrics.dotsPerInch = device.logicalDpiY();
   SetFaceMetrics(metrics);
+  metrics.learnt = [](const QString& text) { return FaceTables::Get().Learnt(text); };
   const auto recent = std::make_shared<RecentRows>();
   metrics.layOut = [fonts, recent](const QString& text, double points, Qt::LayoutDirection direction) {
     std::shared_ptr<const PrintedRow> row = recent->Find(text, points, direction);

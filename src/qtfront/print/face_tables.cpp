@@ -503,15 +503,29 @@ bool FaceTables::Ignorable(char32_t c) {
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
 }
 
-bool FaceTables::DrawnAsNothing(char32_t c) {
+bool FaceTables::DrawnAsNothing(char32_t c, const QFont& font) {
   if (c < 0x80) return c < 0x20 || c == 0x7F;
-  if (!Known(c)) Learn(c);
+  if (!Known(c)) Learn(c, font);
   return alone_[c] == kNotDrawn || alone_[c] == kLeftOut;
+}
+
+bool FaceTables::Learnt(const QString& text) {
+  const QChar* const end = text.constData() + text.size();
+  for (const QChar* u = text.constData(); u != end; ++u) {
+    if (u->unicode() < 0x80) continue;
+    char32_t c = u->unicode();
+    if (u->isHighSurrogate() && u + 1 != end && (u + 1)->isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(*u, *(u + 1));
+      ++u;
+    }
+    if (!Known(c)) return false;
+  }
+  return true;
 }
 
 int FaceTables::OwnFace(char32_t c) {
   if (c < 0x80) return -1;
-  if (!Known(c)) Learn(c);
+  if (!Known(c)) Learn(c, printing_);
   return alone_[c] < own_.size() ? alone_[c] : -1;
 }
 
@@ -615,8 +629,8 @@ bool FaceTables::Structural(char32_t c) {
   }
 }
 
-void FaceTables::Learn(char32_t c) {
-  LearnAlone(c, QtMayDraw(c) ? RunsAlone(QString::fromUcs4(&c, 1), printing_) : QList<QGlyphRun>());
+void FaceTables::Learn(char32_t c, const QFont& font) {
+  LearnAlone(c, QtMayDraw(c) ? RunsAlone(QString::fromUcs4(&c, 1), font) : QList<QGlyphRun>());
 }
 
 bool FaceTables::AskWhetherQtMayDraw(char32_t c) {

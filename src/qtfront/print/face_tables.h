@@ -67,7 +67,10 @@ class FaceTables {
   // (ICU's default-ignorable code points among those are left out, the others print as U+FFFD). What
   // a code point is comes from ICU, as its characters do. Joiners, selectors and the like that some
   // face draws (as nothing) are kept: they shape what is around them.
-  bool DrawnAsNothing(char32_t c);
+  bool DrawnAsNothing(char32_t c) { return DrawnAsNothing(c, printing_); }
+  // The same, where `c` is yet to be learnt laid out alone in `font` (the printing font at a row's size
+  // on its device, so that Qt loads no faces for it that the row does not load).
+  bool DrawnAsNothing(char32_t c, const QFont& font);
   // Whether DrawnAsNothing(c) leaves `c` out rather than printing U+FFFD for it.
   bool LeftOut(char32_t c) const { return c >= 0x80 && alone_[c] == kLeftOut; }
   // Whether a code point the printer draws nothing for in some row is left out there rather than
@@ -91,6 +94,8 @@ class FaceTables {
   // printing font lacks that is not yet known. A text of that code point alone may tell it by its own
   // layout (LearnAlone), so that it is not laid out alone a second time.
   bool Unasked(char32_t c) { return c >= 0x80 && !Known(c); }
+  // Whether no code point of `text` is Unasked().
+  bool Learnt(const QString& text);
   // What the fonts make of `c`, learnt from `runs`: the glyph runs of `c` laid out alone, in the
   // printing font at any size, for a `c` that is Unasked(). Answers OwnFace(c), or -2 where `c` is
   // drawn as nothing.
@@ -136,7 +141,7 @@ class FaceTables {
   // Whether `c`, not yet known, is known at once: a code point no face draws, or the printing font's own.
   bool KnownAtOnce(char32_t c);
   static bool Structural(char32_t c);
-  void Learn(char32_t c);
+  void Learn(char32_t c, const QFont& font);
   bool AskWhetherQtMayDraw(char32_t c);
   bool SomeFaceDrawsTheScript(char32_t c, int script);
   bool DrawnFromCandidate(Candidate& face, char32_t c, int script);

@@ -35,8 +35,8 @@ constexpr double kScaledMargin = 0.002;
 // too wide for any, and is not laid out whole to find it.
 constexpr double kSurelyTooWide = 2;
 // A line of no more UTF-16 units than this costs little to lay out whole, less than its characters
-// measured alone where it holds many different ones (a line of Chinese characters): it is laid out whole
-// without them.
+// measured alone where it holds many different ones (a line of Chinese characters): once what the fonts
+// make of its code points is learnt, it is laid out whole without them.
 constexpr qsizetype kShortLineUnits = 1024;
 
 // The characters measured alone at one size are remembered up to this many different ones, or this
@@ -563,9 +563,10 @@ class TypeSizes {
 
   // How wide a line's characters are alone, side by side, as far as `most` (the order lines are laid out
   // in at the largest size, widest first): a short line, which costs little to lay out whole, as if each
-  // character were an M wide (never more than `most`) rather than each measured alone.
-  static double WidthAlone(const Text& t, const Pieces& characters, SizeMetrics& at, double most) {
-    if (t.text.size() <= kShortLineUnits) {
+  // character were an M wide (never more than `most`) rather than each measured alone, once what the
+  // fonts make of its code points is learnt.
+  double WidthAlone(const Text& t, const Pieces& characters, SizeMetrics& at, double most) const {
+    if (t.text.size() <= kShortLineUnits && (!metrics_.learnt || metrics_.learnt(t.text))) {
       return std::min(most, static_cast<double>(characters.count()) * at.Simple(QLatin1Char('M')));
     }
     double alone = 0;

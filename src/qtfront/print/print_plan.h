@@ -79,6 +79,10 @@ struct TextMetrics {
   // How far the line box reaches above the baseline (the font's ascent), in points, at a size in points
   // (none given: the ink of a line laid out at one size is not known at another).
   std::function<double(double points)> ascent = nullptr;
+  // Whether what the fonts make of every code point of a text is learnt already (none given: it is). A
+  // short line whose code points are not is measured character by character first, which learns each
+  // from its own layout, as cheaply as it can be learnt; one whose are is laid out whole at once.
+  std::function<bool(const QString& text)> learnt = nullptr;
 };
 
 // Where every character of a printed text goes.

@@ -134,7 +134,9 @@ void TextFacts::Note(char32_t c) {
 
 // PrintedForm(text), and into `facts` what its code points tell. A text of one code point whose face is
 // not yet known leaves that to be learnt from its own layout: it goes into `lone`, where that is given.
-QString PrintedForm(const QString& text, TextFacts* facts, char32_t* lone) {
+// Any other code point yet to be learnt is learnt laid out alone in `font`, the row's, where that is
+// given (so that Qt loads no faces for it at another size), else in the printing font.
+QString PrintedForm(const QString& text, TextFacts* facts, char32_t* lone, const QFont* font = nullptr) {
   FaceTables& fonts = FaceTables::Get();
   QString out;
   qsizetype from = 0;  // what is not yet copied to `out`
@@ -147,7 +149,7 @@ QString PrintedForm(const QString& text, TextFacts* facts, char32_t* lone) {
       }
       fonts.LearnAlone(c, {});
     }
-    if (fonts.DrawnAsNothing(c)) {
+    if (font != nullptr ? fonts.DrawnAsNothing(c, *font) : fonts.DrawnAsNothing(c)) {
       if (out.isEmpty()) out.reserve(text.size());
       out += QStringView(text).sliced(from, at - from);
       const bool leftOut = fonts.LeftOut(c);
@@ -227,7 +229,7 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   if (Recall(text)) return;
   TextFacts facts;
   char32_t lone = 0;
-  const QString printed = PrintedForm(text, &facts, &lone);
+  const QString printed = PrintedForm(text, &facts, &lone, &font_);
   asItsCharacters_ = facts.Alike();
   layout_.setText(printed);
   // Each part set in a face of its own before the row is laid out: so it is laid out once, and drawn as
