@@ -140,37 +140,49 @@ struct LinesAtTheEdge {
   bool fitsScaled = false;         // whether it fits there by its width scaled
 };
 
-// Finds such lines on the fonts at hand, in the first alphabet (Hebrew, Devanagari, Arabic, Thai, then
-// others) that the fonts draw in a proportional face and that has them; else none, and `why` tells what
-// each alphabet lacked.
-std::optional<LinesAtTheEdge> FindLinesAtTheEdge(QPrinter& printer, std::string& why) {
-  const qtfront::TextMetrics metrics = qtfront::DeviceTextMetrics(printer);
-  const double dot = 72.0 / metrics.dotsPerInch;
-  const int largest = static_cast<int>(std::floor(qtfront::kLargestTextPoints / dot + 1e-9));
-  const int smallest = static_cast<int>(std::ceil(qtfront::kSmallestTextPoints / dot - 1e-9));
-  printer.setPageLayout(qtfront::TextPageLayout(printer, QPageLayout::Portrait));
-  const double room = printer.pageLayout().paintRect(QPageLayout::Point).width();
+// The room of a portrait page and the sizes that lines near its edge are looked for at (in printer dots,
+// the smallest to the largest size that text is printed at), as the plan measures them.
+struct RoomAtTheEdge {
+  qtfront::TextMetrics metrics;
+  double dot = 0;  // a printer dot, in points
+  int largest = 0;
+  int smallest = 0;
+  double room = 0;  // points
+
   // A line laid out as printed: how wide, its ink included (a glyph's ink may reach past the ends of
   // the advances), and whether it fits the room so, as the plan asks.
-  const auto row = [&metrics, dot](const QString& line, int dots) {
+  std::shared_ptr<const qtfront::LaidOutRow> Row(const QString& line, int dots) const {
     return metrics.layOut(line, dots * dot, qtfront::LineDirection(line));
-  };
-  const auto widthAt = [&row](const QString& line, int dots) {
-    const std::shared_ptr<const qtfront::LaidOutRow> laidOut = row(line, dots);
+  }
+  double WidthAt(const QString& line, int dots) const {
+    const std::shared_ptr<const qtfront::LaidOutRow> laidOut = Row(line, dots);
     return laidOut->Width() * laidOut->PointsPerUnit();
-  };
-  const auto fitsAt = [&row, room](const QString& line, int dots) {
-    const std::shared_ptr<const qtfront::LaidOutRow> laidOut = row(line, dots);
+  }
+  bool FitsAt(const QString& line, int dots) const {
+    const std::shared_ptr<const qtfront::LaidOutRow> laidOut = Row(line, dots);
     return laidOut->Fits(room * (1 - 1e-9) / laidOut->PointsPerUnit());
-  };
-  const auto text = [](const std::u32string& letters) {
-    return QString::fromUcs4(letters.data(), static_cast<qsizetype>(letters.size()));
-  };
-  struct Alphabet {
-    const char* name;
-    std::vector<std::pair<char32_t, char32_t>> letters;  // ranges of code points, both ends included
-  };
-  const Alphabet alphabets[] = {
+  }
+  // How much of the room a line fills at `dots` by its width at the largest size scaled.
+  double Share(double atLargest, int dots) const { return atLargest * dots / largest / room; }
+  // Whether a line comes a little inside the room at `dots` by its width scaled, as the lines near the
+  // edge must (see NearestSize).
+  bool Near(double atLargest, int dots) const {
+    return Share(atLargest, dots) >= 0.9935 && Share(atLargest, dots) <= 0.9985;
+  }
+};
+
+QString Ucs4Text(const std::u32string& letters) {
+  return QString::fromUcs4(letters.data(), static_cast<qsizetype>(letters.size()));
+}
+
+struct Alphabet {
+  const char* name;
+  std::vector<std::pair<char32_t, char32_t>> letters;  // ranges of code points, both ends included
+};
+
+// The alphabets that lines near the edge are looked for in, in that order.
+std::vector<Alphabet> AlphabetsForTheEdge() {
+  return {
       {"Hebrew", {{U'\u05D0', U'\u05EA'}}},
       {"Devanagari", {{U'\u0915', U'\u0939'}}},
       {"Arabic", {{U'\u0628', U'\u063A'}, {U'\u0641', U'\u064A'}}},
@@ -185,108 +197,159 @@ std::optional<LinesAtTheEdge> FindLinesAtTheEdge(QPrinter& printer, std::string&
       {"Greek", {{U'\u03B1', U'\u03C9'}}},
       {"Cyrillic", {{U'\u0430', U'\u044F'}}},
   };
-  for (const Alphabet& alphabet : alphabets) {
-    const std::string name = alphabet.name;
-    std::u32string letters;  // those some font draws (a range may hold code points not assigned)
-    std::vector<double> widths;
-    for (const auto& [from, to] : alphabet.letters) {
-      for (char32_t c = from; c <= to; ++c) {
-        const QString letter = QString::fromUcs4(&c, 1);
-        if (qtfront::PrintedForm(letter) != letter) continue;
-        letters += c;
-        widths.push_back(metrics.advance(letter, largest * dot));
-      }
+}
+
+// The letters of `alphabet` that some font draws, where there are enough of them and they are drawn in
+// a proportional face; else none, and `why` tells which they are not.
+std::optional<std::u32string> ProportionalLetters(const Alphabet& alphabet, const RoomAtTheEdge& at, std::string& why) {
+  const std::string name = alphabet.name;
+  std::u32string letters;  // those some font draws (a range may hold code points not assigned)
+  std::vector<double> widths;
+  for (const auto& [from, to] : alphabet.letters) {
+    for (char32_t c = from; c <= to; ++c) {
+      const QString letter = QString::fromUcs4(&c, 1);
+      if (qtfront::PrintedForm(letter) != letter) continue;
+      letters += c;
+      widths.push_back(at.metrics.advance(letter, at.largest * at.dot));
     }
-    if (letters.size() < 16) {
-      why += name + ": not drawn; ";
-      continue;
+  }
+  if (letters.size() < 16) {
+    why += name + ": not drawn; ";
+    return std::nullopt;
+  }
+  const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+  if (*widest <= *narrowest * 1.2) {
+    why += name + ": drawn in a monospaced face; ";
+    return std::nullopt;
+  }
+  return letters;
+}
+
+// Words of random letters, as many as make a line that fits the room at about 9 points.
+std::u32string WordsToFillTheRoom(const std::u32string& letters, std::mt19937& random, const RoomAtTheEdge& at) {
+  std::u32string words;
+  std::vector<std::size_t> ends;  // where each word ends
+  while (words.size() < 1000) {
+    if (!words.empty()) words += U' ';
+    for (std::size_t n = 2 + random() % 6; n > 0; --n) words += letters[random() % letters.size()];
+    ends.push_back(words.size());
+  }
+  const double target = at.room * at.largest / std::round(9 / at.dot);  // its width at the largest size
+  std::size_t fewest = 1;
+  std::size_t most = ends.size();
+  while (fewest + 1 < most) {
+    const std::size_t middle = (fewest + most) / 2;
+    (at.WidthAt(Ucs4Text(words.substr(0, ends[middle - 1])), at.largest) <= target ? fewest : most) = middle;
+  }
+  words.resize(ends[fewest - 1]);
+  return words;
+}
+
+// The lines, each with its width at the largest size, narrowest first.
+using WidthsAndLines = std::vector<std::pair<double, QString>>;
+
+// The lines: that one with a letter or a few changed, by their width at the largest size.
+WidthsAndLines LinesOfWordsChanged(const std::u32string& words, const std::u32string& letters, std::mt19937& random,
+                                   const RoomAtTheEdge& at) {
+  WidthsAndLines candidates;
+  for (int k = 0; k < 1500; ++k) {
+    std::u32string changed = words;
+    for (int changes = 1 + k % 3; changes > 0; --changes) {
+      char32_t& letter = changed[random() % changed.size()];
+      if (letter != U' ') letter = letters[random() % letters.size()];
     }
-    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
-    if (*widest <= *narrowest * 1.2) {
-      why += name + ": drawn in a monospaced face; ";
-      continue;
-    }
-    // Words of random letters, as many as make a line that fits the room at about 9 points.
-    std::mt19937 random(2104);
-    std::u32string words;
-    std::vector<std::size_t> ends;  // where each word ends
-    while (words.size() < 1000) {
-      if (!words.empty()) words += U' ';
-      for (std::size_t n = 2 + random() % 6; n > 0; --n) words += letters[random() % letters.size()];
-      ends.push_back(words.size());
-    }
-    const double target = room * largest / std::round(9 / dot);  // its width at the largest size
-    std::size_t fewest = 1;
-    std::size_t most = ends.size();
-    while (fewest + 1 < most) {
-      const std::size_t middle = (fewest + most) / 2;
-      (widthAt(text(words.substr(0, ends[middle - 1])), largest) <= target ? fewest : most) = middle;
-    }
-    words.resize(ends[fewest - 1]);
-    // The lines: that one with a letter or a few changed, by their width at the largest size.
-    std::vector<std::pair<double, QString>> candidates;
-    for (int k = 0; k < 1500; ++k) {
-      std::u32string changed = words;
-      for (int changes = 1 + k % 3; changes > 0; --changes) {
-        char32_t& letter = changed[random() % changed.size()];
-        if (letter != U' ') letter = letters[random() % letters.size()];
-      }
-      candidates.emplace_back(widthAt(text(changed), largest), text(changed));
-    }
-    std::sort(candidates.begin(), candidates.end());
-    const auto share = [largest, room](double atLargest, int dots) { return atLargest * dots / largest / room; };
-    // The size at which most lines come a little inside the room by their width scaled, none within
-    // 0.15% of it: one dot smaller, each would be more than 0.7% inside. One dot larger, the widest of
-    // them must lie past the room by more than the plan lays out to tell.
-    const auto near = [&share](double atLargest, int dots) {
-      return share(atLargest, dots) >= 0.9935 && share(atLargest, dots) <= 0.9985;
-    };
-    LinesAtTheEdge found;
-    found.alphabet = name;
-    std::size_t nearest = 0;
-    for (int dots = smallest; dots < largest; ++dots) {
-      std::size_t count = 0;
-      double widest = 0;
-      for (const auto& [atLargest, line] : candidates) {
-        if (!near(atLargest, dots)) continue;
-        ++count;
-        widest = atLargest;
-      }
-      if (count <= nearest || share(widest, dots + 1) <= 1.002) continue;
-      nearest = count;
-      found.dots = dots;
-    }
-    if (nearest < 40) {
-      why += name + ": fewer than 40 lines near the edge at any size; ";
-      continue;
-    }
-    found.lines = {"Appunti"};
+    candidates.emplace_back(at.WidthAt(Ucs4Text(changed), at.largest), Ucs4Text(changed));
+  }
+  std::sort(candidates.begin(), candidates.end());
+  return candidates;
+}
+
+// The size at which most lines come a little inside the room by their width scaled, none within
+// 0.15% of it: one dot smaller, each would be more than 0.7% inside. One dot larger, the widest of
+// them must lie past the room by more than the plan lays out to tell. Answers how many lines come so
+// near at that size (none: 0), and the size.
+std::pair<std::size_t, int> NearestSize(const WidthsAndLines& candidates, const RoomAtTheEdge& at) {
+  std::size_t nearest = 0;
+  int nearestDots = 0;
+  for (int dots = at.smallest; dots < at.largest; ++dots) {
+    std::size_t count = 0;
+    double widest = 0;
     for (const auto& [atLargest, line] : candidates) {
-      if (near(atLargest, found.dots) && found.lines.size() < 300) found.lines.push_back(line.toStdString());
+      if (!at.Near(atLargest, dots)) continue;
+      ++count;
+      widest = atLargest;
     }
-    // The line at the edge: at each size, of the lines the plan lays out there to tell, those just
-    // inside the room by their width scaled (one may be wider as laid out) and the first past it; of
-    // those that do not fit as laid out but fit one dot smaller, the narrowest by its width scaled.
-    double edgeShare = 1.002;
-    for (int dots = smallest + 1; dots < largest; ++dots) {
-      for (const auto& [atLargest, line] : candidates) {
-        if (share(atLargest, dots) < 1 - 2e-4) continue;
-        if (share(atLargest, dots) >= edgeShare) break;
-        if (!fitsAt(line, dots) && fitsAt(line, dots - 1)) {
-          edgeShare = share(atLargest, dots);
-          found.edge = line.toStdString();
-          found.edgeDots = dots;
-          break;
-        }
-        if (share(atLargest, dots) > 1) break;
+    if (count <= nearest || at.Share(widest, dots + 1) <= 1.002) continue;
+    nearest = count;
+    nearestDots = dots;
+  }
+  return {nearest, nearestDots};
+}
+
+// The line at the edge: at each size, of the lines the plan lays out there to tell, those just
+// inside the room by their width scaled (one may be wider as laid out) and the first past it; of
+// those that do not fit as laid out but fit one dot smaller, the narrowest by its width scaled. Sets
+// `found`'s line at the edge, where there is one, and answers its share of the room by its width scaled.
+double FindTheLineAtTheEdge(const WidthsAndLines& candidates, const RoomAtTheEdge& at, LinesAtTheEdge& found) {
+  double edgeShare = 1.002;
+  for (int dots = at.smallest + 1; dots < at.largest; ++dots) {
+    for (const auto& [atLargest, line] : candidates) {
+      if (at.Share(atLargest, dots) < 1 - 2e-4) continue;
+      if (at.Share(atLargest, dots) >= edgeShare) break;
+      if (!at.FitsAt(line, dots) && at.FitsAt(line, dots - 1)) {
+        edgeShare = at.Share(atLargest, dots);
+        found.edge = line.toStdString();
+        found.edgeDots = dots;
+        break;
       }
+      if (at.Share(atLargest, dots) > 1) break;
     }
-    if (found.edge.empty()) {
-      why += name + ": no line at the edge; ";
-      continue;
-    }
-    found.fitsScaled = edgeShare <= 1;
-    return found;
+  }
+  return edgeShare;
+}
+
+// Such lines in `alphabet`, where the fonts draw it in a proportional face and it has them; else none,
+// and `why` tells what it lacked.
+std::optional<LinesAtTheEdge> LinesAtTheEdgeIn(const Alphabet& alphabet, const RoomAtTheEdge& at, std::string& why) {
+  const std::optional<std::u32string> letters = ProportionalLetters(alphabet, at, why);
+  if (!letters) return std::nullopt;
+  const std::string name = alphabet.name;
+  std::mt19937 random(2104);
+  const std::u32string words = WordsToFillTheRoom(*letters, random, at);
+  const WidthsAndLines candidates = LinesOfWordsChanged(words, *letters, random, at);
+  LinesAtTheEdge found;
+  found.alphabet = name;
+  const auto [nearest, nearestDots] = NearestSize(candidates, at);
+  if (nearest < 40) {
+    why += name + ": fewer than 40 lines near the edge at any size; ";
+    return std::nullopt;
+  }
+  found.dots = nearestDots;
+  found.lines = {"Appunti"};
+  for (const auto& [atLargest, line] : candidates) {
+    if (at.Near(atLargest, found.dots) && found.lines.size() < 300) found.lines.push_back(line.toStdString());
+  }
+  const double edgeShare = FindTheLineAtTheEdge(candidates, at, found);
+  if (found.edge.empty()) {
+    why += name + ": no line at the edge; ";
+    return std::nullopt;
+  }
+  found.fitsScaled = edgeShare <= 1;
+  return found;
+}
+
+// Finds such lines on the fonts at hand, in the first alphabet (Hebrew, Devanagari, Arabic, Thai, then
+// others) that the fonts draw in a proportional face and that has them; else none, and `why` tells what
+// each alphabet lacked.
+std::optional<LinesAtTheEdge> FindLinesAtTheEdge(QPrinter& printer, std::string& why) {
+  RoomAtTheEdge at{qtfront::DeviceTextMetrics(printer)};
+  at.dot = 72.0 / at.metrics.dotsPerInch;
+  at.largest = static_cast<int>(std::floor(qtfront::kLargestTextPoints / at.dot + 1e-9));
+  at.smallest = static_cast<int>(std::ceil(qtfront::kSmallestTextPoints / at.dot - 1e-9));
+  printer.setPageLayout(qtfront::TextPageLayout(printer, QPageLayout::Portrait));
+  at.room = printer.pageLayout().paintRect(QPageLayout::Point).width();
+  for (const Alphabet& alphabet : AlphabetsForTheEdge()) {
+    if (std::optional<LinesAtTheEdge> found = LinesAtTheEdgeIn(alphabet, at, why)) return found;
   }
   return std::nullopt;
 }
@@ -641,57 +704,17 @@ TEST(FontSettings, LettersOfOneFaceOnlyInAFreshProcess) {
 // Lines of random mixtures of letters and marks of many scripts, emoji, flags, skin tones, joiners and
 // private-use letters, as a pasted text may hold.
 std::vector<std::string> RandomMixtures(int count, unsigned seed) {
-  const std::vector<std::string> pieces = {"x",
-                                           " ",
-                                           "fine ",
-                                           "1",
-                                           "(",
-                                           "\u0915",
-                                           "\u093F",
-                                           "\u094D",
-                                           "\u0995",
-                                           "\u0A15",
-                                           "\u0A95",
-                                           "\u0B95",
-                                           "\u0C15",
-                                           "\u0D15",
-                                           "\u0DCA",
-                                           "\u0D87",
-                                           "\u0710",
-                                           "\u0712",
-                                           "\u0780",
-                                           "\u07A6",
-                                           "\u07CA",
-                                           "\u1780",
-                                           "\u17D2",
-                                           "\u05E9",
-                                           "\u05B8",
-                                           "\u0628",
-                                           "\u064E",
-                                           "\u0E01",
-                                           "\u0E49",
-                                           "\u0F40",
-                                           "\u0FB2",
-                                           "\u1000",
-                                           "\u103B",
-                                           "\u4E00",
-                                           "\uAC00",
-                                           "\u182E",
-                                           "\u180F",
-                                           "\u0301",
-                                           "\u200D",
-                                           "\uFE0F",
-                                           "\uE000",
-                                           "\uE001",
-                                           "\uE003",
-                                           "\uE801",
-                                           "\U0001F600",
-                                           "\U0001F3FD",
-                                           "\U0001F44D",
-                                           "\u2764",
-                                           "\U0001F1EE\U0001F1F9",
-                                           "\U0001F469\u200D\U0001F4BB",
-                                           "1\uFE0F\u20E3"};
+  const std::vector<std::string> pieces = {
+      "x", " ", "fine ", "1", "(",
+      // Letters and marks of many scripts.
+      "\u0915", "\u093F", "\u094D", "\u0995", "\u0A15", "\u0A95", "\u0B95", "\u0C15", "\u0D15", "\u0DCA", "\u0D87",
+      "\u0710", "\u0712", "\u0780", "\u07A6", "\u07CA", "\u1780", "\u17D2", "\u05E9", "\u05B8", "\u0628", "\u064E",
+      "\u0E01", "\u0E49", "\u0F40", "\u0FB2", "\u1000", "\u103B", "\u4E00", "\uAC00", "\u182E", "\u180F",
+      // A mark, a joiner and a selector alone; private-use letters.
+      "\u0301", "\u200D", "\uFE0F", "\uE000", "\uE001", "\uE003", "\uE801",
+      // Emoji, a skin tone, a flag, emoji joined and a keycap.
+      "\U0001F600", "\U0001F3FD", "\U0001F44D", "\u2764", "\U0001F1EE\U0001F1F9", "\U0001F469\u200D\U0001F4BB",
+      "1\uFE0F\u20E3"};
   std::mt19937 random(seed);
   std::vector<std::string> lines;
   for (int line = 0; line < count; ++line) {
