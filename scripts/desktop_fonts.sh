@@ -7,6 +7,8 @@
 # fonts in the same folder. Messages go to the standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/fonts_conf.sh
+. scripts/fonts_conf.sh
 build_dir=$(realpath -m "${1:-build}")
 fonts=$build_dir/desktop-fonts
 
@@ -75,31 +77,7 @@ fetch() {
 
 if [ ! -f "$fonts/packages" ] || [ "$(cat "$fonts/packages")" != "${packages[*]} ${extra[*]}" ]; then fetch; fi
 
-# The packages' own settings, which an installed package puts in /etc/fonts/conf.d (a link there may
-# name a file of the package by its installed path).
-includes=""
-for setting in "$fonts"/root/etc/fonts/conf.d/*.conf; do
-  [ -e "$setting" ] || [ -L "$setting" ] || continue
-  if [ -L "$setting" ]; then
-    target=$(readlink "$setting")
-    case $target in
-      /*) setting=$fonts/root$target ;;
-      *) setting=$(dirname "$setting")/$target ;;
-    esac
-  fi
-  includes+="  <include ignore_missing=\"yes\">$(realpath -m "$setting")</include>"$'\n'
-done
-# The cache folder comes first: fontconfig writes its cache of these fonts into the first folder it
-# may write to, and the machine's own settings name system folders.
-cat >"$fonts/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <cachedir>$fonts/cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$fonts/root/usr/share/fonts</dir>
-${includes}</fontconfig>
-CONF
+write_fonts_conf "$fonts"
 # The cache made once here, not by each of the tests running side by side.
 if command -v fc-cache >/dev/null; then FONTCONFIG_FILE=$fonts/fonts.conf fc-cache "$fonts/root/usr/share/fonts" >&2; fi
 echo "$fonts/fonts.conf"

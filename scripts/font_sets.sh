@@ -35,6 +35,8 @@
 #   everything  all of the above together with scripts/desktop_fonts.sh's packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/fonts_conf.sh
+. scripts/fonts_conf.sh
 
 say() { echo "font_sets: $*" >&2; }
 die() {
@@ -153,31 +155,7 @@ fetch() {
 
 if [ ! -f "$fonts/packages" ] || [ "$(cat "$fonts/packages")" != "${packages[*]}" ]; then fetch; fi
 
-# The packages' own settings, which an installed package puts in /etc/fonts/conf.d (a link there may
-# name a file of the package by its installed path).
-includes=""
-for setting in "$fonts"/root/etc/fonts/conf.d/*.conf; do
-  [ -e "$setting" ] || [ -L "$setting" ] || continue
-  if [ -L "$setting" ]; then
-    target=$(readlink "$setting")
-    case $target in
-      /*) setting=$fonts/root$target ;;
-      *) setting=$(dirname "$setting")/$target ;;
-    esac
-  fi
-  includes+="  <include ignore_missing=\"yes\">$(realpath -m "$setting")</include>"$'\n'
-done
-# The cache folder comes first: fontconfig writes its cache of these fonts into the first folder it
-# may write to, and the machine's own settings name system folders.
-cat >"$fonts/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <cachedir>$fonts/cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$fonts/root/usr/share/fonts</dir>
-${includes}</fontconfig>
-CONF
+write_fonts_conf "$fonts"
 export FONTCONFIG_FILE=$fonts/fonts.conf
 # The cache made once here, not by each of the tests running side by side.
 fc-cache "$fonts/root/usr/share/fonts" >&2
