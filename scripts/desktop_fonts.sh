@@ -7,8 +7,8 @@
 # fonts in the same folder. Messages go to the standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=scripts/fonts_conf.sh
-. scripts/fonts_conf.sh
+# shellcheck source=scripts/unpacked_fonts.sh
+. scripts/unpacked_fonts.sh
 build_dir=$(realpath -m "${1:-build}")
 fonts=$build_dir/desktop-fonts
 
@@ -28,28 +28,11 @@ extra=(fonts-unifont)
 
 say() { echo "desktop_fonts: $*" >&2; }
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-update_lists() {
-  say "reading the package lists (apt-get update)"
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
-}
 
 # Downloads the packages and what they need, and unpacks them into $fonts/root.
 fetch() {
-  # A fresh machine may have no package lists at all: apt-cache knows no package then.
-  local p
-  for p in "${packages[@]}"; do
-    if ! apt-cache show "$p" >/dev/null 2>&1; then
-      update_lists
-      break
-    fi
-  done
-  # The font packages they depend on (fonts-thai-tlwg-ttf holds no face of its own, its dependencies
-  # do); tools such as culmus's xfonts-utils are left out.
   local needed
-  mapfile -t needed < <(apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
-    --no-enhances "${packages[@]}" | awk '$1 ~ /Depends:$/ && $2 ~ /^fonts-/ {print $2}' | sort -u)
+  mapfile -t needed < <(font_dependencies "${packages[@]}")
   local wanted=("${packages[@]}" "${needed[@]}" "${extra[@]}")
   # apt-get run as root downloads as the user _apt, who must be able to write where it downloads: into
   # a folder of its own in /tmp, or apt downloads unsandboxed, with a warning.

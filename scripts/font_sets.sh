@@ -35,8 +35,8 @@
 #   everything  all of the above together with scripts/desktop_fonts.sh's packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# shellcheck source=scripts/fonts_conf.sh
-. scripts/fonts_conf.sh
+# shellcheck source=scripts/unpacked_fonts.sh
+. scripts/unpacked_fonts.sh
 
 say() { echo "font_sets: $*" >&2; }
 die() {
@@ -92,12 +92,6 @@ mapfile -t packages < <(set_packages "$set_name")
 debs=$build_dir/font-sets/debs
 fonts=$build_dir/font-sets/$set_name
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-update_lists() {
-  say "reading the package lists (apt-get update)"
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
-}
 
 # Downloads into $debs the packages of $@ that it does not hold yet.
 download() {
@@ -126,18 +120,8 @@ download() {
 
 # Unpacks the set's packages and the font packages they depend on into $fonts/root.
 fetch() {
-  # A fresh machine may have no package lists at all: apt-cache knows no package then.
-  local p
-  for p in "${packages[@]}"; do
-    if ! apt-cache show "$p" >/dev/null 2>&1; then
-      update_lists
-      break
-    fi
-  done
-  # Only the font packages they depend on: tools such as xfonts-utils are left out.
   local needed
-  mapfile -t needed < <(apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
-    --no-enhances "${packages[@]}" | awk '$1 ~ /Depends:$/ && $2 ~ /^fonts-/ {print $2}' | sort -u)
+  mapfile -t needed < <(font_dependencies "${packages[@]}")
   local wanted
   mapfile -t wanted < <(printf '%s\n' "${packages[@]}" "${needed[@]}" | sort -u)
   mkdir -p "$debs"
