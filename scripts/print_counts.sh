@@ -6,9 +6,10 @@
 # With no cases, those of docs/printing.md's "What it costs". Modes: first, later, print, jobs (twenty
 # plans of a twentieth of the text each, one after another; the program then prints the process's peak
 # memory, which is to be read of a run without valgrind: build/bench/zandoria_print_counts
-# mixed_scripts_12mb jobs), and first_print for thaana_line and replacement_line. Offscreen, with QT_HASH_SEED=0; FONTCONFIG_FILE, if
-# set, names the fonts (a desktop's: FONTCONFIG_FILE="$(scripts/desktop_fonts.sh build)"). The callgrind
-# files and each run's output stay in the folder of -o (default: a new one in /tmp). Count the builds
+# mixed_scripts_12mb jobs), and first_print for thaana_line and replacement_line. Offscreen, with
+# QT_HASH_SEED=0; FONTCONFIG_FILE, if set, names the fonts (a desktop's:
+# FONTCONFIG_FILE="$(scripts/desktop_fonts.sh build)"). The callgrind files and each run's output stay
+# in the folder of -o (default: a new one in /tmp). Count the builds
 # to compare with the same FONTCONFIG_FILE: a first plan in which Qt loads many faces counts a few per
 # cent more or less with where the fonts' folder lies. The count of a long print varies by up to 0.5%
 # from run to run (where the PDF engine's buffers are moved as they grow); the others repeat to 0.1%.
@@ -25,7 +26,8 @@ default_cases=(
   zero_width_marks_200000_units:later devanagari_and_blanks_200000_units:later mixed_scripts_12mb:later
   million_flags:later million_families:later million_devanagari:later million_joined_jamo:later
   million_devanagari:print arabic_words_3000000_units:later arabic_words_3000000_units:print
-  mixed_scripts_12mb:first mixed_scripts_12mb:print
+  mixed_scripts_12mb:first mixed_scripts_12mb:print zero_width_marks_200000_units:first
+  thaana_line:first_print replacement_line:first_print
 )
 # Started first, so that the short cases fill the gaps beside them: each runs for many minutes.
 long_cases=" report_100000_lines devanagari_report_100000_lines mixed_scripts_12mb arabic_words_3000000_units "

@@ -510,6 +510,8 @@ bool FaceTables::DrawnAsNothing(char32_t c, const QFont& font) {
 }
 
 bool FaceTables::Learnt(const QString& text) {
+  // Asked of every short line a plan lays out at the largest size (the long report's 100,000): one look
+  // at each code unit, ASCII passed over, without a call for each code point.
   const QChar* const end = text.constData() + text.size();
   for (const QChar* u = text.constData(); u != end; ++u) {
     if (u->unicode() < 0x80) continue;
