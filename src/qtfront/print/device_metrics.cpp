@@ -27,32 +27,37 @@ QFont PrintingFont(double points, QPaintDevice& device) { return QFont(TextFont(
 namespace {
 
 // The rows laid out last, so that a text laid out again at the same size in the same direction (a row
-// repeated line after line, a line measured again) is not laid out anew; only a few, so that they take
-// little memory.
+// repeated line after line, a line measured again) is not laid out anew; only a few, and no more
+// UTF-16 units of them all than two of the longest rows, so that they take little memory: the last one
+// is always kept.
 class RecentRows {
  public:
   std::shared_ptr<const PrintedRow> Find(const QString& text, double points, Qt::LayoutDirection direction) const {
     for (const Kept& kept : kept_) {
-      if (kept.row != nullptr && kept.points == points && kept.direction == direction && kept.text == text) {
-        return kept.row;
-      }
+      if (kept.points == points && kept.direction == direction && kept.text == text) return kept.row;
     }
     return nullptr;
   }
   void Keep(const QString& text, double points, Qt::LayoutDirection direction, std::shared_ptr<const PrintedRow> row) {
-    kept_[next_] = {text, points, direction, std::move(row)};
-    next_ = (next_ + 1) % kept_.size();
+    kept_.insert(kept_.begin(), {text, points, direction, std::move(row)});
+    units_ += text.size();
+    while (kept_.size() > kMostRows || (kept_.size() > 1 && units_ > kMostUnits)) {
+      units_ -= kept_.back().text.size();
+      kept_.pop_back();
+    }
   }
 
  private:
+  static constexpr std::size_t kMostRows = 8;
+  static constexpr qsizetype kMostUnits = 2 * kLongestRowUnits;
   struct Kept {
     QString text;
     double points = 0;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     std::shared_ptr<const PrintedRow> row;
   };
-  std::array<Kept, 8> kept_;
-  std::size_t next_ = 0;
+  std::vector<Kept> kept_;  // the latest first
+  qsizetype units_ = 0;
 };
 
 // What a character of one code point or two (a letter and its accent) takes alone in the printing

@@ -233,14 +233,17 @@ PrintedRow::PrintedRow(const QString& text, const QFont& font, QPaintDevice& dev
   asItsCharacters_ = facts.Alike();
   layout_.setText(printed);
   // Each part set in a face of its own before the row is laid out: so it is laid out once, and drawn as
-  // designed.
-  if (facts.ownFaces || !facts.plain || facts.Alike()) SetUp(printed, facts.ownFaces);
+  // designed. A row measured by its characters alone needs them; any other is looked at character by
+  // character only where its glyphs tell that some is drawn from no face (Settle).
+  if (facts.ownFaces || facts.Alike()) SetUp(printed, facts.ownFaces);
   LayOut();
   if (lone != 0) {
     LearnFromItself(lone, text);
     return;
   }
   if (!facts.plain) Settle();
+  // Only a row measured by its characters alone needs them once it is laid out.
+  if (!asItsCharacters_) std::vector<Setting>().swap(settings_);
   Keep(text);
 }
 
