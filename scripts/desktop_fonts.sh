@@ -28,7 +28,6 @@ extra=(fonts-unifont)
 
 say() { echo "desktop_fonts: $*" >&2; }
 
-
 # Downloads the packages and what they need, and unpacks them into $fonts/root.
 fetch() {
   local needed

@@ -92,7 +92,6 @@ mapfile -t packages < <(set_packages "$set_name")
 debs=$build_dir/font-sets/debs
 fonts=$build_dir/font-sets/$set_name
 
-
 # Downloads into $debs the packages of $@ that it does not hold yet.
 download() {
   local missing=() p

@@ -9,10 +9,10 @@
 # mixed_scripts_12mb jobs), and first_print for thaana_line and replacement_line. Offscreen, with
 # QT_HASH_SEED=0; FONTCONFIG_FILE, if set, names the fonts (a desktop's:
 # FONTCONFIG_FILE="$(scripts/desktop_fonts.sh build)"). The callgrind files and each run's output stay
-# in the folder of -o (default: a new one in /tmp). Count the builds
-# to compare with the same FONTCONFIG_FILE: a first plan in which Qt loads many faces counts a few per
-# cent more or less with where the fonts' folder lies. The count of a long print varies by up to 0.5%
-# from run to run (where the PDF engine's buffers are moved as they grow); the others repeat to 0.1%.
+# in the folder of -o (default: a new one in /tmp). Count the builds to compare with the same
+# FONTCONFIG_FILE: a first plan in which Qt loads many faces counts a few per cent more or less with
+# where the fonts' folder lies. The count of a long print varies by up to 0.5% from run to run (where
+# the PDF engine's buffers are moved as they grow); the others repeat to 0.1%.
 #
 # The same cases timed without valgrind, the builds of two folders taken in turn, each case run `-r`
 # times (default 5) by each, one process at a time; prints each build's times (ms) side by side:

@@ -6,7 +6,6 @@
 #include <QPaintDevice>
 #include <QRawFont>
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
