@@ -7,7 +7,9 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace qtfront {
 
@@ -95,8 +97,20 @@ bool BreaksAlways(int kind) { return kind == U_GCB_CONTROL || kind == U_GCB_CR |
 bool PlainCharacterStarts(const QString& text, std::vector<qsizetype>& out) {
   int before = U_GCB_CONTROL;
   bool mayJoinConjunct = false;  // the character so far holds a code point from U+0900 on
+  // The kinds of the last two code points from U+0080 on that ICU was asked about: a text of a few
+  // code points repeated (a letter and its marks, zero-width spaces between) asks no more.
+  std::array<std::pair<char32_t, int>, 2> known{{{0, 0}, {0, 0}}};
+  std::size_t older = 0;  // the one to give way
+  const auto kindOf = [&known, &older](char32_t c) {
+    if (c < 0x80) return KindOf(c);
+    if (known[0].first == c) return known[0].second;
+    if (known[1].first == c) return known[1].second;
+    known[older] = {c, BreakKind(c)};
+    older ^= 1;
+    return known[older ^ 1].second;
+  };
   return EveryCodePoint(text, [&](char32_t c, qsizetype at) {
-    const int kind = KindOf(c);
+    const int kind = kindOf(c);
     bool starts = false;
     if (at == 0) {
       starts = true;

@@ -285,12 +285,22 @@ class RowFiller {
   // The last end below `hi` (and past `lo`) that holds no more than `most` units and up to which the
   // pieces alone, side by side, take no more than `target` (none: any): blanks at the end take no room.
   std::size_t EndFor(double target, double most, std::size_t lo, std::size_t hi) {
+    const std::size_t held = LastHeld(most);
     std::size_t j = lo + 1;
-    while (j + 1 < hi && j + 1 <= p_.count() && Held(j + 1) && static_cast<double>(Units(j + 1)) <= most &&
-           (p_.Blank(j) || !std::isfinite(target) || Fits(SumTo(j + 1), target))) {
+    while (j + 1 < hi && j + 1 <= held && (p_.Blank(j) || !std::isfinite(target) || Fits(SumTo(j + 1), target))) {
       ++j;
     }
     return j;
+  }
+  // The last end past k whose row a row may hold and that holds no more than `most` units (k where
+  // none): found at once, the pieces' starts being in order.
+  std::size_t LastHeld(double most) const {
+    if (std::isnan(most)) return k_;
+    const double cap = static_cast<double>(p_.From(k_)) + std::min(most, static_cast<double>(kLongestRowUnits));
+    if (static_cast<double>(p_.end) <= cap) return p_.count();
+    const auto past = std::upper_bound(p_.starts.begin() + static_cast<std::ptrdiff_t>(k_) + 1, p_.starts.end(), cap,
+                                       [](double c, qsizetype start) { return c < static_cast<double>(start); });
+    return static_cast<std::size_t>(past - p_.starts.begin()) - 1;
   }
   // An end at a bad cut moved back to a good one in the second half of the row, where there is one.
   std::size_t GoodEnd(std::size_t j) {
@@ -540,7 +550,7 @@ class TypeSizes {
         widestFirst.emplace_back(kTooWide, i);
         continue;
       }
-      widestFirst.emplace_back(WidthAlone(t, characters, atLargest, surelyTooWide), i);
+      widestFirst.emplace_back(WidthAlone(t, characters, surelyTooWide), i);
     }
     if (!widestFirst.empty() && widestFirst.back().first > surelyTooWide) return;
     std::stable_sort(widestFirst.begin(), widestFirst.end(),
@@ -561,19 +571,29 @@ class TypeSizes {
     }
   }
 
-  // How wide a line's characters are alone, side by side, as far as `most` (the order lines are laid out
-  // in at the largest size, widest first): a short line, which costs little to lay out whole, as if each
-  // character were an M wide (never more than `most`) rather than each measured alone, once what the
-  // fonts make of its code points is learnt.
-  double WidthAlone(const Text& t, const Pieces& characters, SizeMetrics& at, double most) const {
-    if (t.text.size() <= kShortLineUnits && (!metrics_.learnt || metrics_.learnt(t.text))) {
-      return std::min(most, static_cast<double>(characters.count()) * at.Simple(QLatin1Char('M')));
+  // How wide a line's characters are alone, side by side, at the largest size, as far as `most` (the
+  // order lines are laid out in at the largest size, widest first): a short line, which costs little to
+  // lay out whole, as if each character were an M wide (never more than `most`) rather than each
+  // measured alone, once what the fonts make of its code points is learnt. A long line's characters are
+  // measured at the smallest size, in proportion: so a line too wide for any page, printed at the
+  // smallest size, has the faces of its characters loaded at that size only.
+  double WidthAlone(const Text& t, const Pieces& characters, double most) {
+    SizeMetrics& atLargest = At(largest_);
+    if (t.text.size() > kShortLineUnits) {
+      return AloneSideBySide(t, characters, At(smallest_), static_cast<double>(largest_) / smallest_, most);
     }
+    if (!metrics_.learnt || metrics_.learnt(t.text)) {
+      return std::min(most, static_cast<double>(characters.count()) * atLargest.Simple(QLatin1Char('M')));
+    }
+    return AloneSideBySide(t, characters, atLargest, 1, most);
+  }
+  // The advances of a line's characters alone at `at`, side by side, times `scale`, as far as `most`.
+  static double AloneSideBySide(const Text& t, const Pieces& characters, SizeMetrics& at, double scale, double most) {
     double alone = 0;
-    for (std::size_t k = 0; k < characters.count() && alone <= most; ++k) {
+    for (std::size_t k = 0; k < characters.count() && alone * scale <= most; ++k) {
       alone += at.Alone(t.text, characters.From(k), characters.To(k) - characters.From(k));
     }
-    return alone;
+    return alone * scale;
   }
 
   // The starts of line i's characters where they were the last found while measuring the lines, handed
@@ -754,7 +774,8 @@ class LineRows {
       starts_ = std::move(knownStarts);
     }
     const Pieces characters{t.text, starts_, t.text.size()};
-    const auto afterBlank = [&](std::size_t j) { return characters.Blank(j - 1) || characters.Blank(j); };
+    const bool blanks = t.text.contains(QLatin1Char(' '));
+    const auto afterBlank = [&](std::size_t j) { return blanks && (characters.Blank(j - 1) || characters.Blank(j)); };
     // The first guess at a row's length goes by the row before; at a line's first, by the line before.
     Guess guess{0, lastRatio_};
     double left = 0;

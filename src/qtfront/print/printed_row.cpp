@@ -140,7 +140,15 @@ QString PrintedForm(const QString& text, TextFacts* facts, char32_t* lone, const
   FaceTables& fonts = FaceTables::Get();
   QString out;
   qsizetype from = 0;  // what is not yet copied to `out`
+  // The last two code points kept as they are: met again, each is kept again, and where the facts are
+  // those of a row neither plain nor alike, it tells them no more (a letter's marks and zero-width
+  // spaces repeated). 0: none.
+  std::array<char32_t, 2> kept{};
+  std::size_t older = 0;
   EveryCodePoint(text, [&](char32_t c, qsizetype at) {
+    if ((c == kept[0] || c == kept[1]) && c != 0 && (facts == nullptr || (!facts->plain && !facts->alike))) {
+      return true;
+    }
     if (lone != nullptr && at == 0 && CodePointUnits(c) == text.size() && fonts.Unasked(c)) {
       if (fonts.QtMayDraw(c)) {
         *lone = c;
@@ -156,8 +164,10 @@ QString PrintedForm(const QString& text, TextFacts* facts, char32_t* lone, const
       if (!leftOut) out += QChar::ReplacementCharacter;
       if (facts != nullptr && !leftOut) facts->Note(QChar::ReplacementCharacter);
       from = at + CodePointUnits(c);
-    } else if (facts != nullptr) {
-      facts->Note(c);
+    } else {
+      if (facts != nullptr) facts->Note(c);
+      kept[older] = c;
+      older ^= 1;
     }
     return true;
   });
