@@ -550,7 +550,7 @@ class TypeSizes {
         widestFirst.emplace_back(kTooWide, i);
         continue;
       }
-      widestFirst.emplace_back(WidthAlone(t, characters, surelyTooWide), i);
+      widestFirst.emplace_back(WidthAlone(t, characters, atLargest, surelyTooWide), i);
     }
     if (!widestFirst.empty() && widestFirst.back().first > surelyTooWide) return;
     std::stable_sort(widestFirst.begin(), widestFirst.end(),
@@ -577,8 +577,7 @@ class TypeSizes {
   // measured alone, once what the fonts make of its code points is learnt. A long line's characters are
   // measured at the smallest size, in proportion: so a line too wide for any page, printed at the
   // smallest size, has the faces of its characters loaded at that size only.
-  double WidthAlone(const Text& t, const Pieces& characters, double most) {
-    SizeMetrics& atLargest = At(largest_);
+  double WidthAlone(const Text& t, const Pieces& characters, SizeMetrics& atLargest, double most) {
     if (t.text.size() > kShortLineUnits) {
       return AloneSideBySide(t, characters, At(smallest_), static_cast<double>(largest_) / smallest_, most);
     }
