@@ -33,14 +33,6 @@ icu::BreakIterator* CharacterFinder() {
 
 }  // namespace
 
-char32_t CodePointAt(const QString& text, qsizetype at) {
-  const QChar c = text[at];
-  if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-    return QChar::surrogateToUcs4(c, text[at + 1]);
-  }
-  return c.unicode();
-}
-
 Qt::LayoutDirection LineDirection(const QString& text) {
   Qt::LayoutDirection direction = Qt::LeftToRight;
   int isolates = 0;  // isolate initiators not yet matched by a PDI

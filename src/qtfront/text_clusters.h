@@ -7,8 +7,15 @@
 
 namespace qtfront {
 
-// The code point that begins at text[at]; a lone surrogate stands for itself.
-char32_t CodePointAt(const QString& text, qsizetype at);
+// The code point that begins at text[at]; a lone surrogate stands for itself. Inline: every loop over a
+// text's code points asks it of each.
+inline char32_t CodePointAt(const QString& text, qsizetype at) {
+  const QChar c = text[at];
+  if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+    return QChar::surrogateToUcs4(c, text[at + 1]);
+  }
+  return c.unicode();
+}
 
 // How many UTF-16 units code point `c` takes: the step from it to the next code point.
 constexpr qsizetype CodePointUnits(char32_t c) { return c > 0xFFFF ? 2 : 1; }

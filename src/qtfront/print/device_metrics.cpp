@@ -48,7 +48,7 @@ class RecentRows {
 
  private:
   static constexpr std::size_t kMostRows = 8;
-  static constexpr qsizetype kMostUnits = 2 * kLongestRowUnits;
+  static constexpr qsizetype kMostUnits = kLongestRowUnits;
   struct Kept {
     QString text;
     double points = 0;

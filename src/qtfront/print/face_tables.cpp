@@ -9,9 +9,11 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <new>
 #include <optional>
 
 #include <fontconfig/fontconfig.h>
@@ -490,10 +492,17 @@ struct FaceTables::Own {
   ScriptTables tables;
 };
 
+FaceTables::CodePointBytes::CodePointBytes()
+    : bytes_(static_cast<std::uint8_t*>(std::calloc(kCodePoints, 1))) {  // each byte ~0: kUnasked
+  static_assert(static_cast<std::uint8_t>(~kUnasked) == 0);
+  if (bytes_ == nullptr) throw std::bad_alloc();
+}
+
+void FaceTables::CodePointBytes::Free::operator()(std::uint8_t* bytes) const { std::free(bytes); }
+
 FaceTables::FaceTables()
     : printing_(TextFont(kLargestTextPoints)),
       primary_(QRawFont::fromFont(printing_)),
-      alone_(kCodePoints, kUnasked),
       sorted_(std::make_unique<SortedFonts>(printing_.family())),
       latinKnown_(kLatinEnd, -1) {}
 

@@ -152,8 +152,31 @@ class FaceTables {
 
   QFont printing_;
   QRawFont primary_;  // the printing font's own face
+  // A byte for each code point, kUnasked at first. It is allocated zeroed and each byte kept as its
+  // complement, so that the pages of code points never asked about are never written (nor, where the
+  // system hands out zeroed pages, even touched).
+  class CodePointBytes {
+   public:
+    CodePointBytes();
+    struct Byte {
+      std::uint8_t& kept;
+      operator std::uint8_t() const { return static_cast<std::uint8_t>(~kept); }
+      Byte& operator=(std::uint8_t value) {
+        kept = static_cast<std::uint8_t>(~value);
+        return *this;
+      }
+    };
+    Byte operator[](char32_t c) { return {bytes_.get()[c]}; }
+    std::uint8_t operator[](char32_t c) const { return static_cast<std::uint8_t>(~bytes_.get()[c]); }
+
+   private:
+    struct Free {
+      void operator()(std::uint8_t* bytes) const;
+    };
+    std::unique_ptr<std::uint8_t, Free> bytes_;
+  };
   // For each code point: kUnasked, kInside, kAsQtChooses, kNotDrawn, kLeftOut or a face of own_.
-  std::vector<std::uint8_t> alone_;
+  CodePointBytes alone_;
   std::vector<Own> own_;            // each face code points are set in, asked for itself
   QHash<char32_t, int> faceAlone_;  // FaceAlone(c) of the code points asked about
   // A face at a size, and what it asks.
