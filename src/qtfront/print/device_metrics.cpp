@@ -27,8 +27,8 @@ namespace {
 
 // The rows laid out last, so that a text laid out again at the same size in the same direction (a row
 // repeated line after line, a line measured again) is not laid out anew; only a few, and no more
-// UTF-16 units of them all than two of the longest rows, so that they take little memory: the last one
-// is always kept.
+// UTF-16 units of them all than the longest row, so that they take little memory (a long row's layout
+// and glyph runs take over a megabyte): the last one is always kept.
 class RecentRows {
  public:
   std::shared_ptr<const PrintedRow> Find(const QString& text, double points, Qt::LayoutDirection direction) const {
