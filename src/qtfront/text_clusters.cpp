@@ -93,7 +93,7 @@ bool PlainCharacterStarts(const QString& text, std::vector<qsizetype>& out) {
   // code points repeated (a letter and its marks, zero-width spaces between) asks no more.
   std::array<std::pair<char32_t, int>, 2> known{{{0, 0}, {0, 0}}};
   std::size_t older = 0;  // the one to give way
-  const auto kindOf = [&known, &older](char32_t c) {
+  const auto knownKind = [&known, &older](char32_t c) {
     if (c < 0x80) return KindOf(c);
     if (known[0].first == c) return known[0].second;
     if (known[1].first == c) return known[1].second;
@@ -102,7 +102,7 @@ bool PlainCharacterStarts(const QString& text, std::vector<qsizetype>& out) {
     return known[older ^ 1].second;
   };
   return EveryCodePoint(text, [&](char32_t c, qsizetype at) {
-    const int kind = kindOf(c);
+    const int kind = knownKind(c);
     bool starts = false;
     if (at == 0) {
       starts = true;
