@@ -37,6 +37,14 @@ class RecentRows {
     }
     return nullptr;
   }
+  // Forgets the rows kept longest, as far as a row of `units` more asks, before it is laid out: so the
+  // layout of a long row takes the memory of the one it replaces rather than more.
+  void MakeRoom(qsizetype units) {
+    while (!kept_.empty() && (kept_.size() >= kMostRows || units_ + units > kMostUnits)) {
+      units_ -= kept_.back().text.size();
+      kept_.pop_back();
+    }
+  }
   void Keep(const QString& text, double points, Qt::LayoutDirection direction, std::shared_ptr<const PrintedRow> row) {
     kept_.insert(kept_.begin(), {text, points, direction, std::move(row)});
     units_ += text.size();
@@ -200,6 +208,7 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   metrics.layOut = [fonts, recent](const QString& text, double points, Qt::LayoutDirection direction) {
     std::shared_ptr<const PrintedRow> row = recent->Find(text, points, direction);
     if (row == nullptr) {
+      recent->MakeRoom(text.size());
       row = std::make_shared<const PrintedRow>(text, fonts->At(points), fonts->Device(), direction);
       recent->Keep(text, points, direction, row);
     }
