@@ -31,27 +31,23 @@ namespace {
 // and glyph runs take over a megabyte): the last one is always kept.
 class RecentRows {
  public:
-  std::shared_ptr<const PrintedRow> Find(const QString& text, double points, Qt::LayoutDirection direction) const {
+  // The row of `text` kept, else the one `layOut()` lays out, kept then. The rows kept longest are
+  // forgotten, as far as the new row asks, before it is laid out: so the layout of a long row takes the
+  // memory of the one it replaces rather than more.
+  template <class LayOut>
+  std::shared_ptr<const PrintedRow> Of(const QString& text, double points, Qt::LayoutDirection direction,
+                                       LayOut&& layOut) {
     for (const Kept& kept : kept_) {
       if (kept.points == points && kept.direction == direction && kept.text == text) return kept.row;
     }
-    return nullptr;
-  }
-  // Forgets the rows kept longest, as far as a row of `units` more asks, before it is laid out: so the
-  // layout of a long row takes the memory of the one it replaces rather than more.
-  void MakeRoom(qsizetype units) {
-    while (!kept_.empty() && (kept_.size() >= kMostRows || units_ + units > kMostUnits)) {
+    while (!kept_.empty() && (kept_.size() >= kMostRows || units_ + text.size() > kMostUnits)) {
       units_ -= kept_.back().text.size();
       kept_.pop_back();
     }
-  }
-  void Keep(const QString& text, double points, Qt::LayoutDirection direction, std::shared_ptr<const PrintedRow> row) {
-    kept_.insert(kept_.begin(), {text, points, direction, std::move(row)});
+    std::shared_ptr<const PrintedRow> row = layOut();
+    kept_.insert(kept_.begin(), {text, points, direction, row});
     units_ += text.size();
-    while (kept_.size() > kMostRows || (kept_.size() > 1 && units_ > kMostUnits)) {
-      units_ -= kept_.back().text.size();
-      kept_.pop_back();
-    }
+    return row;
   }
 
  private:
@@ -206,13 +202,9 @@ TextMetrics DeviceTextMetrics(QPaintDevice& device) {
   metrics.learnt = [](const QString& text) { return FaceTables::Get().Learnt(text); };
   const auto recent = std::make_shared<RecentRows>();
   metrics.layOut = [fonts, recent](const QString& text, double points, Qt::LayoutDirection direction) {
-    std::shared_ptr<const PrintedRow> row = recent->Find(text, points, direction);
-    if (row == nullptr) {
-      recent->MakeRoom(text.size());
-      row = std::make_shared<const PrintedRow>(text, fonts->At(points), fonts->Device(), direction);
-      recent->Keep(text, points, direction, row);
-    }
-    return row;
+    return recent->Of(text, points, direction, [&] {
+      return std::make_shared<const PrintedRow>(text, fonts->At(points), fonts->Device(), direction);
+    });
   };
   const auto layOut = metrics.layOut;
   metrics.rowInk = [fonts, layOut, toPoints](const QString& text, double points, Qt::LayoutDirection direction,
